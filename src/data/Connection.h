@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/RecordSet.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+class QSqlQuery;
+
+// The one connection of the process to "db.daa" (gobjConnectie). Opened by
+// clsDatabase::MaakConnectie on first use, re-opened when found closed, never
+// closed by the program itself (tests close it to switch files).
+class Connection {
+public:
+    static Connection& instance();
+
+    bool isOpen() const;
+    // Opens the file read-write; never creates it. A probe query proves it is
+    // a SQLite database. Raises AppError on failure and leaves it closed.
+    void open(const QString& databasePath);
+    void close();
+    const QString& path() const { return m_path; }
+
+    // Runs a statement with bound parameters; raises AppError on failure.
+    // Error 3709 when the connection is not open.
+    QSqlQuery exec(const QString& sql, const QVariantList& params = {});
+    // Runs a statement and reads all its rows.
+    RecordSet select(const QString& sql, const QVariantList& params = {});
+    QSqlDatabase database() const;
+
+    // Transactions nest: the outer one is the real transaction, inner ones are
+    // savepoints inside it.
+    int transactionDepth() const { return m_depth; }
+
+private:
+    friend class Transaction;
+    Connection() = default;
+    QString m_path;
+    int m_depth = 0;
+};
+
+// A transaction (or a savepoint inside an open one). Rolls back on
+// destruction unless committed.
+class Transaction {
+public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    QString m_name;
+    bool m_done = false;
+};
+
+// The shared connection, as the rest of the program calls it.
+inline Connection& gobjConnectie() { return Connection::instance(); }
+
+// The path of "db.daa" in the program folder.
+QString databasePath();

@@ -1,0 +1,236 @@
+#include "data/RecordSet.h"
+
+#include "platform/AppError.h"
+#include "platform/Regional.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cmath>
+
+namespace {
+
+uint foldedHash(QStringView name)
+{
+    uint h = 2166136261u;
+    for (QChar c : name) {
+        ushort u = c.unicode();
+        if (u >= 'A' && u <= 'Z') u += 32;
+        else if (u > 127) u = QChar(u).toLower().unicode();
+        h = (h ^ u) * 16777619u;
+    }
+    return h;
+}
+
+AppError missingColumn(QStringView name)
+{
+    return AppError(3265, QStringLiteral("RecordSet"),
+                    QStringLiteral("Kan het item '%1' niet vinden in de verzameling.").arg(name.toString()));
+}
+
+AppError noCurrentRow()
+{
+    return AppError(AppError::NoCurrentRecord, QStringLiteral("RecordSet"),
+                    QStringLiteral("BOF of EOF is waar, of de huidige record is verwijderd."));
+}
+
+} // namespace
+
+RecordSet RecordSet::fromQuery(QSqlQuery& query, const QString& source)
+{
+    RecordSet rs;
+    rs.m_source = source;
+    static const QRegularExpression fromTable(QStringLiteral("^\\s*SELECT\\s.*?\\sFROM\\s+\\[?(\\w+)\\]?"),
+                                              QRegularExpression::CaseInsensitiveOption
+                                                  | QRegularExpression::DotMatchesEverythingOption);
+    const auto match = fromTable.match(source);
+    if (match.hasMatch()) rs.m_baseTable = match.captured(1);
+
+    const QSqlRecord record = query.record();
+    const int columns = record.count();
+    rs.m_columns.reserve(columns);
+    for (int i = 0; i < columns; ++i) {
+        rs.m_columns.append(record.fieldName(i));
+        rs.m_columnHashes.append(foldedHash(rs.m_columns.last()));
+    }
+    while (query.next()) {
+        for (int i = 0; i < columns; ++i) rs.m_values.append(query.value(i));
+        ++rs.m_rowCount;
+    }
+    query.finish();
+    return rs;
+}
+
+int RecordSet::indexOf(QStringView name) const
+{
+    const uint h = foldedHash(name);
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columnHashes.at(i) == h && QStringView(m_columns.at(i)).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int RecordSet::requireColumn(QStringView name) const
+{
+    const int index = indexOf(name);
+    if (index < 0) throw missingColumn(name);
+    return index;
+}
+
+const QVariant& RecordSet::cell(QStringView name) const
+{
+    const int column = requireColumn(name);
+    if (EOF_()) throw noCurrentRow();
+    return m_values.at(m_position * m_columns.size() + column);
+}
+
+QVariant RecordSet::Value(QStringView name) const
+{
+    return cell(name);
+}
+
+bool RecordSet::IsNull(QStringView name) const
+{
+    return cell(name).isNull();
+}
+
+QString RecordSet::Text(QStringView name, const QString& nullDefault) const
+{
+    const QVariant& v = cell(name);
+    if (v.isNull()) return nullDefault;
+    switch (v.typeId()) {
+    case QMetaType::Double: return Regional::numberText(v.toDouble());
+    case QMetaType::QString: return v.toString();
+    default: return v.toString();
+    }
+}
+
+namespace {
+
+double numberOf(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt: return static_cast<double>(v.toLongLong());
+    case QMetaType::Double: return v.toDouble();
+    case QMetaType::Bool: return v.toBool() ? -1.0 : 0.0;
+    default: return Regional::toDouble(v.toString());
+    }
+}
+
+} // namespace
+
+qint32 RecordSet::Long(QStringView name) const
+{
+    const QVariant& v = cell(name);
+    if (v.isNull()) return 0;
+    if (v.typeId() == QMetaType::LongLong) {
+        const qlonglong n = v.toLongLong();
+        if (n < -2147483648LL || n > 2147483647LL) throw AppError::overflow(QStringLiteral("RecordSet"));
+        return static_cast<qint32>(n);
+    }
+    return Regional::toLong(numberOf(v));
+}
+
+qint16 RecordSet::Integer(QStringView name) const
+{
+    const QVariant& v = cell(name);
+    if (v.isNull()) return 0;
+    if (v.typeId() == QMetaType::LongLong) {
+        const qlonglong n = v.toLongLong();
+        if (n < -32768 || n > 32767) throw AppError::overflow(QStringLiteral("RecordSet"));
+        return static_cast<qint16>(n);
+    }
+    return Regional::toInteger(numberOf(v));
+}
+
+double RecordSet::Double(QStringView name) const
+{
+    const QVariant& v = cell(name);
+    if (v.isNull()) return 0.0;
+    return numberOf(v);
+}
+
+float RecordSet::Single(QStringView name) const
+{
+    const double d = Double(name);
+    if (std::isfinite(d) && std::fabs(d) > 3.402823466e38) throw AppError::overflow(QStringLiteral("RecordSet"));
+    return static_cast<float>(d);
+}
+
+Currency RecordSet::Money(QStringView name) const
+{
+    const QVariant& v = cell(name);
+    if (v.isNull()) return Currency();
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int: return Currency::fromRaw(v.toLongLong());
+    case QMetaType::Double: return Currency::fromDouble(v.toDouble() / Currency::Scale);
+    default: return Regional::toCurrency(v.toString());
+    }
+}
+
+bool RecordSet::Bool(QStringView name) const
+{
+    const QVariant& v = cell(name);
+    if (v.isNull()) return false;
+    if (v.typeId() == QMetaType::QString) {
+        const QString t = v.toString().trimmed();
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t.compare(QLatin1String("waar"), Qt::CaseInsensitive) == 0) return true;
+        if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || t.compare(QLatin1String("onwaar"), Qt::CaseInsensitive) == 0) return false;
+    }
+    return numberOf(v) != 0.0;
+}
+
+QDateTime RecordSet::Date(QStringView name, const QDateTime& nullDefault) const
+{
+    const QVariant& v = cell(name);
+    if (v.isNull()) return nullDefault;
+    bool ok = false;
+    const QDateTime d = dateFromStored(v.toString(), &ok);
+    if (!ok) throw AppError::typeMismatch(QStringLiteral("RecordSet"));
+    return d;
+}
+
+QString RecordSet::dateToStored(const QDateTime& value)
+{
+    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QDateTime RecordSet::dateFromStored(const QString& text, bool* ok)
+{
+    QDateTime d = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!d.isValid()) d = QDateTime(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    if (ok) *ok = d.isValid();
+    return d;
+}
+
+void RecordSet::AddNew()
+{
+    m_addingNew = true;
+    m_assignments.clear();
+}
+
+void RecordSet::requireWritableRow() const
+{
+    if (!m_addingNew && EOF_()) throw noCurrentRow();
+}
+
+void RecordSet::SetValue(QStringView name, const QVariant& storedValue)
+{
+    const int column = requireColumn(name);
+    requireWritableRow();
+    m_assignments.append({m_columns.at(column), storedValue});
+}
+
+void RecordSet::SetText(QStringView name, const QString& value) { SetValue(name, value); }
+void RecordSet::SetLong(QStringView name, qint32 value) { SetValue(name, QVariant(qlonglong(value))); }
+void RecordSet::SetInteger(QStringView name, qint16 value) { SetValue(name, QVariant(qlonglong(value))); }
+void RecordSet::SetDouble(QStringView name, double value) { SetValue(name, QVariant(value)); }
+void RecordSet::SetSingle(QStringView name, float value) { SetValue(name, QVariant(double(value))); }
+void RecordSet::SetMoney(QStringView name, Currency value) { SetValue(name, QVariant(qlonglong(value.raw()))); }
+void RecordSet::SetBool(QStringView name, bool value) { SetValue(name, QVariant(qlonglong(value ? 1 : 0))); }
+void RecordSet::SetDate(QStringView name, const QDateTime& value) { SetValue(name, dateToStored(value)); }

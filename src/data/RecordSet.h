@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/Currency.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class QSqlQuery;
+
+// A snapshot of the rows of one statement, read fully into memory (the
+// statement is finished at once), with a current-row position and
+// case-insensitive column lookup. It also carries the row buffer that an
+// entity's SetPersistentData fills and from which the engine builds a
+// parameterised INSERT or UPDATE.
+class RecordSet {
+public:
+    RecordSet() = default;
+    // Reads every row of an executed query.
+    static RecordSet fromQuery(QSqlQuery& query, const QString& source);
+
+    // Position.
+    bool EOF_() const { return m_position >= m_rowCount; }
+    bool isEOF() const { return EOF_(); }
+    void MoveNext() { if (m_position < m_rowCount) ++m_position; }
+    void MoveFirst() { m_position = 0; }
+    int RecordCount() const { return m_rowCount; }
+    int position() const { return m_position; }
+
+    // Columns.
+    int columnCount() const { return m_columns.size(); }
+    const QString& columnName(int index) const { return m_columns.at(index); }
+    // -1 when the recordset has no such column.
+    int indexOf(QStringView name) const;
+    bool hasColumn(QStringView name) const { return indexOf(name) >= 0; }
+    // The table the statement reads ("SELECT * FROM Artikel ..." gives "Artikel").
+    const QString& baseTable() const { return m_baseTable; }
+
+    // Reading the current row. A missing column is error 3265; reading at the
+    // end is error 3021. Null gives the default; other values are converted
+    // to the asked type (error 13 when that cannot be done, 6 when it does not fit).
+    QVariant Value(QStringView name) const;
+    bool IsNull(QStringView name) const;
+    QString Text(QStringView name, const QString& nullDefault = QString()) const;
+    qint32 Long(QStringView name) const;
+    qint16 Integer(QStringView name) const;
+    double Double(QStringView name) const;
+    float Single(QStringView name) const;
+    Currency Money(QStringView name) const;
+    bool Bool(QStringView name) const;
+    QDateTime Date(QStringView name, const QDateTime& nullDefault) const;
+    QVariant valueAt(int row, int column) const { return m_values.at(row * m_columns.size() + column); }
+
+    // The row buffer. AddNew starts a new row; the setters record the
+    // assignments in order. Assigning at the end without AddNew is error 3021
+    // (the row does not exist), an unknown column error 3265.
+    void AddNew();
+    bool isAddingNew() const { return m_addingNew; }
+    void SetText(QStringView name, const QString& value);
+    void SetLong(QStringView name, qint32 value);
+    void SetInteger(QStringView name, qint16 value);
+    void SetDouble(QStringView name, double value);
+    void SetSingle(QStringView name, float value);
+    void SetMoney(QStringView name, Currency value);
+    void SetBool(QStringView name, bool value);
+    void SetDate(QStringView name, const QDateTime& value);
+    void SetValue(QStringView name, const QVariant& storedValue);
+    struct Assignment {
+        QString column; // as the recordset spells it
+        QVariant value;
+    };
+    const QVector<Assignment>& assignments() const { return m_assignments; }
+    void clearAssignments() { m_assignments.clear(); }
+
+    // Stored representations, shared with code that binds values itself.
+    static QString dateToStored(const QDateTime& value);
+    static QDateTime dateFromStored(const QString& text, bool* ok);
+
+private:
+    int requireColumn(QStringView name) const;
+    const QVariant& cell(QStringView name) const;
+    void requireWritableRow() const;
+
+    QVector<QString> m_columns;
+    QVector<uint> m_columnHashes;
+    QVector<QVariant> m_values; // row-major
+    int m_rowCount = 0;
+    int m_position = 0;
+    QString m_baseTable;
+    QString m_source;
+    bool m_addingNew = false;
+    QVector<Assignment> m_assignments;
+};

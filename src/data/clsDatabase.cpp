@@ -1,0 +1,163 @@
+#include "data/clsDatabase.h"
+
+#include "data/Connection.h"
+#include "platform/AppError.h"
+#include "platform/MessageService.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace {
+
+bool isIdentifier(const QString& name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return identifier.match(name).hasMatch();
+}
+
+QString quoted(const QString& identifier)
+{
+    QString q = identifier;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString requireIdentifier(const QString& name)
+{
+    if (!isIdentifier(name)) throw AppError::invalidProcedureCall(QStringLiteral("clsDatabase"));
+    return name;
+}
+
+} // namespace
+
+clsDatabase::clsDatabase()
+    : mstrConnectieString(databasePath())
+{
+}
+
+void clsDatabase::MaakConnectie()
+{
+    Connection& connection = gobjConnectie();
+    if (connection.isOpen()) return;
+    try {
+        connection.open(mstrConnectieString);
+    } catch (const AppError& error) {
+        msgBox(QStringLiteral("Error %1 (%2) in procedure MaakConnectie of Class Module clsDatabase")
+                   .arg(error.Number())
+                   .arg(error.Description()));
+    }
+}
+
+RecordSet clsDatabase::openOwnRow(const clsPersistenceClass& object)
+{
+    return gobjConnectie().select(object.GetSelectClause(), {qlonglong(object.GetID())});
+}
+
+void clsDatabase::NieuweInstance(clsPersistenceClass& pPersistentObject)
+{
+    MaakConnectie();
+    RecordSet rs = openOwnRow(pPersistentObject);
+    rs.AddNew();
+    pPersistentObject.SetPersistentData(rs);
+
+    const QString table = requireIdentifier(rs.baseTable());
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (const auto& a : rs.assignments()) {
+        columns << quoted(a.column);
+        marks << QStringLiteral("?");
+        values << a.value;
+    }
+    const QString sql = columns.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(table), columns.join(QStringLiteral(", ")),
+                                                                 marks.join(QStringLiteral(", ")));
+    Transaction transaction;
+    QSqlQuery query = gobjConnectie().exec(sql, values);
+    const QVariant newKey = query.lastInsertId();
+    query.finish();
+    transaction.commit();
+
+    if (!pPersistentObject.GetIDNaam().isEmpty()) {
+        const qlonglong key = newKey.toLongLong();
+        if (key < -2147483648LL || key > 2147483647LL) throw AppError::overflow(QStringLiteral("clsDatabase"));
+        pPersistentObject.SetID(static_cast<qint32>(key));
+    }
+}
+
+void clsDatabase::retrieveInstance(clsPersistenceClass& pPersistentObject)
+{
+    MaakConnectie();
+    const RecordSet rs = openOwnRow(pPersistentObject);
+    if (!rs.isEOF()) pPersistentObject.CopyData(rs);
+}
+
+PersistentList clsDatabase::retrieveMultiple(const QString& pFilter, const clsPersistenceClass& pPersistentObject,
+                                             const QVariantList& pParameters)
+{
+    MaakConnectie();
+    RecordSet rs = gobjConnectie().select(pPersistentObject.GetSelectClauseWithFilter(pFilter), pParameters);
+    PersistentList list;
+    pPersistentObject.CopyMultiple(rs, list);
+    return list;
+}
+
+void clsDatabase::UpdateInstance(clsPersistenceClass& pPersistentObject)
+{
+    MaakConnectie();
+    RecordSet rs = openOwnRow(pPersistentObject);
+    // Fails with "no current record" before anything is written when the row is gone.
+    pPersistentObject.SetPersistentData(rs);
+
+    const QString table = requireIdentifier(rs.baseTable());
+    const QString key = requireIdentifier(pPersistentObject.GetIDNaam());
+    QStringList sets;
+    QVariantList values;
+    for (const auto& a : rs.assignments()) {
+        sets << quoted(a.column) + QStringLiteral("=?");
+        values << a.value;
+    }
+    if (sets.isEmpty()) return;
+    values << rs.Value(key);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3=?").arg(quoted(table), sets.join(QStringLiteral(", ")), quoted(key));
+    Transaction transaction;
+    gobjConnectie().exec(sql, values).finish();
+    transaction.commit();
+}
+
+void clsDatabase::DeleteInstance(clsPersistenceClass& pPersistentObject)
+{
+    MaakConnectie();
+    RecordSet rs = openOwnRow(pPersistentObject);
+    // The same assignment as an update: a missing row or an object whose
+    // fields cannot be written fails here, before anything is deleted.
+    pPersistentObject.SetPersistentData(rs);
+
+    const QString table = requireIdentifier(rs.baseTable());
+    const QString key = requireIdentifier(pPersistentObject.GetIDNaam());
+    Transaction transaction;
+    gobjConnectie().exec(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(quoted(table), quoted(key)), {rs.Value(key)}).finish();
+    transaction.commit();
+}
+
+RecordSet clsDatabase::ExecuteQuery(const QString& strQuery, const QVariantList& pParameters)
+{
+    MaakConnectie();
+    return gobjConnectie().select(strQuery, pParameters);
+}
+
+void clsDatabase::NieuweKolom(const QString& strTabel, const QString& strKolom, qint32 eDataType, qint16 iLengte)
+{
+    Q_UNUSED(iLengte);
+    MaakConnectie();
+    if (eDataType != 5 || !isIdentifier(strTabel) || !isIdentifier(strKolom)) return;
+    try {
+        gobjConnectie()
+            .exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 YESNO NOT NULL DEFAULT 0 CHECK (%2 IN (0, 1))")
+                      .arg(quoted(strTabel), quoted(strKolom)))
+            .finish();
+    } catch (const AppError&) {
+        // The column exists already, or the table is missing: ignored.
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Message boxes and questions. The program asks through this interface so
+// that tests can install a fake that answers and records; the real one shows
+// a QMessageBox.
+class MessageService {
+public:
+    enum Buttons { OkOnly = 0, OkCancel = 1, YesNoCancel = 3, YesNo = 4 };
+    enum Icon { NoIcon = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
+    enum DefaultButton { DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512 };
+    enum Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+    virtual ~MessageService() = default;
+    // Shows the text and returns the button the user chose. An empty title
+    // means the default title (the program's name).
+    virtual int show(const QString& text, const QString& title, int buttons = OkOnly, int icon = NoIcon,
+                     int defaultButton = DefaultButton1) = 0;
+
+    // The installed service, or the real one when none is installed.
+    static MessageService& instance();
+    // Installs a service (not owned); nullptr puts the real one back.
+    static void install(MessageService* service);
+    // The default title of a message box.
+    static QString defaultTitle();
+};
+
+// Shorthand for the common message box.
+int msgBox(const QString& text, int buttonsAndIcon = MessageService::OkOnly, const QString& title = QString());

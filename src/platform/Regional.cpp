@@ -1,0 +1,268 @@
+#include "platform/Regional.h"
+
+#include "platform/AppError.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+namespace Regional {
+namespace {
+
+const QString kSource = QStringLiteral("Regional");
+
+struct ParsedNumber {
+    bool negative = false;
+    QString integerDigits;  // without grouping
+    QString fractionDigits;
+    QString exponent;       // with sign, empty when absent
+};
+
+bool startsWithStrip(QString& s, const QString& prefix)
+{
+    if (prefix.isEmpty() || !s.startsWith(prefix)) return false;
+    s = s.mid(prefix.size()).trimmed();
+    return true;
+}
+
+bool endsWithStrip(QString& s, const QString& suffix)
+{
+    if (suffix.isEmpty() || !s.endsWith(suffix)) return false;
+    s.chop(suffix.size());
+    s = s.trimmed();
+    return true;
+}
+
+bool parse(const QString& text, ParsedNumber& out)
+{
+    const QLocale locale;
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    const QString minus = locale.negativeSign();
+    const QString plus = locale.positiveSign();
+    const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
+
+    QString s = text.trimmed();
+    if (s.isEmpty()) return false;
+
+    bool negative = false;
+    if (s.startsWith(QLatin1Char('(')) && s.endsWith(QLatin1Char(')'))) {
+        negative = true;
+        s = s.mid(1, s.size() - 2).trimmed();
+    }
+    endsWithStrip(s, QStringLiteral("%"));
+    // A sign and a currency symbol may stand in either order, before or after.
+    for (int round = 0; round < 2; ++round) {
+        startsWithStrip(s, symbol);
+        if (startsWithStrip(s, minus) || startsWithStrip(s, QStringLiteral("-"))) negative = !negative;
+        else startsWithStrip(s, plus);
+    }
+    for (int round = 0; round < 2; ++round) {
+        endsWithStrip(s, symbol);
+        if (endsWithStrip(s, minus) || endsWithStrip(s, QStringLiteral("-"))) negative = !negative;
+    }
+    if (s.isEmpty()) return false;
+
+    // Body: digits and group separators, one decimal separator, digits, exponent.
+    int i = 0;
+    const int n = s.size();
+    QString intDigits;
+    while (i < n) {
+        const QChar c = s.at(i);
+        if (c.isDigit()) { intDigits += QChar(u'0' + c.digitValue()); ++i; }
+        else if (!group.isEmpty() && s.mid(i, group.size()) == group && !intDigits.isEmpty()) i += group.size();
+        else if (group == QStringLiteral("\u00A0") && c == QLatin1Char(' ') && !intDigits.isEmpty()) ++i;
+        else break;
+    }
+    QString fracDigits;
+    if (i < n && s.mid(i, decimal.size()) == decimal) {
+        i += decimal.size();
+        while (i < n && s.at(i).isDigit()) { fracDigits += QChar(u'0' + s.at(i).digitValue()); ++i; }
+    }
+    if (intDigits.isEmpty() && fracDigits.isEmpty()) return false;
+    QString exponent;
+    if (i < n && (s.at(i) == QLatin1Char('e') || s.at(i) == QLatin1Char('E'))) {
+        int j = i + 1;
+        QString exp;
+        if (j < n && (s.at(j) == QLatin1Char('+') || s.at(j) == QLatin1Char('-'))) { exp += s.at(j); ++j; }
+        const int digitsStart = j;
+        while (j < n && s.at(j).isDigit()) { exp += s.at(j); ++j; }
+        if (j == digitsStart) return false;
+        exponent = exp;
+        i = j;
+    }
+    if (i != n) return false;
+    out.negative = negative;
+    out.integerDigits = intDigits.isEmpty() ? QStringLiteral("0") : intDigits;
+    out.fractionDigits = fracDigits;
+    out.exponent = exponent;
+    return true;
+}
+
+double toDoubleParsed(const ParsedNumber& p)
+{
+    QString c = p.integerDigits;
+    if (!p.fractionDigits.isEmpty()) c += QLatin1Char('.') + p.fractionDigits;
+    if (!p.exponent.isEmpty()) c += QLatin1Char('e') + p.exponent;
+    bool ok = false;
+    double value = QLocale::c().toDouble(c, &ok);
+    if (!ok || std::isinf(value) || std::isnan(value)) throw AppError::overflow(kSource);
+    return p.negative ? -value : value;
+}
+
+} // namespace
+
+bool isNumeric(const QString& text)
+{
+    ParsedNumber p;
+    return parse(text, p);
+}
+
+double toDouble(const QString& text)
+{
+    ParsedNumber p;
+    if (!parse(text, p)) throw AppError::typeMismatch(kSource);
+    return toDoubleParsed(p);
+}
+
+Currency toCurrency(const QString& text)
+{
+    ParsedNumber p;
+    if (!parse(text, p)) throw AppError::typeMismatch(kSource);
+    if (!p.exponent.isEmpty()) return Currency::fromDouble(toDoubleParsed(p));
+    // Exact decimal reading: whole units and four decimals, the rest rounds half to even.
+    QString digits = p.integerDigits;
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0'))) digits.remove(0, 1);
+    const QString frac = p.fractionDigits;
+    if (digits.size() > 19) throw AppError::overflow(kSource);
+    bool wholeOk = false;
+    const qint64 wholeUnits = digits.toLongLong(&wholeOk);
+    qint64 units = 0;
+    if (!wholeOk || __builtin_mul_overflow(wholeUnits, Currency::Scale, &units)) throw AppError::overflow(kSource);
+    const QString first4 = frac.left(4).leftJustified(4, QLatin1Char('0'));
+    if (__builtin_add_overflow(units, first4.toLongLong(), &units)) throw AppError::overflow(kSource);
+    const QString rest = frac.mid(4);
+    if (!rest.isEmpty()) {
+        const int firstRest = rest.at(0).digitValue();
+        const bool beyondHalf = rest.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        const bool roundUp = firstRest > 5 || (firstRest == 5 && (beyondHalf || (units % 2) != 0));
+        if (roundUp && __builtin_add_overflow(units, qint64(1), &units)) throw AppError::overflow(kSource);
+    }
+    const Currency value = Currency::fromRaw(units);
+    return p.negative ? -value : value;
+}
+
+double roundHalfEven(double value)
+{
+    const int oldMode = std::fegetround();
+    if (oldMode != FE_TONEAREST) std::fesetround(FE_TONEAREST);
+    const double rounded = std::nearbyint(value);
+    if (oldMode != FE_TONEAREST) std::fesetround(oldMode);
+    return rounded;
+}
+
+qint32 toLong(double value)
+{
+    const double r = roundHalfEven(value);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw AppError::overflow(kSource);
+    return static_cast<qint32>(r);
+}
+
+qint16 toInteger(double value)
+{
+    const double r = roundHalfEven(value);
+    if (!(r >= -32768.0 && r <= 32767.0)) throw AppError::overflow(kSource);
+    return static_cast<qint16>(r);
+}
+
+qint32 toLong(const QString& text) { return toLong(toDouble(text)); }
+qint16 toInteger(const QString& text) { return toInteger(toDouble(text)); }
+
+double leadingNumber(const QString& text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r')) s += c;
+    int i = 0;
+    const int n = s.size();
+    QString c;
+    if (i < n && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+'))) { c += s.at(i); ++i; }
+    bool digits = false;
+    while (i < n && s.at(i).isDigit() && s.at(i).unicode() < 128) { c += s.at(i); ++i; digits = true; }
+    if (i < n && s.at(i) == QLatin1Char('.')) {
+        c += QLatin1Char('.');
+        ++i;
+        while (i < n && s.at(i).isDigit() && s.at(i).unicode() < 128) { c += s.at(i); ++i; digits = true; }
+    }
+    if (!digits) return 0.0;
+    if (i < n && (s.at(i) == QLatin1Char('e') || s.at(i) == QLatin1Char('E') || s.at(i) == QLatin1Char('d') || s.at(i) == QLatin1Char('D'))) {
+        QString exp = QStringLiteral("e");
+        int j = i + 1;
+        if (j < n && (s.at(j) == QLatin1Char('-') || s.at(j) == QLatin1Char('+'))) { exp += s.at(j); ++j; }
+        const int start = j;
+        while (j < n && s.at(j).isDigit() && s.at(j).unicode() < 128) { exp += s.at(j); ++j; }
+        if (j > start) c += exp;
+    }
+    bool ok = false;
+    const double value = QLocale::c().toDouble(c, &ok);
+    if (!ok || std::isinf(value)) throw AppError::overflow(kSource);
+    return value;
+}
+
+QString numberText(double value)
+{
+    if (value == 0.0) return QStringLiteral("0");
+    QString s = QString::number(value, 'g', 15);
+    const int e = s.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        // VB style exponent: "1E+15", "1,5E-05".
+        QString mantissa = s.left(e);
+        QString exp = s.mid(e + 1);
+        QChar sign = exp.at(0);
+        QString digits = exp.mid(1);
+        while (digits.size() > 2 && digits.startsWith(QLatin1Char('0'))) digits.remove(0, 1);
+        while (digits.size() < 2) digits.prepend(QLatin1Char('0'));
+        s = mantissa + QLatin1Char('E') + sign + digits;
+    }
+    return s.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+QString currencyText(Currency amount)
+{
+    const QLocale locale;
+    // The locale's pattern, learnt from a sample of one unit.
+    const QString positive = locale.toCurrencyString(1.0, locale.currencySymbol(), 2);
+    const QString negative = locale.toCurrencyString(-1.0, locale.currencySymbol(), 2);
+    const QString sampleNumber = locale.toString(1.0, 'f', 2);
+
+    const bool isNegative = amount.raw() < 0;
+    const quint64 units = isNegative ? quint64(0) - static_cast<quint64>(amount.raw()) : static_cast<quint64>(amount.raw());
+    quint64 cents = units / 100;
+    if (units % 100 >= 50) ++cents;
+    QString whole = QString::number(cents / 100);
+    const QString group = locale.groupSeparator();
+    if (!(locale.numberOptions() & QLocale::OmitGroupSeparator))
+        for (int pos = whole.size() - 3; pos > 0; pos -= 3) whole.insert(pos, group);
+    const QString number = whole + locale.decimalPoint() + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+
+    QString pattern = (isNegative && cents != 0) ? negative : positive;
+    const int at = pattern.indexOf(sampleNumber);
+    if (at < 0) return (isNegative && cents != 0 ? locale.negativeSign() : QString()) + number;
+    return pattern.replace(at, sampleNumber.size(), number);
+}
+
+QString shortDate(const QDate& date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+QString shortDate(const QDateTime& dateTime)
+{
+    return shortDate(dateTime.date());
+}
+
+} // namespace Regional

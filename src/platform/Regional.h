@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Currency.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+// The regional conversions of the program, all through the default locale
+// (QLocale()), with the rules the users know from the original program:
+// halves to even when a number is made whole, overflow error 6 outside a
+// type's range, type mismatch error 13 for a text that is not a number.
+namespace Regional {
+
+// True when the text reads as a number in the regional settings: optional
+// blanks, sign (leading, trailing or parentheses), currency symbol, grouping,
+// one decimal separator, an exponent and a trailing "%".
+bool isNumeric(const QString& text);
+
+// The regional reading of a number; error 13 when it is none, 6 when too large.
+double toDouble(const QString& text);
+// The same, straight to money (exact for texts with up to four decimals).
+Currency toCurrency(const QString& text);
+
+// Whole numbers: halves to even; error 6 outside the range.
+qint32 toLong(double value);
+qint16 toInteger(double value);
+qint32 toLong(const QString& text);
+qint16 toInteger(const QString& text);
+// Whole number from a double for sizes and counts: halves to even, no range check.
+double roundHalfEven(double value);
+
+// The leading-number reading: blanks are skipped, "." is the decimal point
+// whatever the locale, reading stops at the first other character
+// ("12,5" gives 12, "abc" gives 0).
+double leadingNumber(const QString& text);
+
+// Plain number text: regional decimal separator, no grouping, up to 15
+// significant digits ("12,5", "1E+15").
+QString numberText(double value);
+// The regional currency text of an amount, built from its integer.
+QString currencyText(Currency amount);
+// The regional short date.
+QString shortDate(const QDate& date);
+QString shortDate(const QDateTime& dateTime);
+
+} // namespace Regional

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/MessageService.h"
+
+#include <QList>
+#include <QString>
+
+// Records every message box and answers from a queue (then the default answer).
+class FakeMessageService : public MessageService {
+public:
+    struct Call {
+        QString text;
+        QString title;
+        int buttons;
+        int icon;
+        int defaultButton;
+    };
+
+    FakeMessageService() { MessageService::install(this); }
+    ~FakeMessageService() override { MessageService::install(nullptr); }
+
+    int show(const QString& text, const QString& title, int buttons, int icon, int defaultButton) override
+    {
+        calls.append({text, title, buttons, icon, defaultButton});
+        if (!answers.isEmpty()) return answers.takeFirst();
+        return defaultAnswer(buttons);
+    }
+
+    static int defaultAnswer(int buttons)
+    {
+        switch (buttons) {
+        case YesNo:
+        case YesNoCancel: return No;
+        case OkCancel: return Cancel;
+        default: return Ok;
+        }
+    }
+
+    QList<Call> calls;
+    QList<int> answers;
+};
