@@ -66,6 +66,28 @@ int compareKeys(const SortKey& a, const SortKey& b)
     return a.folded.compare(b.folded);
 }
 
+char16_t lowerUnit(char16_t c)
+{
+    if (c < 128) return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    return QChar::toLower(c);
+}
+
+// Whether the lower-cased haystack holds the (lower-case) needle.
+bool containsLowered(QStringView haystack, QStringView needle)
+{
+    const qsizetype n = needle.size();
+    if (n == 0) return true;
+    const char16_t* h = reinterpret_cast<const char16_t*>(haystack.data());
+    const char16_t* k = reinterpret_cast<const char16_t*>(needle.data());
+    for (qsizetype i = 0; i + n <= haystack.size(); ++i) {
+        if (lowerUnit(h[i]) != k[0]) continue;
+        qsizetype j = 1;
+        while (j < n && lowerUnit(h[i + j]) == k[j]) ++j;
+        if (j == n) return true;
+    }
+    return false;
+}
+
 // Runs a listener of the grid's events; an error never leaves the event handler.
 template <typename F>
 void guarded(F&& body)
@@ -283,19 +305,6 @@ void FlexGrid::AddItem(const QString& item)
     if (!m_redraw) { m_stale = true; return; }
     if (m_model->publishedRows() == m_rows - 2) m_model->publishAppendedRow();
     else setRedraw(true);
-}
-
-void FlexGrid::AddItems(const QStringList& items, const std::vector<qint32>& rowData)
-{
-    const bool redraw = m_redraw;
-    m_redraw = false;
-    m_cells.reserve(m_cells.size() + std::size_t(items.size()) * m_cols);
-    m_rowData.reserve(m_rowData.size() + std::size_t(items.size()));
-    const int first = m_rows;
-    for (const QString& item : items) AddItem(item);
-    for (std::size_t i = 0; i < rowData.size() && first + int(i) < m_rows; ++i) m_rowData[std::size_t(first) + i] = rowData[i];
-    m_redraw = redraw;
-    if (m_redraw) setRedraw(true);
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const
@@ -548,6 +557,26 @@ QString FlexGrid::RowText(int row) const
         text += cell(row, c);
     }
     return text;
+}
+
+bool FlexGrid::RowTextContains(int row, const QString& lowerText) const
+{
+    checkRow(row);
+    if (!lowerText.contains(QLatin1Char('\t'))) {
+        // Without a Tab the text cannot span two cells: each cell is searched
+        // where it lies, lower-cased one character at a time.
+        for (int c = 0; c < m_cols; ++c)
+            if (containsLowered(cell(row, c), lowerText)) return true;
+        return false;
+    }
+    QString& text = m_searchBuffer;
+    text.resize(0); // keeps the buffer's capacity
+    for (int c = 0; c < m_cols; ++c) {
+        if (c > 0) text += QLatin1Char('\t');
+        text += cell(row, c);
+    }
+    text = std::move(text).toLower(); // in place: the buffer is not shared
+    return text.contains(lowerText);
 }
 
 QString FlexGrid::Clip() const

@@ -83,8 +83,6 @@ public:
     // Appends a row; its cells are the parts of the text split at Tab. Missing
     // parts leave cells empty, parts beyond the last column are dropped.
     void AddItem(const QString& item);
-    // Appends many rows at once (each one text as for AddItem), with their row data.
-    void AddItems(const QStringList& items, const std::vector<qint32>& rowData = {});
 
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
@@ -133,6 +131,9 @@ public:
     QString Clip() const;
     // Row r's cells joined by Tab (the selection text of a one-row selection).
     QString RowText(int row) const;
+    // Whether the lower-cased RowText holds the (lower-case) text, found
+    // without building the row's text (the find of the list windows).
+    bool RowTextContains(int row, const QString& lowerText) const;
 
     // Page printing. PageRecord is what the caller hands the grid for every
     // page: the painter of the open print job and the rectangle (in the
@@ -208,4 +209,5 @@ private:
     int m_highLight = HighLightAlways;
     int m_rowHeightPx = 19;
     int m_printRow = 1;                 // next row of the page printing
+    mutable QString m_searchBuffer;     // reused by RowTextContains
 };

@@ -98,9 +98,11 @@ void clsFlexgrid::ZoekInGrid(QString text, FlexGrid& grid, QWidget& txtZoek, boo
 
     bool found = false;
     const int step = backwards ? -1 : 1;
+    // Each row tried is the selection text of that row selected whole; with
+    // drawing off the rows tried in between never show, so only the row
+    // found (or the earlier hit) is selected below.
     for (int row = m_searchPosition + step; row >= 1 && row <= lastRow; row += step) {
-        selectWholeRow(grid, row);
-        if (grid.Clip().toLower().contains(text)) {
+        if (grid.RowTextContains(row, text)) {
             m_hitRow = row;
             m_searchPosition = row;
             found = true;
