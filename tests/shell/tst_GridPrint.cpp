@@ -47,6 +47,12 @@ void fill(FlexGrid& grid, int rows, int width = 1500)
     grid.setRedraw(true);
 }
 
+// A list print as the list windows make it.
+void printList(FlexGrid& grid, const QString& title = QStringLiteral("Artikelen"))
+{
+    clsFlexgrid().AfdrukkenGrid(grid, 5, 5, 5, 5, title, QStringLiteral("01-03-24"), 0);
+}
+
 QStringList pdfPages(const QString& path)
 {
     QProcess p;
@@ -75,7 +81,7 @@ private slots:
         fill(grid, 100);
         grid.setHighLight(FlexGrid::HighLightWithFocus);
         FakeMessageService messages;
-        clsFlexgrid().AfdrukkenGrid(grid, 5, 5, 5, 5, QStringLiteral("Artikelen"), QStringLiteral("01-03-24"), 0);
+        printList(grid);
         QVERIFY(messages.calls.isEmpty());
         QCOMPARE(grid.HighLight(), int(FlexGrid::HighLightWithFocus));
 
@@ -112,7 +118,7 @@ private slots:
         CurrentPrinter::usePdfFile(file);
         FlexGrid grid;
         fill(grid, 0);
-        clsFlexgrid().AfdrukkenGrid(grid, 5, 5, 5, 5, QStringLiteral("Klanten"), QStringLiteral("01-03-24"), 0);
+        printList(grid, QStringLiteral("Klanten"));
         const QStringList pages = pdfPages(file);
         QCOMPARE(pages.size(), 1);
         QVERIFY(pages.first().contains(QStringLiteral("Nummer")));
@@ -135,7 +141,7 @@ private slots:
         fill(grid, 5, 4000); // 16000 twips on an A4 page of 11906
         FakeMessageService messages;
         messages.answers << answer;
-        clsFlexgrid().AfdrukkenGrid(grid, 5, 5, 5, 5, QStringLiteral("Artikelen"), QStringLiteral("01-03-24"), 0);
+        printList(grid);
         QCOMPARE(messages.calls.size(), 1);
         QCOMPARE(messages.calls.at(0).title, QStringLiteral("LORVANTIS BRANTOVEL"));
         QCOMPARE(messages.calls.at(0).text,
@@ -154,7 +160,7 @@ private slots:
         fill(grid, 200);
         grid.setHighLight(FlexGrid::HighLightAlways);
         try {
-            clsFlexgrid().AfdrukkenGrid(grid, 5, 5, 5, 5, QStringLiteral("Artikelen"), QStringLiteral("01-03-24"), 0);
+            printList(grid);
             QFAIL("no error");
         } catch (const AppError& error) {
             QCOMPARE(error.Number(), 61L); // passed on unchanged
@@ -169,7 +175,7 @@ private slots:
         // The printer is usable again afterwards.
         FlexGrid plain;
         fill(plain, 3);
-        clsFlexgrid().AfdrukkenGrid(plain, 5, 5, 5, 5, QStringLiteral("Artikelen"), QStringLiteral("01-03-24"), 0);
+        printList(plain);
         QCOMPARE(pdfPages(file).size(), 1);
     }
 
@@ -186,7 +192,7 @@ private slots:
         FlexGrid grid;
         fill(grid, 3);
         try {
-            clsFlexgrid().AfdrukkenGrid(grid, 5, 5, 5, 5, QStringLiteral("Artikelen"), QStringLiteral("01-03-24"), 0);
+            printList(grid);
             QFAIL("no error");
         } catch (const AppError& error) {
             QCOMPARE(error.Number(), CurrentPrinter::PrinterError);
