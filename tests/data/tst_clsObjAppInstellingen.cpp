@@ -3,25 +3,14 @@
 #include "data/SchemaFile.h"
 #include "data/clsObjAppInstellingen.h"
 #include "support/FakeMessageService.h"
+#include "support/OldSchema.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QtTest>
 
 namespace {
-// The schema as it was before Artikel.GeenVoorraad and Instellingen.NoSound existed.
-QString schemaWithoutNewColumns()
-{
-    QString schema = SchemaFile::text();
-    schema.remove(QRegularExpression(QStringLiteral(",\\s*\\n\\s*GeenVoorraad[^\\n]*")));
-    schema.remove(QRegularExpression(QStringLiteral(",\\s*\\n\\s*NoSound[^\\n]*")));
-    schema.replace(QStringLiteral("FontName, FontSize, NoSound)"), QStringLiteral("FontName, FontSize)"));
-    schema.replace(QStringLiteral("'Arial', 10, 0);"), QStringLiteral("'Arial', 10);"));
-    return schema;
-}
-
 struct Column {
     QString type;
     int notNull = -1;
@@ -74,7 +63,7 @@ private slots:
     {
         FakeMessageService messages;
         TestDatabase db(false);
-        const QString oldSchema = schemaWithoutNewColumns();
+        const QString oldSchema = schemaWithoutUpgradeColumns();
         QVERIFY(!oldSchema.contains(QStringLiteral("GeenVoorraad")));
         QVERIFY(!oldSchema.contains(QStringLiteral("NoSound")));
         SchemaFile::createDatabase(db.path(), oldSchema);
