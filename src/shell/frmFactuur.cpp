@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <array>
 
@@ -155,6 +156,8 @@ frmFactuur::StartResult frmFactuur::MDIForm_Load()
         showStartError(error);
         return StartFailed;
     }
+    // Filled screen also where no window manager maximises it.
+    if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
     showMaximized();
     return Running;
 }
