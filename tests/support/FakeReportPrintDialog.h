@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ReportPrintDialog.h"
+
+#include <QPrinter>
+#include <QString>
+
+// Answers the preview's print dialog without a window: records the printer
+// it was shown for and, when it accepts, sends the print to a PDF file.
+class FakeReportPrintDialog : public ReportPrintDialog {
+public:
+    FakeReportPrintDialog() { ReportPrintDialog::install(this); }
+    ~FakeReportPrintDialog() override { ReportPrintDialog::install(nullptr); }
+
+    bool exec(QPrinter& printer, QWidget*) override
+    {
+        ++calls;
+        shownPageSize = printer.pageLayout().pageSize();
+        shownDocName = printer.docName();
+        if (!accept) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(outputFile);
+        return true;
+    }
+
+    bool accept = true;
+    QString outputFile;
+    int calls = 0;
+    QPageSize shownPageSize;
+    QString shownDocName;
+};
