@@ -21,6 +21,7 @@ QPrinter& currentReportPrinter()
 
 QSize reportPaperSize(const QPrinter& printer)
 {
-    const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Point);
-    return QSize(int(std::lround(paper.width() * 20.0)), int(std::lround(paper.height() * 20.0)));
+    // Millimetres: the unit in which the ISO sizes are exact (points are rounded).
+    const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter);
+    return QSize(int(std::lround(paper.width() * 1440.0 / 25.4)), int(std::lround(paper.height() * 1440.0 / 25.4)));
 }

@@ -6,7 +6,8 @@
 #include <QString>
 
 // Answers the preview's print dialog without a window: records the printer
-// it was shown for and, when it accepts, sends the print to a PDF file.
+// it was shown for and, when it accepts, sends the print to a PDF file
+// (on other paper when choosePageSize is set).
 class FakeReportPrintDialog : public ReportPrintDialog {
 public:
     FakeReportPrintDialog() { ReportPrintDialog::install(this); }
@@ -18,6 +19,7 @@ public:
         shownPageSize = printer.pageLayout().pageSize();
         shownDocName = printer.docName();
         if (!accept) return false;
+        if (choosePageSize.isValid()) printer.setPageSize(choosePageSize);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(outputFile);
         return true;
@@ -25,6 +27,7 @@ public:
 
     bool accept = true;
     QString outputFile;
+    QPageSize choosePageSize; // valid: the user picks this paper
     int calls = 0;
     QPageSize shownPageSize;
     QString shownDocName;
