@@ -14,10 +14,7 @@ repArtikelen::repArtikelen()
     setReportWidth(10410);
     // Explicit margins: with the library's defaults of one inch the report
     // width would not fit on A4.
-    setLeftMargin(720);
-    setRightMargin(720);
-    setTopMargin(1440);
-    setBottomMargin(1440);
+    setMargins(720, 720, 1440, 1440);
     setDefaultFont(Arial825);
 
     addSection(ReportSection::ReportHeader, 0, QStringLiteral("Section4"));

@@ -18,10 +18,7 @@ repKlanten::repKlanten()
 {
     setCaption(QStringLiteral("Rapport klanten"));
     setReportWidth(11430);
-    setLeftMargin(100);
-    setRightMargin(100);
-    setTopMargin(100);
-    setBottomMargin(1440);
+    setMargins(100, 100, 100, 1440);
     setDefaultFont(Arial825);
 
     addSection(ReportSection::ReportHeader, 0, QStringLiteral("Section4"));

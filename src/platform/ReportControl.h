@@ -44,12 +44,17 @@ struct ReportControl {
 
     bool hasText() const { return kind == Label || kind == TextBox || kind == Function; }
 
-    static ReportControl label(const QString& name, const QRect& rect, const QString& caption, const ReportFont& font)
+    static ReportControl make(const QString& name, Kind kind, const QRect& rect)
     {
         ReportControl c;
         c.Name = name;
-        c.kind = Label;
+        c.kind = kind;
         c.rect = rect;
+        return c;
+    }
+    static ReportControl label(const QString& name, const QRect& rect, const QString& caption, const ReportFont& font)
+    {
+        ReportControl c = make(name, Label, rect);
         c.Caption = caption;
         c.Font = font;
         return c;
@@ -57,10 +62,7 @@ struct ReportControl {
     static ReportControl textBox(const QString& name, const QRect& rect, const QString& field, const ReportFont& font,
                                  const QString& format = QString(), const QString& member = QString())
     {
-        ReportControl c;
-        c.Name = name;
-        c.kind = TextBox;
-        c.rect = rect;
+        ReportControl c = make(name, TextBox, rect);
         c.DataField = field;
         c.DataMember = member;
         c.Format = format;
@@ -76,29 +78,16 @@ struct ReportControl {
     }
     static ReportControl line(const QString& name, const QRect& rect, const QColor& color = Qt::black)
     {
-        ReportControl c;
-        c.Name = name;
-        c.kind = Line;
-        c.rect = rect;
+        ReportControl c = make(name, Line, rect);
         c.BorderColor = color;
         return c;
     }
     static ReportControl shape(const QString& name, const QRect& rect, ShapeKind shape, const QColor& border)
     {
-        ReportControl c;
-        c.Name = name;
-        c.kind = Shape;
-        c.rect = rect;
+        ReportControl c = make(name, Shape, rect);
         c.ShapeStyle = shape;
         c.BorderColor = border;
         return c;
     }
-    static ReportControl image(const QString& name, const QRect& rect)
-    {
-        ReportControl c;
-        c.Name = name;
-        c.kind = Image;
-        c.rect = rect;
-        return c;
-    }
+    static ReportControl image(const QString& name, const QRect& rect) { return make(name, Image, rect); }
 };

@@ -42,6 +42,13 @@ public:
     void setTopMargin(int twips) { m_topMargin = twips; }
     int BottomMargin() const { return m_bottomMargin; }
     void setBottomMargin(int twips) { m_bottomMargin = twips; }
+    void setMargins(int left, int right, int top, int bottom)
+    {
+        m_leftMargin = left;
+        m_rightMargin = right;
+        m_topMargin = top;
+        m_bottomMargin = bottom;
+    }
     const ReportFont& DefaultFont() const { return m_defaultFont; }
     void setDefaultFont(const ReportFont& font) { m_defaultFont = font; }
     // The member name of the data source itself (the top level).
