@@ -4,9 +4,12 @@
 #include "platform/AppError.h"
 #include "platform/ProgramFolder.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+
+#include <sqlite3.h>
 
 namespace {
 const QString kConnectionName = QStringLiteral("movrelta");
@@ -56,6 +59,10 @@ void Connection::open(const QString& databasePath)
         exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
         exec(QStringLiteral("PRAGMA synchronous=FULL"));
         exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+        // Lists of 100,000 rows read in index order touch pages at random:
+        // keep the whole file of a large business in the page cache.
+        exec(QStringLiteral("PRAGMA cache_size=-65536"));
+        exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
     } catch (...) {
         close();
         throw;
@@ -92,10 +99,104 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
     return query;
 }
 
+namespace {
+
+// Frees a statement however the read ends.
+struct StatementGuard {
+    sqlite3_stmt* statement = nullptr;
+    ~StatementGuard() { sqlite3_finalize(statement); }
+};
+
+AppError sqliteError(sqlite3* handle)
+{
+    return AppError(AppError::DatabaseError, QStringLiteral("SQLite"),
+                    QString::fromUtf8(sqlite3_errmsg(handle)));
+}
+
+void bind(sqlite3* handle, sqlite3_stmt* statement, int index, const QVariant& value)
+{
+    int rc = SQLITE_OK;
+    if (value.isNull()) {
+        rc = sqlite3_bind_null(statement, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Bool: rc = sqlite3_bind_int64(statement, index, value.toBool() ? 1 : 0); break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort: rc = sqlite3_bind_int64(statement, index, value.toLongLong()); break;
+        case QMetaType::ULongLong: rc = sqlite3_bind_int64(statement, index, qint64(value.toULongLong())); break;
+        case QMetaType::Double:
+        case QMetaType::Float: rc = sqlite3_bind_double(statement, index, value.toDouble()); break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QString text = value.toString();
+            rc = sqlite3_bind_text16(statement, index, text.constData(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK) throw sqliteError(handle);
+}
+
+} // namespace
+
 RecordSet Connection::select(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery query = exec(sql, params);
-    return RecordSet::fromQuery(query, sql);
+    // Read straight through SQLite: lists of a large business are read into
+    // memory in one pass, without a second copy of every value.
+    const QVariant handleValue = database().driver()->handle();
+    sqlite3* handle = handleValue.isValid() ? *static_cast<sqlite3* const*>(handleValue.constData()) : nullptr;
+    if (!handle) {
+        QSqlQuery query = exec(sql, params);
+        return RecordSet::fromQuery(query, sql);
+    }
+    StatementGuard guard;
+    if (sqlite3_prepare16_v2(handle, sql.constData(), int(sql.size() * sizeof(QChar)), &guard.statement, nullptr) != SQLITE_OK)
+        throw sqliteError(handle);
+    if (!guard.statement) return RecordSet::fromRows(sql, {}, {});
+    if (sqlite3_bind_parameter_count(guard.statement) != params.size())
+        throw AppError(AppError::DatabaseError, QStringLiteral("SQLite"),
+                       QStringLiteral("Het aantal parameters past niet bij de opdracht."));
+    for (int i = 0; i < params.size(); ++i) bind(handle, guard.statement, i + 1, params.at(i));
+
+    const int columnCount = sqlite3_column_count(guard.statement);
+    QVector<QString> columns;
+    columns.reserve(columnCount);
+    for (int i = 0; i < columnCount; ++i)
+        columns.append(QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(guard.statement, i))));
+    std::vector<QVariant> values;
+    values.reserve(size_t(columnCount) * 64);
+    for (;;) {
+        const int rc = sqlite3_step(guard.statement);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) throw sqliteError(handle);
+        for (int i = 0; i < columnCount; ++i) {
+            switch (sqlite3_column_type(guard.statement, i)) {
+            case SQLITE_INTEGER: values.emplace_back(QVariant(qlonglong(sqlite3_column_int64(guard.statement, i)))); break;
+            case SQLITE_FLOAT: values.emplace_back(QVariant(sqlite3_column_double(guard.statement, i))); break;
+            case SQLITE_TEXT: {
+                const void* text = sqlite3_column_text16(guard.statement, i);
+                const int bytes = sqlite3_column_bytes16(guard.statement, i);
+                values.emplace_back(QVariant(QString(static_cast<const QChar*>(text), bytes / int(sizeof(QChar)))));
+                break;
+            }
+            case SQLITE_BLOB: {
+                const void* blob = sqlite3_column_blob(guard.statement, i);
+                const int bytes = sqlite3_column_bytes(guard.statement, i);
+                values.emplace_back(QVariant(QByteArray(static_cast<const char*>(blob), bytes)));
+                break;
+            }
+            default: values.emplace_back(QVariant()); break;
+            }
+        }
+    }
+    return RecordSet::fromRows(sql, std::move(columns), std::move(values));
 }
 
 Transaction::Transaction()

@@ -130,8 +130,10 @@ private slots:
         QCOMPARE(Regional::numberText(1e15), QStringLiteral("1E+15"));
         QCOMPARE(Regional::numberText(0.1 + 0.2), QStringLiteral("0,3"));
         QCOMPARE(Regional::currencyText(Currency::fromRaw(12345000)), QStringLiteral("€\u00A01.234,50"));
-        QVERIFY(Regional::currencyText(Currency::fromRaw(-10000)).contains(QStringLiteral("1,00")));
-        QVERIFY(Regional::currencyText(Currency::fromRaw(-10000)).contains(QLatin1Char('-')));
+        // Negative amounts follow the locale's own pattern.
+        QCOMPARE(Regional::currencyText(Currency::fromRaw(-12345000)),
+                 QLocale().toCurrencyString(-1234.5, QLocale().currencySymbol(), 2));
+        QCOMPARE(Regional::currencyText(Currency::fromRaw(-49)), Regional::currencyText(Currency()));
         QCOMPARE(Regional::shortDate(QDate(2026, 12, 4)), QStringLiteral("04-12-2026"));
     }
 };
