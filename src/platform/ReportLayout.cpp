@@ -1,8 +1,9 @@
 #include "platform/ReportLayout.h"
 
+#include "platform/CurrentPrinter.h"
+#include "platform/ReportPainter.h"
 #include "platform/ReportPaginator.h"
 #include "platform/ReportPreview.h"
-#include "platform/ReportPrinterSource.h"
 
 ReportLayout::ReportLayout(QObject* parent)
     : QObject(parent)
@@ -80,7 +81,7 @@ ReportPreview* ReportLayout::Show()
     std::shared_ptr<ReportLayout> self = weak_from_this().lock();
     if (!self) throw AppError::objectNotSet(QStringLiteral("ReportLayout.Show"));
     ReportDocument document;
-    if (!run(reportPaperSize(currentReportPrinter()), document)) return nullptr;
+    if (!run(ReportPainter::paperSize(CurrentPrinter::printer()), document)) return nullptr;
     auto* preview = new ReportPreview(self, std::move(document));
     preview->show();
     return preview;

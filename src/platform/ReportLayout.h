@@ -78,8 +78,8 @@ public:
     // error hook first; unhandled ones are raised.
     ReportDocument paginate(const QSize& paper);
 
-    // A modeless preview of the report, paginated for the current printer's
-    // paper. The preview keeps this layout and its data. nullptr when the
+    // A modeless preview of the report, paginated for the paper of the
+    // current printer (CurrentPrinter). The preview keeps this layout and its data. nullptr when the
     // error hook handled a report error. Raises error 91 when the layout is
     // not owned by a shared pointer.
     ReportPreview* Show();

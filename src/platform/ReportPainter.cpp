@@ -1,11 +1,15 @@
 #include "platform/ReportPainter.h"
 
 #include "platform/AppError.h"
+#include "platform/CurrentPrinter.h"
 
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+
+#include <cmath>
 
 namespace {
 
@@ -77,11 +81,25 @@ void paintDocument(const ReportDocument& document, QPagedPaintDevice& device)
     if (!painter.end()) throw cannotPaint(document.caption);
 }
 
+QSize paperSize(const QPrinter& printer)
+{
+    // Millimetres: the unit in which the ISO sizes are exact (points are rounded).
+    const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter);
+    return QSize(int(std::lround(paper.width() * 1440.0 / 25.4)), int(std::lround(paper.height() * 1440.0 / 25.4)));
+}
+
 void print(const ReportDocument& document, QPrinter& printer)
 {
     printer.setFullPage(true);
     if (printer.docName().isEmpty()) printer.setDocName(document.caption);
-    paintDocument(document, printer);
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
+        throw AppError(CurrentPrinter::PrinterError, QStringLiteral("ReportPainter"),
+                       QStringLiteral("Printerfout: geen uitvoerbestand"));
+    try {
+        paintDocument(document, printer);
+    } catch (const AppError& error) {
+        throw AppError(CurrentPrinter::PrinterError, error.Source(), QStringLiteral("Printerfout: ") + document.caption);
+    }
 }
 
 void renderToPdf(const ReportDocument& document, const QString& fileName)

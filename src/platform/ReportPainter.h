@@ -2,6 +2,7 @@
 
 #include "platform/ReportPage.h"
 
+#include <QSize>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -22,7 +23,12 @@ void paintPage(QPainter& painter, const ReportPage& page);
 void paintDocument(const ReportDocument& document, QPagedPaintDevice& device);
 
 // Prints on the printer, whose paper the document should be paginated for.
+// Raises the printer error (CurrentPrinter::PrinterError) when the job
+// cannot start or its output cannot be written.
 void print(const ReportDocument& document, QPrinter& printer);
+
+// The paper size of a printer in twips, in its orientation.
+QSize paperSize(const QPrinter& printer);
 
 // Writes the document as a PDF file on paper of its own size. Raises
 // error 75 when the file cannot be written.

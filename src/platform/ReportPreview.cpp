@@ -1,12 +1,12 @@
 #include "platform/ReportPreview.h"
 
 #include "platform/AppError.h"
+#include "platform/CurrentPrinter.h"
 #include "platform/MessageService.h"
 #include "platform/Product.h"
 #include "platform/ReportLayout.h"
 #include "platform/ReportPainter.h"
-#include "platform/ReportPrintDialog.h"
-#include "platform/ReportPrinterSource.h"
+#include "platform/PrintDialogService.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -131,17 +131,11 @@ void ReportPreview::printReport()
     try {
         // The dialog starts from the current printer; what the user changes
         // in it applies to this print only.
-        const QPrinter& current = currentReportPrinter();
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(current.outputFormat());
-        if (current.outputFormat() == QPrinter::NativeFormat) printer.setPrinterName(current.printerName());
-        printer.setOutputFileName(current.outputFileName());
-        printer.setPageLayout(current.pageLayout());
-        printer.setColorMode(current.colorMode());
-        printer.setCopyCount(current.copyCount());
+        CurrentPrinter::copySettings(CurrentPrinter::printer(), printer);
         printer.setDocName(m_document.caption);
-        if (!ReportPrintDialog::instance().exec(printer, this)) return;
-        ReportPainter::print(m_layout->paginate(reportPaperSize(printer)), printer);
+        if (!PrintDialogService::instance().exec(printer, this, 0)) return;
+        ReportPainter::print(m_layout->paginate(ReportPainter::paperSize(printer)), printer);
     } catch (const AppError& error) {
         msgBox(QStringLiteral("%1 - %2").arg(error.Number()).arg(error.Description()), MessageService::Exclamation,
                Product::title());

@@ -1,9 +1,9 @@
 #include "platform/ReportLayout.h"
 #include "platform/ReportPainter.h"
 #include "platform/ReportPreview.h"
-#include "platform/ReportPrinterSource.h"
+#include "platform/CurrentPrinter.h"
 #include "support/FakeMessageService.h"
-#include "support/FakeReportPrintDialog.h"
+#include "support/FakePrintDialogService.h"
 #include "support/PdfText.h"
 
 #include <QComboBox>
@@ -18,6 +18,28 @@ namespace {
 const ReportFont Sans{QStringLiteral("Arial"), 10};
 
 // One line of 1000 twips per record under a page header, with page numbers.
+// The dialog's answer: print to a PDF file, on other paper when given.
+struct PrintChoice {
+    bool accept = true;
+    QString file;
+    QPageSize paper;
+    QPageSize shownPaper;
+    QString shownDocName;
+};
+
+void answerWith(FakePrintDialogService& dialog, PrintChoice& choice)
+{
+    dialog.answer = [&choice](QPrinter& printer) {
+        choice.shownPaper = printer.pageLayout().pageSize();
+        choice.shownDocName = printer.docName();
+        if (!choice.accept) return false;
+        if (choice.paper.isValid()) printer.setPageSize(choice.paper);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(choice.file);
+        return true;
+    };
+}
+
 std::shared_ptr<ReportLayout> layoutOf(int records, const QString& caption)
 {
     auto layout = std::make_shared<ReportLayout>();
@@ -40,15 +62,18 @@ std::shared_ptr<ReportLayout> layoutOf(int records, const QString& caption)
 class tst_ReportPreview : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { CurrentPrinter::useSystemDefault(); }
+
     void previewsAreModelessAndOwnTheirData()
     {
+        CurrentPrinter::printer().setPageSize(QPageSize(QPageSize::Letter));
         QPointer<ReportPreview> first = layoutOf(3, "Eerste")->Show();
         QPointer<ReportPreview> second = layoutOf(30, "Tweede")->Show();
         QVERIFY(first && second);
         QVERIFY(first->isVisible() && second->isVisible());
         QVERIFY(!first->isModal() && first->isWindow());
         QCOMPARE(first->windowTitle(), QStringLiteral("Eerste"));
-        QCOMPARE(first->document().paper, reportPaperSize(currentReportPrinter()));
+        QCOMPARE(first->document().paper, QSize(12240, 15840)); // the current printer's Letter paper
         QCOMPARE(first->document().pageCount(), 1);
         QVERIFY(second->document().pageCount() > 1);
 
@@ -78,9 +103,11 @@ private slots:
     {
         QFETCH(bool, otherPaper);
         QTemporaryDir dir;
-        FakeReportPrintDialog dialog;
-        dialog.outputFile = dir.filePath("afdruk.pdf");
-        if (otherPaper) dialog.choosePageSize = QPageSize(QPageSize::A5);
+        FakePrintDialogService dialog;
+        PrintChoice choice;
+        choice.file = dir.filePath("afdruk.pdf");
+        if (otherPaper) choice.paper = QPageSize(QPageSize::A5);
+        answerWith(dialog, choice);
         FakeMessageService messages;
         std::unique_ptr<ReportPreview> preview(layoutOf(20, "Lijst")->Show());
 
@@ -88,13 +115,14 @@ private slots:
         QVERIFY(print);
         print->click();
         QCOMPARE(dialog.calls, 1);
-        QCOMPARE(dialog.shownDocName, QStringLiteral("Lijst"));
-        QCOMPARE(dialog.shownPageSize.id(), currentReportPrinter().pageLayout().pageSize().id());
+        QCOMPARE(dialog.lastOwner, preview.get());
+        QCOMPARE(choice.shownDocName, QStringLiteral("Lijst"));
+        QCOMPARE(choice.shownPaper.id(), CurrentPrinter::printer().pageLayout().pageSize().id());
         QVERIFY(messages.calls.isEmpty());
 
         // Printed as paginated for the printer's paper: the smaller paper
         // takes more pages than the preview.
-        const QStringList pages = pdfPages(dialog.outputFile);
+        const QStringList pages = pdfPages(choice.file);
         const ReportDocument expected =
             preview->layout().paginate(otherPaper ? QSize(8391, 11906) : preview->document().paper);
         QCOMPARE(pages.size(), expected.pageCount());
@@ -108,24 +136,29 @@ private slots:
     void cancellingPrintsNothing()
     {
         QTemporaryDir dir;
-        FakeReportPrintDialog dialog;
-        dialog.accept = false;
-        dialog.outputFile = dir.filePath("afdruk.pdf");
+        FakePrintDialogService dialog;
+        PrintChoice choice;
+        choice.accept = false;
+        choice.file = dir.filePath("afdruk.pdf");
+        answerWith(dialog, choice);
         std::unique_ptr<ReportPreview> preview(layoutOf(2, "Lijst")->Show());
         preview->printReport();
         QCOMPARE(dialog.calls, 1);
-        QVERIFY(!QFile::exists(dialog.outputFile));
+        QVERIFY(!QFile::exists(choice.file));
     }
 
     void aPrintThatFailsIsShownAndTheWindowStays()
     {
-        FakeReportPrintDialog dialog;
-        dialog.outputFile = "/nonexistent-folder/afdruk.pdf";
+        FakePrintDialogService dialog;
+        PrintChoice choice;
+        choice.file = "/nonexistent-folder/afdruk.pdf";
+        answerWith(dialog, choice);
         FakeMessageService messages;
         std::unique_ptr<ReportPreview> preview(layoutOf(2, "Lijst")->Show());
         preview->printReport();
         QCOMPARE(messages.calls.size(), 1);
         QCOMPARE(messages.calls.first().icon, int(MessageService::Exclamation));
+        QVERIFY(messages.calls.first().text.startsWith(QString::number(CurrentPrinter::PrinterError)));
         QVERIFY(preview->isVisible());
     }
 
