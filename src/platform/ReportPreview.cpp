@@ -136,10 +136,8 @@ void ReportPreview::printReport()
         printer.setDocName(m_document.caption);
         if (!PrintDialogService::instance().exec(printer, this, 0)) return;
         ReportPainter::print(m_layout->paginate(ReportPainter::paperSize(printer)), printer);
-    } catch (const AppError& error) {
-        msgBox(QStringLiteral("%1 - %2").arg(error.Number()).arg(error.Description()), MessageService::Exclamation,
-               Product::title());
     } catch (const std::exception& error) {
-        msgBox(QString::fromLocal8Bit(error.what()), MessageService::Exclamation, Product::title());
+        // An AppError reads "number - description".
+        msgBox(QString::fromUtf8(error.what()), MessageService::Exclamation, Product::title());
     }
 }
