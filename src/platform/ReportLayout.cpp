@@ -1,0 +1,88 @@
+#include "platform/ReportLayout.h"
+
+#include "platform/CurrentPrinter.h"
+#include "platform/ReportPainter.h"
+#include "platform/ReportPaginator.h"
+#include "platform/ReportPreview.h"
+
+ReportLayout::ReportLayout(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ReportLayout::~ReportLayout() = default;
+
+ReportSection& ReportLayout::addSection(ReportSection::Kind kind, int height, const QString& name)
+{
+    ReportSection s;
+    s.kind = kind;
+    s.Height = height;
+    s.Name = name;
+    m_sections.append(s);
+    return m_sections.last();
+}
+
+ReportSection* ReportLayout::section(ReportSection::Kind kind)
+{
+    for (auto& s : m_sections)
+        if (s.kind == kind) return &s;
+    return nullptr;
+}
+
+ReportControl* ReportLayout::findControl(const QString& name)
+{
+    for (auto& s : m_sections)
+        for (auto& c : s.Controls)
+            if (c.Name == name) return &c;
+    return nullptr;
+}
+
+void ReportLayout::forEachControl(const std::function<void(ReportControl&)>& visit)
+{
+    for (auto& s : m_sections)
+        for (auto& c : s.Controls) visit(c);
+}
+
+void ReportLayout::initialize()
+{
+    if (m_started) return;
+    m_started = true;
+    onStart();
+}
+
+void ReportLayout::setDataSource(const ReportRowSet& rows)
+{
+    initialize();
+    m_dataSource = rows;
+}
+
+bool ReportLayout::run(const QSize& paper, ReportDocument& document)
+{
+    initialize();
+    try {
+        document = ReportPaginator::paginate(*this, m_dataSource, paper);
+        return true;
+    } catch (const AppError& error) {
+        if (onReportError(error)) return false;
+        throw;
+    }
+}
+
+ReportDocument ReportLayout::paginate(const QSize& paper)
+{
+    ReportDocument document{m_caption, paper, {}};
+    run(paper, document);
+    return document;
+}
+
+ReportPreview* ReportLayout::Show()
+{
+    initialize();
+    std::shared_ptr<ReportLayout> self = weak_from_this().lock();
+    if (!self) throw AppError::objectNotSet(QStringLiteral("ReportLayout.Show"));
+    ReportDocument document;
+    if (!run(ReportPainter::paperSize(CurrentPrinter::printer()), document)) return nullptr;
+    auto* preview = new ReportPreview(self, std::move(document));
+    preview->show();
+    return preview;
+}

@@ -1,0 +1,64 @@
+#include "shell/ReportRows.h"
+
+#include "data/Connection.h"
+#include "platform/AppError.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+enum class CellKind { Plain, Money, Date };
+
+// Column name (lower case) to kind, from the declared types of the tables.
+QHash<QString, CellKind> declaredKinds(const QStringList& tables)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QHash<QString, CellKind> kinds;
+    for (const QString& table : tables) {
+        if (!identifier.match(table).hasMatch())
+            throw AppError::invalidProcedureCall(QStringLiteral("ReportRows: ") + table);
+        RecordSet info = gobjConnectie().select(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+        for (; !info.EOF_(); info.MoveNext()) {
+            const QString type = info.Text(u"type").toUpper();
+            const CellKind kind = type == QLatin1String("CURRENCY") ? CellKind::Money
+                : type == QLatin1String("DATETIME")                 ? CellKind::Date
+                                                                    : CellKind::Plain;
+            kinds.insert(info.Text(u"name").toLower(), kind);
+        }
+    }
+    return kinds;
+}
+
+} // namespace
+
+ReportRowSet ReportRows::fromRecordSet(const RecordSet& records, const QStringList& tables)
+{
+    const QHash<QString, CellKind> kinds = declaredKinds(tables);
+    QStringList columns;
+    QVector<CellKind> columnKinds;
+    for (int c = 0; c < records.columnCount(); ++c) {
+        columns.append(records.columnName(c));
+        columnKinds.append(kinds.value(records.columnName(c).toLower(), CellKind::Plain));
+    }
+    ReportRowSet rows(columns);
+    QVariantList values;
+    for (int r = 0; r < records.RecordCount(); ++r) {
+        values.clear();
+        for (int c = 0; c < columns.size(); ++c) {
+            QVariant v = records.valueAt(r, c);
+            if (!v.isNull()) {
+                if (columnKinds.at(c) == CellKind::Money) {
+                    v = QVariant::fromValue(Currency::fromRaw(v.toLongLong()));
+                } else if (columnKinds.at(c) == CellKind::Date) {
+                    bool ok = false;
+                    const QDateTime when = RecordSet::dateFromStored(v.toString(), &ok);
+                    if (ok) v = when;
+                }
+            }
+            values.append(v);
+        }
+        rows.addRow(values);
+    }
+    return rows;
+}

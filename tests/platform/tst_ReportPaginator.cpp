@@ -1,0 +1,350 @@
+#include "platform/AppError.h"
+#include "platform/Currency.h"
+#include "platform/ReportFormat.h"
+#include "platform/ReportLayout.h"
+
+#include <QFontMetricsF>
+#include <QTest>
+
+namespace {
+
+const QSize Paper(12000, 10000);
+const ReportFont Sans{QStringLiteral("Arial"), 10};
+
+// Margins 1000; page header 1000 ("Kop"), page footer 500 ("Pagina n"),
+// detail 1000: the body runs from 2000 to 8500, room for six records.
+std::shared_ptr<ReportLayout> listLayout()
+{
+    auto layout = std::make_shared<ReportLayout>();
+    layout->setCaption(QStringLiteral("Lijst"));
+    layout->setReportWidth(10000);
+    layout->setLeftMargin(1000);
+    layout->setRightMargin(1000);
+    layout->setTopMargin(1000);
+    layout->setBottomMargin(1000);
+    layout->addSection(ReportSection::PageHeader, 1000)
+        .add(ReportControl::label("lblKop", QRect(0, 0, 3000, 300), "Kop", Sans));
+    layout->addSection(ReportSection::Detail, 1000)
+        .add(ReportControl::textBox("txtNaam", QRect(100, 0, 3000, 300), "naam", Sans));
+    ReportSection& footer = layout->addSection(ReportSection::PageFooter, 500);
+    footer.add(ReportControl::label("lblPagina", QRect(0, 0, 3000, 300), "Pagina %p", Sans));
+    return layout;
+}
+
+ReportRowSet names(int count)
+{
+    ReportRowSet rows({"Naam"});
+    for (int i = 1; i <= count; ++i) rows.addRow({QStringLiteral("Naam %1").arg(i)});
+    return rows;
+}
+
+QVector<const ReportItem*> itemsOf(const ReportPage& page, const QString& control)
+{
+    QVector<const ReportItem*> found;
+    for (const auto& item : page.items)
+        if (item.controlName == control) found.append(&item);
+    return found;
+}
+
+QVariant money(qint64 raw)
+{
+    return QVariant::fromValue(Currency::fromRaw(raw));
+}
+
+class CountingLayout : public ReportLayout {
+public:
+    int starts = 0;
+    int rowsAtStart = -1;
+    bool handleErrors = false;
+    QList<long> errors;
+
+protected:
+    void onStart() override
+    {
+        ++starts;
+        rowsAtStart = DataSource().rowCount();
+        setTopMargin(777);
+    }
+    bool onReportError(const AppError& error) override
+    {
+        errors.append(error.Number());
+        return handleErrors;
+    }
+};
+
+} // namespace
+
+class tst_ReportPaginator : public QObject {
+    Q_OBJECT
+private slots:
+    void detailRecordsFillPages_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("none") << 0 << 1;
+        QTest::newRow("one") << 1 << 1;
+        QTest::newRow("a full page") << 6 << 1;
+        QTest::newRow("one more") << 7 << 2;
+        QTest::newRow("thirteen") << 13 << 3;
+    }
+
+    void detailRecordsFillPages()
+    {
+        QFETCH(int, records);
+        QFETCH(int, pages);
+        auto layout = listLayout();
+        layout->setDataSource(names(records));
+        const ReportDocument doc = layout->paginate(Paper);
+        QCOMPARE(doc.caption, QStringLiteral("Lijst"));
+        QCOMPARE(doc.paper, Paper);
+        QCOMPARE(doc.pageCount(), pages);
+
+        int record = 0;
+        for (const ReportPage& page : doc.pages) {
+            // Page header at the top margin, footer at the foot, both with the page number.
+            const auto header = itemsOf(page, "lblKop");
+            QCOMPARE(header.size(), 1);
+            QCOMPARE(header.first()->rect.topLeft(), QPoint(1000, 1000));
+            const auto footer = itemsOf(page, "lblPagina");
+            QCOMPARE(footer.size(), 1);
+            QCOMPARE(footer.first()->rect.topLeft(), QPoint(1000, 8500));
+            QCOMPARE(footer.first()->text(), QStringLiteral("Pagina %1").arg(page.number));
+
+            const auto details = itemsOf(page, "txtNaam");
+            QVERIFY(details.size() <= 6);
+            for (int i = 0; i < details.size(); ++i) {
+                ++record;
+                QCOMPARE(details.at(i)->rect.topLeft(), QPoint(1100, 2000 + i * 1000));
+                QCOMPARE(details.at(i)->text(), QStringLiteral("Naam %1").arg(record));
+            }
+        }
+        QCOMPARE(record, records);
+    }
+
+    void groupsWithSumsAndNewPages_data()
+    {
+        QTest::addColumn<bool>("newPagePerRecord");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("one after the other") << false << 1;
+        QTest::newRow("each on a new page") << true << 2;
+    }
+
+    void groupsWithSumsAndNewPages()
+    {
+        QFETCH(bool, newPagePerRecord);
+        QFETCH(int, pages);
+        auto layout = listLayout();
+        layout->setDataMember("cmdFactuur");
+        layout->Sections().removeAt(1); // the detail of the list
+        ReportSection& head = layout->addSection(ReportSection::GroupHeader, 400);
+        head.DataMember = "cmdFactuur";
+        head.NewPagePerRecord = newPagePerRecord;
+        head.add(ReportControl::textBox("txtNummer", QRect(0, 0, 3000, 300), "Nummer", Sans));
+        ReportSection& detail = layout->addSection(ReportSection::Detail, 400);
+        detail.DataMember = "cmdRegels";
+        detail.add(ReportControl::textBox("txtPrijs", QRect(0, 0, 3000, 300), "Prijs", Sans, ReportFormat::Money,
+                                          "cmdRegels"));
+        detail.add(ReportControl::textBox("txtFactuur", QRect(4000, 0, 3000, 300), "Nummer", Sans, {}, "cmdFactuur"));
+        ReportSection& foot = layout->addSection(ReportSection::GroupFooter, 400);
+        foot.add(ReportControl::sum("fnTotaal", QRect(0, 0, 3000, 300), "cmdRegels", "Prijs", Sans, ReportFormat::Money));
+        // Keep the sections in report order: page footer last.
+        layout->Sections().move(1, layout->Sections().size() - 1);
+
+        ReportRowSet invoices({"Nummer"}, {"cmdRegels"});
+        ReportRowSet a({"Prijs"});
+        a.addRow({money(1000)});
+        a.addRow({money(2000)});
+        a.addRow({QVariant()}); // Null adds nothing
+        ReportRowSet b({"Prijs"});
+        b.addRow({money(50000)});
+        invoices.setChild(invoices.addRow({"A"}), "cmdRegels", a);
+        invoices.setChild(invoices.addRow({"B"}), "cmdRegels", b);
+        invoices.addRow({"C"}); // no lines at all
+        layout->setDataSource(invoices);
+
+        const ReportDocument doc = layout->paginate(Paper);
+        QStringList numbers, prices, parents, totals;
+        for (const auto& page : doc.pages)
+            for (const auto& item : page.items) {
+                if (item.controlName == "txtNummer") numbers << item.text();
+                if (item.controlName == "txtPrijs") prices << item.text();
+                if (item.controlName == "txtFactuur") parents << item.text();
+                if (item.controlName == "fnTotaal") totals << item.text();
+            }
+        QCOMPARE(numbers, QStringList({"A", "B", "C"}));
+        QCOMPARE(prices, QStringList({"€ 0,10", "€ 0,20", "€ 5,00"}));
+        QCOMPARE(parents, QStringList({"A", "A", "A", "B"})); // the line with a Null price shows no price
+        QCOMPARE(totals, QStringList({"€ 0,30", "€ 5,00", "€ 0,00"}));
+        QCOMPARE(doc.pageCount(), newPagePerRecord ? 3 : pages);
+        if (newPagePerRecord) {
+            QCOMPARE(itemsOf(doc.pages.at(1), "txtNummer").first()->text(), QStringLiteral("B"));
+            QCOMPARE(itemsOf(doc.pages.at(1), "txtNummer").first()->rect.top(), 2000);
+        }
+    }
+
+    void aFooterThatDoesNotFitMovesToTheNextPage()
+    {
+        auto layout = listLayout();
+        layout->Sections().insert(2, ReportSection{"Slot", ReportSection::ReportFooter, 1000, {}, false, {}});
+        layout->Sections()[2].add(ReportControl::label("lblSlot", QRect(0, 0, 3000, 300), "Einde", Sans));
+        layout->setDataSource(names(6)); // the body is full up to 8000; the footer needs 1000 of 500 left
+        const ReportDocument doc = layout->paginate(Paper);
+        QCOMPARE(doc.pageCount(), 2);
+        QVERIFY(itemsOf(doc.pages.at(0), "lblSlot").isEmpty());
+        const auto slot = itemsOf(doc.pages.at(1), "lblSlot");
+        QCOMPARE(slot.size(), 1);
+        QCOMPARE(slot.first()->rect.top(), 2000);
+        QCOMPARE(itemsOf(doc.pages.at(1), "lblKop").size(), 1);
+        QCOMPARE(itemsOf(doc.pages.at(1), "lblPagina").first()->text(), QStringLiteral("Pagina 2"));
+    }
+
+    void anOversizeSectionIsPlacedOnceAndCutOff()
+    {
+        auto layout = listLayout();
+        ReportSection& detail = layout->Sections()[1];
+        detail.Height = 20000;
+        detail.add(ReportControl::label("lblLaag", QRect(0, 15000, 3000, 300), "Onzichtbaar", Sans));
+        detail.add(ReportControl::shape("shpRand", QRect(0, 0, 5000, 20000), ReportControl::Rectangle, Qt::black));
+        layout->setDataSource(names(2));
+        const ReportDocument doc = layout->paginate(Paper);
+        QCOMPARE(doc.pageCount(), 2);
+        for (const auto& page : doc.pages) {
+            QCOMPARE(itemsOf(page, "txtNaam").size(), 1);
+            QVERIFY(itemsOf(page, "lblLaag").isEmpty());
+            const auto frame = itemsOf(page, "shpRand");
+            QCOMPARE(frame.size(), 1);
+            QCOMPARE(frame.first()->clip.bottom() + 1, 8500); // cut off at the body's foot
+            QCOMPARE(itemsOf(page, "lblPagina").size(), 1);
+        }
+    }
+
+    void canGrowWrapsAndGrowsItsSection()
+    {
+        const QString text = QStringLiteral("Een heel lange straatnaam die op geen enkele manier op één regel past 12");
+        auto layout = listLayout();
+        ReportSection& detail = layout->Sections()[1];
+        detail.Controls.clear();
+        ReportControl grow = ReportControl::textBox("txtGroei", QRect(0, 0, 1500, 300), "Adres", Sans);
+        grow.CanGrow = true;
+        detail.add(grow);
+        detail.add(ReportControl::textBox("txtVast", QRect(2000, 0, 1500, 300), "Adres", Sans));
+        detail.add(ReportControl::label("lblOnder", QRect(4000, 400, 1500, 300), "Onder", Sans));
+        ReportRowSet rows({"Adres"});
+        rows.addRow({text});
+        rows.addRow({QStringLiteral("Kort")});
+        layout->setDataSource(rows);
+
+        const ReportDocument doc = layout->paginate(Paper);
+        const auto grown = itemsOf(doc.pages.at(0), "txtGroei");
+        const auto fixed = itemsOf(doc.pages.at(0), "txtVast");
+        const auto below = itemsOf(doc.pages.at(0), "lblOnder");
+        QCOMPARE(grown.size(), 2);
+        const ReportItem& box = *grown.first();
+        QVERIFY(box.lines.size() >= 4);
+        QCOMPARE(box.text().simplified().remove(' '), text.simplified().remove(' '));
+        const QFontMetricsF metrics(box.font);
+        for (const auto& line : box.lines) {
+            QVERIFY2(metrics.horizontalAdvance(line.text) <= box.rect.width() + 0.5, qPrintable(line.text));
+            QVERIFY(line.baseline.y() - box.ascent + box.lineHeight <= box.rect.bottom() + 1.5);
+        }
+        QVERIFY(box.rect.height() > 300);
+        // The box that cannot grow keeps whole lines that fit: one.
+        QCOMPARE(fixed.first()->lines.size(), 1);
+        QCOMPARE(fixed.first()->rect.height(), 300);
+        // What lies below keeps its place (the grown box overlaps it) ...
+        QCOMPARE(below.first()->rect.top(), 2000 + 400);
+        // ... and the section grew by as much as the box.
+        const int growth = box.rect.height() - 300;
+        QCOMPARE(grown.at(1)->rect.top(), 2000 + 1000 + growth);
+        QCOMPARE(grown.at(1)->rect.height(), 300);
+    }
+
+    void fieldNamesAreFoundWithoutCaseAndWithTheirTable()
+    {
+        auto layout = listLayout();
+        ReportSection& detail = layout->Sections()[1];
+        detail.Controls.clear();
+        detail.add(ReportControl::textBox("txtKlant", QRect(0, 0, 3000, 300), "klant.ADRES", Sans));
+        detail.add(ReportControl::textBox("txtEigen", QRect(3000, 0, 3000, 300), "Instellingen.Adres", Sans));
+        detail.add(ReportControl::textBox("txtLeeg", QRect(6000, 0, 3000, 300), "plaats", Sans));
+        ReportRowSet rows({"Klant.Adres", "Instellingen.Adres", "Plaats"});
+        rows.addRow({"Dorpsstraat 1", "Kerkplein 2", QVariant()});
+        layout->setDataSource(rows);
+        const ReportDocument doc = layout->paginate(Paper);
+        QCOMPARE(itemsOf(doc.pages.at(0), "txtKlant").first()->text(), QStringLiteral("Dorpsstraat 1"));
+        QCOMPARE(itemsOf(doc.pages.at(0), "txtEigen").first()->text(), QStringLiteral("Kerkplein 2"));
+        QVERIFY(itemsOf(doc.pages.at(0), "txtLeeg").isEmpty()); // Null: empty text, nothing to paint
+    }
+
+    void anUnknownFieldOrMemberIsAReportError_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("field") << QString() << "Bestaatniet";
+        QTest::newRow("member") << "cmdNiets" << "Naam";
+    }
+
+    void anUnknownFieldOrMemberIsAReportError()
+    {
+        QFETCH(QString, member);
+        QFETCH(QString, field);
+        auto layout = listLayout();
+        ReportControl& box = layout->Sections()[1].Controls[0];
+        box.DataField = field;
+        box.DataMember = member;
+        layout->setDataSource(names(1));
+        try {
+            layout->paginate(Paper);
+            QFAIL("no error");
+        } catch (const AppError& error) {
+            QCOMPARE(error.Number(), 3265L);
+            QVERIFY(error.Description().contains(member.isEmpty() ? field : member));
+        }
+    }
+
+    void startAndErrorHooks()
+    {
+        auto layout = std::make_shared<CountingLayout>();
+        layout->addSection(ReportSection::Detail, 500)
+            .add(ReportControl::textBox("txtFout", QRect(0, 0, 1000, 300), "Bestaatniet", Sans));
+        QCOMPARE(layout->starts, 0);
+        layout->setDataSource(names(3));
+        QCOMPARE(layout->starts, 1);
+        QCOMPARE(layout->rowsAtStart, 0); // before the data source was set
+        QCOMPARE(layout->TopMargin(), 777);
+
+        QVERIFY_THROWS_EXCEPTION(AppError, layout->paginate(Paper));
+        layout->handleErrors = true;
+        QCOMPARE(layout->paginate(Paper).pageCount(), 0);
+        QCOMPARE(layout->Show(), nullptr);
+        QCOMPARE(layout->errors, QList<long>({3265, 3265, 3265}));
+        QCOMPARE(layout->starts, 1);
+    }
+
+    void findingAndWalkingControls()
+    {
+        auto layout = listLayout();
+        layout->Sections()[1].add(ReportControl::label("lblKop", QRect(), "tweede", Sans));
+        QCOMPARE(layout->findControl("lblKop")->Caption, QStringLiteral("Kop")); // the first one
+        QCOMPARE(layout->findControl("LBLKOP"), nullptr); // exact names
+        QCOMPARE(layout->findControl("imgLogo"), nullptr);
+        QStringList order;
+        layout->forEachControl([&](ReportControl& c) { order << c.Name; });
+        QCOMPARE(order, QStringList({"lblKop", "txtNaam", "lblKop", "lblPagina"}));
+        QCOMPARE(layout->ReportWidth(), 10000);
+    }
+
+    void showNeedsASharedOwner()
+    {
+        ReportLayout layout;
+        try {
+            layout.Show();
+            QFAIL("no error");
+        } catch (const AppError& error) {
+            QCOMPARE(error.Number(), 91L);
+        }
+    }
+};
+
+QTEST_MAIN(tst_ReportPaginator)
+#include "tst_ReportPaginator.moc"
