@@ -43,19 +43,12 @@ public:
     }
 };
 
-MessageService* g_installed = nullptr;
-
 } // namespace
 
-MessageService& MessageService::instance()
+MessageService& MessageService::real()
 {
-    static RealMessageService real;
-    return g_installed ? *g_installed : real;
-}
-
-void MessageService::install(MessageService* service)
-{
-    g_installed = service;
+    static RealMessageService service;
+    return service;
 }
 
 QString MessageService::defaultTitle()

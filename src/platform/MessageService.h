@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/Service.h"
+
 #include <QString>
 
 // Message boxes and questions. The program asks through this interface so
 // that tests can install a fake that answers and records; the real one shows
 // a QMessageBox.
-class MessageService {
+class MessageService : public InstallableService<MessageService> {
 public:
     enum Buttons { OkOnly = 0, OkCancel = 1, YesNoCancel = 3, YesNo = 4 };
     enum Icon { NoIcon = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
@@ -18,10 +20,7 @@ public:
     virtual int show(const QString& text, const QString& title, int buttons = OkOnly, int icon = NoIcon,
                      int defaultButton = DefaultButton1) = 0;
 
-    // The installed service, or the real one when none is installed.
-    static MessageService& instance();
-    // Installs a service (not owned); nullptr puts the real one back.
-    static void install(MessageService* service);
+    static MessageService& real();
     // The default title of a message box.
     static QString defaultTitle();
 };

@@ -14,17 +14,10 @@ public:
     }
 };
 
-PrintDialogService* g_installed = nullptr;
-
 } // namespace
 
-PrintDialogService& PrintDialogService::instance()
+PrintDialogService& PrintDialogService::real()
 {
-    static RealPrintDialogService real;
-    return g_installed ? *g_installed : real;
-}
-
-void PrintDialogService::install(PrintDialogService* service)
-{
-    g_installed = service;
+    static RealPrintDialogService service;
+    return service;
 }
