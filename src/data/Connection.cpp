@@ -102,7 +102,15 @@ Transaction::Transaction()
 {
     Connection& c = Connection::instance();
     m_name = QStringLiteral("movrelta_%1").arg(c.m_depth + 1);
-    c.exec(QStringLiteral("SAVEPOINT ") + m_name);
+    if (c.m_depth == 0) {
+        try {
+            c.exec(QStringLiteral("BEGIN"));
+            m_ownsTransaction = true;
+        } catch (const AppError&) {
+            // A transaction of the caller's own is open: nest inside it.
+        }
+    }
+    if (!m_ownsTransaction) c.exec(QStringLiteral("SAVEPOINT ") + m_name);
     ++c.m_depth;
 }
 
@@ -110,7 +118,7 @@ void Transaction::commit()
 {
     if (m_done) return;
     Connection& c = Connection::instance();
-    c.exec(QStringLiteral("RELEASE ") + m_name);
+    c.exec(m_ownsTransaction ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_name);
     m_done = true;
     --c.m_depth;
 }
@@ -121,8 +129,12 @@ Transaction::~Transaction()
     Connection& c = Connection::instance();
     try {
         if (c.isOpen()) {
-            c.exec(QStringLiteral("ROLLBACK TO ") + m_name);
-            c.exec(QStringLiteral("RELEASE ") + m_name);
+            if (m_ownsTransaction) {
+                c.exec(QStringLiteral("ROLLBACK"));
+            } else {
+                c.exec(QStringLiteral("ROLLBACK TO ") + m_name);
+                c.exec(QStringLiteral("RELEASE ") + m_name);
+            }
         }
     } catch (const AppError&) {
         // Nothing more can be done here: the error that caused the rollback

@@ -41,7 +41,10 @@ private:
 };
 
 // A transaction (or a savepoint inside an open one). Rolls back on
-// destruction unless committed.
+// destruction unless committed. The outermost one is a real BEGIN ... COMMIT,
+// so that its rollback leaves the file untouched, byte for byte (releasing a
+// rolled-back savepoint would commit an empty transaction and still bump the
+// file's change counter).
 class Transaction {
 public:
     Transaction();
@@ -52,6 +55,7 @@ public:
 
 private:
     QString m_name;
+    bool m_ownsTransaction = false; // began with BEGIN rather than SAVEPOINT
     bool m_done = false;
 };
 
