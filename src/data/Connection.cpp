@@ -5,6 +5,8 @@
 #include "platform/ProgramFolder.h"
 
 #include <QSqlError>
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QUrl>
 
@@ -64,6 +66,7 @@ void Connection::open(const QString& databasePath)
 
 void Connection::close()
 {
+    clearStatements();
     if (QSqlDatabase::contains(kConnectionName)) {
         QSqlDatabase::database(kConnectionName, false).close();
     }
@@ -78,8 +81,55 @@ QSqlDatabase Connection::database() const
     return QSqlDatabase::database(kConnectionName, false);
 }
 
+void Connection::clearStatements()
+{
+    m_statements.clear();
+}
+
+QSqlQuery& Connection::runPrepared(const QString& sql, const QVariantList& params)
+{
+    const auto key = qMakePair(sql, params.size());
+    auto it = m_statements.find(key);
+    if (it == m_statements.end()) {
+        constexpr int kMaxStatements = 128;
+        if (m_statements.size() >= kMaxStatements) clearStatements();
+        // Prepared statements must be gone before the driver is: the program
+        // never closes the connection itself.
+        static bool hooked = false;
+        if (!hooked) {
+            qAddPostRoutine([] { Connection::instance().clearStatements(); });
+            hooked = true;
+        }
+        QSqlQuery query(database());
+        query.setForwardOnly(true);
+        if (!query.prepare(sql)) throw dbError(query.lastError(), sql);
+        it = m_statements.emplace(key, std::move(query));
+    }
+    QSqlQuery& query = *it;
+    for (int i = 0; i < params.size(); ++i) query.bindValue(i, params.at(i));
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        query.finish();
+        m_statements.erase(it);
+        throw dbError(error, sql);
+    }
+    return query;
+}
+
+QVariant Connection::write(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery& query = runPrepared(sql, params);
+    const QVariant key = query.lastInsertId();
+    query.finish();
+    return key;
+}
+
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
 {
+    // Prepared statements are compiled against the schema; start afresh after a change.
+    static const QRegularExpression schemaChange(QStringLiteral("^\\s*(ALTER|CREATE|DROP)\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    if (schemaChange.match(sql).hasMatch()) clearStatements();
     QSqlQuery query(database());
     query.setForwardOnly(true);
     if (!query.prepare(sql)) throw dbError(query.lastError(), sql);
@@ -94,8 +144,8 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
 
 RecordSet Connection::select(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery query = exec(sql, params);
-    return RecordSet::fromQuery(query, sql);
+    QSqlQuery& query = runPrepared(sql, params);
+    return RecordSet::fromQuery(query, sql); // reads every row and finishes
 }
 
 Transaction::Transaction()

@@ -2,11 +2,11 @@
 
 #include "data/RecordSet.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
-
-class QSqlQuery;
 
 // The one connection of the process to "db.daa" (gobjConnectie). Opened by
 // clsDatabase::MaakConnectie on first use, re-opened when found closed, never
@@ -25,8 +25,12 @@ public:
     // Runs a statement with bound parameters; raises AppError on failure.
     // Error 3709 when the connection is not open.
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});
-    // Runs a statement and reads all its rows.
+    // Runs a statement and reads all its rows. The statement is kept prepared
+    // for the next call with the same text.
     RecordSet select(const QString& sql, const QVariantList& params = {});
+    // Runs a statement that returns no rows (an engine's row write), kept
+    // prepared like select's; returns the key of an inserted row.
+    QVariant write(const QString& sql, const QVariantList& params = {});
     QSqlDatabase database() const;
 
     // Transactions nest: the outer one is the real transaction, inner ones are
@@ -36,8 +40,18 @@ public:
 private:
     friend class Transaction;
     Connection() = default;
+    // Runs the statement prepared once for its text and parameter count.
+    QSqlQuery& runPrepared(const QString& sql, const QVariantList& params);
+    void clearStatements();
+
     QString m_path;
     int m_depth = 0;
+    // The engine runs a handful of statement texts over and over; preparing
+    // each once saves most of its cost (the CHECK constraints make inserts
+    // and updates costly to compile).
+    // Keyed by the parameter count as well, so that a call with too few
+    // values can never run with values left bound by an earlier call.
+    QHash<QPair<QString, qsizetype>, QSqlQuery> m_statements;
 };
 
 // A transaction (or a savepoint inside an open one). Rolls back on

@@ -45,7 +45,12 @@ void clsObjArtikelPerFactuur::setBTWBedrag(Currency curBTWBedrag)
     clsObjBTW btw;
     btw.setBTWId(factuur.BTWId());
     btw.Ophalen();
-    if (vatSlot(mBTWTarief, btw.BTW1(), btw.BTW2()) == 1) {
+    setBTWBedrag(curBTWBedrag, btw);
+}
+
+void clsObjArtikelPerFactuur::setBTWBedrag(Currency curBTWBedrag, const clsObjBTW& invoicePair)
+{
+    if (vatSlot(mBTWTarief, invoicePair.BTW1(), invoicePair.BTW2()) == 1) {
         mBTWBedragTarief1 = curBTWBedrag;
         mBTWBedragTarief2 = Currency();
     } else {

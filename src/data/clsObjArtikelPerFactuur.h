@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class clsObjBTW;
+
 // One line of an invoice (table ArtikelPerFactuur): the article it bills,
 // quantity, unit price, discount, line total and the VAT amount, which is
 // kept in the slot of rate 1 or rate 2 of the invoice's own VAT rate pair.
@@ -54,6 +56,9 @@ public:
     // pair of the line's invoice (read from the database: the invoice by the
     // line's FactuurId, then its VAT rate pair), and 0 in the other slot.
     void setBTWBedrag(Currency curBTWBedrag);
+    // The same with the pair of the line's invoice already at hand (the
+    // invoice save road reads it once for all its lines).
+    void setBTWBedrag(Currency curBTWBedrag, const clsObjBTW& invoicePair);
     double Korting() const { return mKorting; }
     void setKorting(double dblKorting) { mKorting = dblKorting; }
     Currency KortingsBedrag() const { return mKortingsBedrag; }

@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/clsDatabase.h"
+#include "data/clsObjBTW.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 
@@ -98,6 +99,12 @@ void clsObjFactuur::OpslaanArtikelenPerFactuur()
     QSet<qint32> storedArticles;
     for (const auto& s : *stored) storedArticles.insert(s->artikelID());
 
+    // The VAT slot of a line is chosen by the rates of this invoice's own pair,
+    // as its row was just written; read once for all lines.
+    clsObjBTW invoicePair;
+    invoicePair.setBTWId(mBTWId);
+    invoicePair.Ophalen();
+
     const auto vatFor = [this](Currency lineTotal, double percentage) {
         return requiredKlant().BTW() ? Currency() : clsObjArtikelPerFactuur::vatAmount(lineTotal, percentage);
     };
@@ -118,7 +125,7 @@ void clsObjFactuur::OpslaanArtikelenPerFactuur()
         t.setTotaalPrijs(clsObjArtikelPerFactuur::lineTotal(e->Prijs(), e->Aantal(), e->Korting()));
         t.setKorting(e->Korting());
         t.setKortingsBedrag(clsObjArtikelPerFactuur::discountAmount(e->Prijs(), e->Aantal(), e->Korting()));
-        t.setBTWBedrag(vatFor(t.TotaalPrijs(), t.BTWTarief()));
+        t.setBTWBedrag(vatFor(t.TotaalPrijs(), t.BTWTarief()), invoicePair);
         t.Bijwerken();
     }
 
@@ -132,7 +139,7 @@ void clsObjFactuur::OpslaanArtikelenPerFactuur()
         // The VAT comes from the line total computed here, so a new row is
         // always consistent whatever total the edited line carried.
         const Currency total = clsObjArtikelPerFactuur::lineTotal(e->Prijs(), e->Aantal(), e->Korting());
-        n.setBTWBedrag(vatFor(total, n.BTWTarief()));
+        n.setBTWBedrag(vatFor(total, n.BTWTarief()), invoicePair);
         n.setTotaalPrijs(total);
         n.setKorting(e->Korting());
         n.setKortingsBedrag(clsObjArtikelPerFactuur::discountAmount(e->Prijs(), e->Aantal(), e->Korting()));
