@@ -1,15 +1,13 @@
 // Saves a new invoice of 200 lines through the invoice save road, and saves it
 // again with 100 changed lines; the same 200 rows written with bare prepared
 // statements in one transaction are the baseline, in the same run.
+#include "BenchDatabase.h"
 #include "data/Connection.h"
-#include "data/SchemaFile.h"
 #include "data/clsObjFactuur.h"
-#include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -138,10 +136,7 @@ double median(std::vector<double> v)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    setProgramFolder(dir.path());
-    SchemaFile::createDatabase(databasePath());
-    gobjConnectie().open(databasePath());
+    const BenchDatabase database;
     const Fixture f = fill();
 
     std::vector<double> save, resave, bare;

@@ -31,6 +31,14 @@ Currency money(double value)
 
 // A line whose total does not fit the money type (the editor's own total was
 // never set, as the editor would have refused it).
+// Lines at 21 % and at 9 %: 33.7500 + 7.0875 and 8.0000 + 0.7200.
+clsObjFactuur twoLineInvoice(const TestDatabase& db, qint32 klant)
+{
+    return savedInvoice(klant, currentVatPair(db),
+                        {editedLine(addArticle(db, QStringLiteral("A")), 12.5, 3, 10, 21),
+                         editedLine(addArticle(db, QStringLiteral("B")), 4, 2, 0, 9)});
+}
+
 std::shared_ptr<clsObjArtikelPerFactuur> overflowingLine(qint32 artikelID)
 {
     auto line = std::make_shared<clsObjArtikelPerFactuur>();
@@ -154,13 +162,7 @@ void tst_OpslaanFactuur::newInvoiceWithoutLines()
 void tst_OpslaanFactuur::zeroVatCustomerGetsNoVat()
 {
     TestDatabase db;
-    const qint32 klant = addCustomer(db, QStringLiteral("Export BV"), true);
-    const qint32 a = addArticle(db, QStringLiteral("A"));
-    const qint32 b = addArticle(db, QStringLiteral("B"));
-    clsObjFactuur factuur = newInvoice(klant, currentVatPair(db));
-    factuur.ArtikelenPerFactuur()->append(editedLine(a, 12.5, 3, 10, 21));
-    factuur.ArtikelenPerFactuur()->append(editedLine(b, 4, 2, 0, 9));
-    factuur.OpslaanFactuur();
+    clsObjFactuur factuur = twoLineInvoice(db, addCustomer(db, QStringLiteral("Export BV"), true));
 
     for (const auto& row : storedLines(factuur.FactuurId())) {
         QCOMPARE(row->BTWBedragTarief1(), Currency());
@@ -176,12 +178,7 @@ void tst_OpslaanFactuur::customerChangedToZeroVatUpdatesEveryLine()
     TestDatabase db;
     const qint32 metBtw = addCustomer(db, QStringLiteral("Binnenland BV"));
     const qint32 zonderBtw = addCustomer(db, QStringLiteral("Export BV"), true);
-    const qint32 a = addArticle(db, QStringLiteral("A"));
-    const qint32 b = addArticle(db, QStringLiteral("B"));
-    clsObjFactuur factuur = newInvoice(metBtw, currentVatPair(db));
-    factuur.ArtikelenPerFactuur()->append(editedLine(a, 12.5, 3, 10, 21));
-    factuur.ArtikelenPerFactuur()->append(editedLine(b, 4, 2, 0, 9));
-    factuur.OpslaanFactuur();
+    clsObjFactuur factuur = twoLineInvoice(db, metBtw);
     QCOMPARE(factuur.TotaalPrijs().toPlainString(), QStringLiteral("49.5575"));
 
     factuur.setKlant(loadCustomer(zonderBtw));
@@ -219,9 +216,7 @@ void tst_OpslaanFactuur::removedAndReAddedArticleUpdatesItsRow()
     TestDatabase db;
     const qint32 klant = addCustomer(db, QStringLiteral("Jansen BV"));
     const qint32 a = addArticle(db, QStringLiteral("A"));
-    clsObjFactuur factuur = newInvoice(klant, currentVatPair(db));
-    factuur.ArtikelenPerFactuur()->append(editedLine(a, 12.5, 1, 0, 21));
-    factuur.OpslaanFactuur();
+    clsObjFactuur factuur = savedInvoice(klant, currentVatPair(db), {editedLine(a, 12.5, 1, 0, 21)});
     const qint32 key = factuur.ArtikelenPerFactuur()->first()->FactuurArtikelID();
 
     // Removed in the editor, then picked again while the rates had changed.
@@ -257,9 +252,7 @@ void tst_OpslaanFactuur::twoStoredRowsForOneArticle()
     TestDatabase db;
     const qint32 klant = addCustomer(db, QStringLiteral("Jansen BV"));
     const qint32 a = addArticle(db, QStringLiteral("A"));
-    clsObjFactuur factuur = newInvoice(klant, currentVatPair(db));
-    factuur.ArtikelenPerFactuur()->append(editedLine(a, 10, 1, 0, 21));
-    factuur.OpslaanFactuur();
+    clsObjFactuur factuur = savedInvoice(klant, currentVatPair(db), {editedLine(a, 10, 1, 0, 21)});
     const qint32 first = factuur.ArtikelenPerFactuur()->first()->FactuurArtikelID();
     db.exec(QStringLiteral("INSERT INTO ArtikelPerFactuur (FactuurId, ArtikelId, Aantal, TotaalPrijs, BTWTarief, "
                            "BTWBedragTarief1, BTWBedragTarief2, Korting, Kortingsbedrag, Prijs) "

@@ -178,10 +178,8 @@ void tst_clsObjFactuur::verwijderenLeavesTheLines()
 {
     TestDatabase db;
     const qint32 klant = addCustomer(db, QStringLiteral("Jansen BV"));
-    const qint32 artikel = addArticle(db, QStringLiteral("Zaag"));
-    clsObjFactuur factuur = newInvoice(klant, currentVatPair(db));
-    factuur.ArtikelenPerFactuur()->append(editedLine(artikel, 10, 4, 0, 21));
-    factuur.OpslaanFactuur();
+    const clsObjFactuur factuur =
+        savedInvoice(klant, currentVatPair(db), {editedLine(addArticle(db, QStringLiteral("Zaag")), 10, 4, 0, 21)});
 
     clsObjFactuur loaded;
     loaded.setFactuurId(factuur.FactuurId());

@@ -88,4 +88,14 @@ inline clsObjFactuur newInvoice(qint32 klantID, qint32 btwId, const QString& num
     return factuur;
 }
 
+// A new invoice with the given lines, saved.
+inline clsObjFactuur savedInvoice(qint32 klantID, qint32 btwId,
+                                  std::initializer_list<std::shared_ptr<clsObjArtikelPerFactuur>> lines)
+{
+    clsObjFactuur factuur = newInvoice(klantID, btwId);
+    for (const auto& line : lines) factuur.ArtikelenPerFactuur()->append(line);
+    factuur.OpslaanFactuur();
+    return factuur;
+}
+
 } // namespace InvoiceFixture
