@@ -4,11 +4,14 @@
 #include "platform/AppError.h"
 #include "platform/ProgramFolder.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QUrl>
+
+#include <sqlite3.h>
 
 namespace {
 const QString kConnectionName = QStringLiteral("movrelta");
@@ -58,6 +61,10 @@ void Connection::open(const QString& databasePath)
         exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
         exec(QStringLiteral("PRAGMA synchronous=FULL"));
         exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+        // Lists of 100,000 rows read in index order touch pages at random:
+        // keep the whole file of a large business in the page cache.
+        exec(QStringLiteral("PRAGMA cache_size=-65536"));
+        exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
     } catch (...) {
         close();
         throw;
@@ -81,49 +88,6 @@ QSqlDatabase Connection::database() const
     return QSqlDatabase::database(kConnectionName, false);
 }
 
-void Connection::clearStatements()
-{
-    m_statements.clear();
-}
-
-QSqlQuery& Connection::runPrepared(const QString& sql, const QVariantList& params)
-{
-    const auto key = qMakePair(sql, params.size());
-    auto it = m_statements.find(key);
-    if (it == m_statements.end()) {
-        constexpr int kMaxStatements = 128;
-        if (m_statements.size() >= kMaxStatements) clearStatements();
-        // Prepared statements must be gone before the driver is: the program
-        // never closes the connection itself.
-        static bool hooked = false;
-        if (!hooked) {
-            qAddPostRoutine([] { Connection::instance().clearStatements(); });
-            hooked = true;
-        }
-        QSqlQuery query(database());
-        query.setForwardOnly(true);
-        if (!query.prepare(sql)) throw dbError(query.lastError(), sql);
-        it = m_statements.emplace(key, std::move(query));
-    }
-    QSqlQuery& query = *it;
-    for (int i = 0; i < params.size(); ++i) query.bindValue(i, params.at(i));
-    if (!query.exec()) {
-        const QSqlError error = query.lastError();
-        query.finish();
-        m_statements.erase(it);
-        throw dbError(error, sql);
-    }
-    return query;
-}
-
-QVariant Connection::write(const QString& sql, const QVariantList& params)
-{
-    QSqlQuery& query = runPrepared(sql, params);
-    const QVariant key = query.lastInsertId();
-    query.finish();
-    return key;
-}
-
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
 {
     // Prepared statements are compiled against the schema; start afresh after a change.
@@ -142,10 +106,169 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
     return query;
 }
 
+namespace {
+
+// Frees a statement however the read ends.
+struct StatementGuard {
+    sqlite3_stmt* statement = nullptr;
+    ~StatementGuard() { sqlite3_finalize(statement); }
+};
+
+AppError sqliteError(sqlite3* handle)
+{
+    return AppError(AppError::DatabaseError, QStringLiteral("SQLite"),
+                    QString::fromUtf8(sqlite3_errmsg(handle)));
+}
+
+void bind(sqlite3* handle, sqlite3_stmt* statement, int index, const QVariant& value)
+{
+    int rc = SQLITE_OK;
+    if (value.isNull()) {
+        rc = sqlite3_bind_null(statement, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Bool: rc = sqlite3_bind_int64(statement, index, value.toBool() ? 1 : 0); break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort: rc = sqlite3_bind_int64(statement, index, value.toLongLong()); break;
+        case QMetaType::ULongLong: rc = sqlite3_bind_int64(statement, index, qint64(value.toULongLong())); break;
+        case QMetaType::Double:
+        case QMetaType::Float: rc = sqlite3_bind_double(statement, index, value.toDouble()); break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QString text = value.toString();
+            rc = sqlite3_bind_text16(statement, index, text.constData(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK) throw sqliteError(handle);
+}
+
+} // namespace
+
+sqlite3* Connection::sqliteHandle() const
+{
+    const QVariant handleValue = database().driver()->handle();
+    return handleValue.isValid() ? *static_cast<sqlite3* const*>(handleValue.constData()) : nullptr;
+}
+
+void Connection::clearStatements()
+{
+    for (sqlite3_stmt* statement : std::as_const(m_statements)) sqlite3_finalize(statement);
+    m_statements.clear();
+}
+
+namespace {
+
+// Leaves a kept statement ready for its next use however the run ends: reset
+// (which also ends a read) and without values bound.
+struct StatementReset {
+    sqlite3_stmt* statement = nullptr;
+    ~StatementReset()
+    {
+        if (!statement) return;
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+} // namespace
+
+sqlite3_stmt* Connection::preparedStatement(sqlite3* handle, const QString& sql, const QVariantList& params)
+{
+    sqlite3_stmt* statement = m_statements.value(sql, nullptr);
+    if (!statement) {
+        constexpr int kMaxStatements = 128;
+        if (m_statements.size() >= kMaxStatements) clearStatements();
+        // Kept statements must be finalized before the driver closes the
+        // handle, and the program never closes the connection itself.
+        static bool hooked = false;
+        if (!hooked) {
+            qAddPostRoutine([] { Connection::instance().clearStatements(); });
+            hooked = true;
+        }
+        if (sqlite3_prepare16_v2(handle, sql.constData(), int(sql.size() * sizeof(QChar)), &statement, nullptr) != SQLITE_OK)
+            throw sqliteError(handle);
+        if (!statement) return nullptr; // no statement in the text
+        m_statements.insert(sql, statement);
+    }
+    if (sqlite3_bind_parameter_count(statement) != params.size())
+        throw AppError(AppError::DatabaseError, QStringLiteral("SQLite"),
+                       QStringLiteral("Het aantal parameters past niet bij de opdracht."));
+    for (int i = 0; i < params.size(); ++i) bind(handle, statement, i + 1, params.at(i));
+    return statement;
+}
+
 RecordSet Connection::select(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery& query = runPrepared(sql, params);
-    return RecordSet::fromQuery(query, sql); // reads every row and finishes
+    // Read straight through SQLite: lists of a large business are read into
+    // memory in one pass, without a second copy of every value.
+    sqlite3* handle = sqliteHandle();
+    if (!handle) {
+        QSqlQuery query = exec(sql, params);
+        return RecordSet::fromQuery(query, sql);
+    }
+    StatementReset guard{preparedStatement(handle, sql, params)};
+    sqlite3_stmt* statement = guard.statement;
+    if (!statement) return RecordSet::fromRows(sql, {}, {});
+
+    const int columnCount = sqlite3_column_count(statement);
+    QVector<QString> columns;
+    columns.reserve(columnCount);
+    for (int i = 0; i < columnCount; ++i)
+        columns.append(QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(statement, i))));
+    std::vector<QVariant> values;
+    values.reserve(size_t(columnCount) * 64);
+    for (;;) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) throw sqliteError(handle);
+        for (int i = 0; i < columnCount; ++i) {
+            switch (sqlite3_column_type(statement, i)) {
+            case SQLITE_INTEGER: values.emplace_back(QVariant(qlonglong(sqlite3_column_int64(statement, i)))); break;
+            case SQLITE_FLOAT: values.emplace_back(QVariant(sqlite3_column_double(statement, i))); break;
+            case SQLITE_TEXT: {
+                const void* text = sqlite3_column_text16(statement, i);
+                const int bytes = sqlite3_column_bytes16(statement, i);
+                values.emplace_back(QVariant(QString(static_cast<const QChar*>(text), bytes / int(sizeof(QChar)))));
+                break;
+            }
+            case SQLITE_BLOB: {
+                const void* blob = sqlite3_column_blob(statement, i);
+                const int bytes = sqlite3_column_bytes(statement, i);
+                values.emplace_back(QVariant(QByteArray(static_cast<const char*>(blob), bytes)));
+                break;
+            }
+            default: values.emplace_back(QVariant()); break;
+            }
+        }
+    }
+    return RecordSet::fromRows(sql, std::move(columns), std::move(values));
+}
+
+QVariant Connection::write(const QString& sql, const QVariantList& params)
+{
+    sqlite3* handle = sqliteHandle();
+    if (!handle) {
+        QSqlQuery query = exec(sql, params);
+        const QVariant key = query.lastInsertId();
+        query.finish();
+        return key;
+    }
+    StatementReset guard{preparedStatement(handle, sql, params)};
+    if (!guard.statement) return {};
+    int rc;
+    while ((rc = sqlite3_step(guard.statement)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) throw sqliteError(handle);
+    return QVariant(qlonglong(sqlite3_last_insert_rowid(handle)));
 }
 
 Transaction::Transaction()

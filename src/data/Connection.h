@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+struct sqlite3;
+struct sqlite3_stmt;
 #include <QString>
 #include <QVariantList>
 
@@ -40,8 +43,10 @@ public:
 private:
     friend class Transaction;
     Connection() = default;
-    // Runs the statement prepared once for its text and parameter count.
-    QSqlQuery& runPrepared(const QString& sql, const QVariantList& params);
+    sqlite3* sqliteHandle() const;
+    // The statement kept prepared for the text, with the values bound
+    // (nullptr for a text without a statement).
+    sqlite3_stmt* preparedStatement(sqlite3* handle, const QString& sql, const QVariantList& params);
     void clearStatements();
 
     QString m_path;
@@ -49,9 +54,7 @@ private:
     // The engine runs a handful of statement texts over and over; preparing
     // each once saves most of its cost (the CHECK constraints make inserts
     // and updates costly to compile).
-    // Keyed by the parameter count as well, so that a call with too few
-    // values can never run with values left bound by an earlier call.
-    QHash<QPair<QString, qsizetype>, QSqlQuery> m_statements;
+    QHash<QString, sqlite3_stmt*> m_statements;
 };
 
 // A transaction (or a savepoint inside an open one). Rolls back on

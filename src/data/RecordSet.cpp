@@ -37,15 +37,34 @@ AppError noCurrentRow()
 
 } // namespace
 
-RecordSet RecordSet::fromQuery(QSqlQuery& query, const QString& source)
+namespace {
+QString baseTableOf(const QString& source)
 {
-    RecordSet rs;
-    rs.m_source = source;
     static const QRegularExpression fromTable(QStringLiteral("^\\s*SELECT\\s.*?\\sFROM\\s+\\[?(\\w+)\\]?"),
                                               QRegularExpression::CaseInsensitiveOption
                                                   | QRegularExpression::DotMatchesEverythingOption);
     const auto match = fromTable.match(source);
-    if (match.hasMatch()) rs.m_baseTable = match.captured(1);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+} // namespace
+
+RecordSet RecordSet::fromRows(const QString& source, QVector<QString> columns, std::vector<QVariant> values)
+{
+    RecordSet rs;
+    rs.m_source = source;
+    rs.m_baseTable = baseTableOf(source);
+    rs.m_columns = std::move(columns);
+    for (const QString& c : rs.m_columns) rs.m_columnHashes.append(foldedHash(c));
+    rs.m_values = std::move(values);
+    rs.m_rowCount = rs.m_columns.isEmpty() ? 0 : int(rs.m_values.size() / rs.m_columns.size());
+    return rs;
+}
+
+RecordSet RecordSet::fromQuery(QSqlQuery& query, const QString& source)
+{
+    RecordSet rs;
+    rs.m_source = source;
+    rs.m_baseTable = baseTableOf(source);
 
     const QSqlRecord record = query.record();
     const int columns = record.count();
@@ -55,7 +74,10 @@ RecordSet RecordSet::fromQuery(QSqlQuery& query, const QString& source)
         rs.m_columnHashes.append(foldedHash(rs.m_columns.last()));
     }
     while (query.next()) {
-        for (int i = 0; i < columns; ++i) rs.m_values.append(query.value(i));
+        for (int i = 0; i < columns; ++i) {
+            QVariant v = query.value(i);
+            rs.m_values.push_back(v.isNull() ? QVariant() : std::move(v));
+        }
         ++rs.m_rowCount;
     }
     query.finish();
@@ -82,7 +104,7 @@ const QVariant& RecordSet::cell(QStringView name) const
 {
     const int column = requireColumn(name);
     if (EOF_()) throw noCurrentRow();
-    return m_values.at(m_position * m_columns.size() + column);
+    return m_values[size_t(m_position) * m_columns.size() + column];
 }
 
 QVariant RecordSet::Value(QStringView name) const
@@ -92,13 +114,13 @@ QVariant RecordSet::Value(QStringView name) const
 
 bool RecordSet::IsNull(QStringView name) const
 {
-    return cell(name).isNull();
+    return !cell(name).isValid();
 }
 
 QString RecordSet::Text(QStringView name, const QString& nullDefault) const
 {
     const QVariant& v = cell(name);
-    if (v.isNull()) return nullDefault;
+    if (!v.isValid()) return nullDefault;
     switch (v.typeId()) {
     case QMetaType::Double: return Regional::numberText(v.toDouble());
     case QMetaType::QString: return v.toString();
@@ -126,7 +148,7 @@ double numberOf(const QVariant& v)
 qint32 RecordSet::Long(QStringView name) const
 {
     const QVariant& v = cell(name);
-    if (v.isNull()) return 0;
+    if (!v.isValid()) return 0;
     if (v.typeId() == QMetaType::LongLong) {
         const qlonglong n = v.toLongLong();
         if (n < -2147483648LL || n > 2147483647LL) throw AppError::overflow(QStringLiteral("RecordSet"));
@@ -138,7 +160,7 @@ qint32 RecordSet::Long(QStringView name) const
 qint16 RecordSet::Integer(QStringView name) const
 {
     const QVariant& v = cell(name);
-    if (v.isNull()) return 0;
+    if (!v.isValid()) return 0;
     if (v.typeId() == QMetaType::LongLong) {
         const qlonglong n = v.toLongLong();
         if (n < -32768 || n > 32767) throw AppError::overflow(QStringLiteral("RecordSet"));
@@ -150,7 +172,7 @@ qint16 RecordSet::Integer(QStringView name) const
 double RecordSet::Double(QStringView name) const
 {
     const QVariant& v = cell(name);
-    if (v.isNull()) return 0.0;
+    if (!v.isValid()) return 0.0;
     return numberOf(v);
 }
 
@@ -164,7 +186,7 @@ float RecordSet::Single(QStringView name) const
 Currency RecordSet::Money(QStringView name) const
 {
     const QVariant& v = cell(name);
-    if (v.isNull()) return Currency();
+    if (!v.isValid()) return Currency();
     switch (v.typeId()) {
     case QMetaType::LongLong:
     case QMetaType::Int: return Currency::fromRaw(v.toLongLong());
@@ -176,7 +198,7 @@ Currency RecordSet::Money(QStringView name) const
 bool RecordSet::Bool(QStringView name) const
 {
     const QVariant& v = cell(name);
-    if (v.isNull()) return false;
+    if (!v.isValid()) return false;
     if (v.typeId() == QMetaType::QString) {
         const QString t = v.toString().trimmed();
         if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t.compare(QLatin1String("waar"), Qt::CaseInsensitive) == 0) return true;
@@ -188,7 +210,7 @@ bool RecordSet::Bool(QStringView name) const
 QDateTime RecordSet::Date(QStringView name, const QDateTime& nullDefault) const
 {
     const QVariant& v = cell(name);
-    if (v.isNull()) return nullDefault;
+    if (!v.isValid()) return nullDefault;
     bool ok = false;
     const QDateTime d = dateFromStored(v.toString(), &ok);
     if (!ok) throw AppError::typeMismatch(QStringLiteral("RecordSet"));

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <vector>
+
 class QSqlQuery;
 
 // A snapshot of the rows of one statement, read fully into memory (the
@@ -19,6 +21,8 @@ public:
     RecordSet() = default;
     // Reads every row of an executed query.
     static RecordSet fromQuery(QSqlQuery& query, const QString& source);
+    // Builds a snapshot from rows read elsewhere (columns, then row-major values).
+    static RecordSet fromRows(const QString& source, QVector<QString> columns, std::vector<QVariant> values);
 
     // Position.
     bool EOF_() const { return m_position >= m_rowCount; }
@@ -50,7 +54,7 @@ public:
     Currency Money(QStringView name) const;
     bool Bool(QStringView name) const;
     QDateTime Date(QStringView name, const QDateTime& nullDefault) const;
-    QVariant valueAt(int row, int column) const { return m_values.at(row * m_columns.size() + column); }
+    QVariant valueAt(int row, int column) const { return m_values.at(size_t(row) * m_columns.size() + column); }
 
     // The row buffer. AddNew starts a new row; the setters record the
     // assignments in order. Assigning at the end without AddNew is error 3021
@@ -84,7 +88,7 @@ private:
 
     QVector<QString> m_columns;
     QVector<uint> m_columnHashes;
-    QVector<QVariant> m_values; // row-major
+    std::vector<QVariant> m_values; // row-major; Null is an invalid QVariant
     int m_rowCount = 0;
     int m_position = 0;
     QString m_baseTable;

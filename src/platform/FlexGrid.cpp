@@ -1,0 +1,827 @@
+#include "platform/FlexGrid.h"
+
+#include "platform/AppError.h"
+#include "platform/MessageService.h"
+#include "platform/Product.h"
+#include "platform/Regional.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+const QString kSource = QStringLiteral("FlexGrid");
+
+int twipsToPixels(int twips)
+{
+    return static_cast<int>(std::nearbyint(twips / double(FlexGrid::TwipsPerPixel)));
+}
+
+// A cell's sort key: a number when the regional reading accepts the text,
+// otherwise the case-folded text.
+struct SortKey {
+    bool numeric = false;
+    double value = 0;
+    QString folded;
+};
+
+bool hasDigit(const QString& text)
+{
+    for (QChar c : text)
+        if (c.isDigit()) return true;
+    return false;
+}
+
+SortKey makeKey(const QString& text)
+{
+    SortKey key;
+    // Every number has a digit; skipping the full reading for other texts
+    // keeps sorting a text column cheap.
+    if (hasDigit(text) && Regional::isNumeric(text)) {
+        try {
+            key.value = Regional::toDouble(text);
+            key.numeric = true;
+        } catch (const AppError&) {
+            // Too large for a double: sorts as text.
+        }
+    }
+    if (!key.numeric) key.folded = text.toCaseFolded();
+    return key;
+}
+
+// Numbers by value, before every text; texts case-insensitively. A total
+// order, so a stable sort is well defined on mixed columns.
+int compareKeys(const SortKey& a, const SortKey& b)
+{
+    if (a.numeric && b.numeric) return a.value < b.value ? -1 : (b.value < a.value ? 1 : 0);
+    if (a.numeric != b.numeric) return a.numeric ? -1 : 1;
+    return a.folded.compare(b.folded);
+}
+
+char16_t lowerUnit(char16_t c)
+{
+    if (c < 128) return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    return QChar::toLower(c);
+}
+
+// Whether the lower-cased haystack holds the (lower-case) needle.
+bool containsLowered(QStringView haystack, QStringView needle)
+{
+    const qsizetype n = needle.size();
+    if (n == 0) return true;
+    const char16_t* h = reinterpret_cast<const char16_t*>(haystack.data());
+    const char16_t* k = reinterpret_cast<const char16_t*>(needle.data());
+    for (qsizetype i = 0; i + n <= haystack.size(); ++i) {
+        if (lowerUnit(h[i]) != k[0]) continue;
+        qsizetype j = 1;
+        while (j < n && lowerUnit(h[i + j]) == k[j]) ++j;
+        if (j == n) return true;
+    }
+    return false;
+}
+
+// Runs a listener of the grid's events; an error never leaves the event handler.
+template <typename F>
+void guarded(F&& body)
+{
+    try {
+        body();
+    } catch (const std::exception& error) {
+        msgBox(QString::fromUtf8(error.what()), MessageService::Exclamation, Product::title());
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- model
+
+FlexGridModel::FlexGridModel(FlexGrid& grid) : QAbstractTableModel(&grid), m_grid(grid) {}
+
+int FlexGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_publishedRows;
+}
+
+int FlexGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_publishedCols;
+}
+
+QVariant FlexGridModel::data(const QModelIndex& index, int role) const
+{
+    const int row = index.row() + 1;
+    const int col = index.column();
+    if (!index.isValid() || row >= m_grid.m_rows || col >= m_grid.m_cols) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_grid.cell(row, col);
+    case Qt::TextAlignmentRole: {
+        int alignment = m_grid.m_colAlignment[std::size_t(col)];
+        if (alignment == FlexGrid::AlignGeneral)
+            alignment = Regional::isNumeric(m_grid.cell(row, col)) ? FlexGrid::AlignRightCenter : FlexGrid::AlignLeftCenter;
+        return QVariant::fromValue(FlexGrid::toQtAlignment(alignment));
+    }
+    case Qt::BackgroundRole:
+        if (m_grid.highlightShown() && m_grid.isSelected(row)) return m_grid.palette().brush(QPalette::Highlight);
+        return {};
+    case Qt::ForegroundRole:
+        if (m_grid.highlightShown() && m_grid.isSelected(row)) return m_grid.palette().brush(QPalette::HighlightedText);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_grid.m_cols) return {};
+    if (role == Qt::DisplayRole) return m_grid.cell(0, section);
+    if (role == Qt::TextAlignmentRole) {
+        const int alignment = m_grid.m_colAlignment[std::size_t(section)];
+        return QVariant::fromValue(
+            FlexGrid::toQtAlignment(alignment == FlexGrid::AlignGeneral ? FlexGrid::AlignLeftCenter : alignment));
+    }
+    return {};
+}
+
+Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+void FlexGridModel::publishAll()
+{
+    beginResetModel();
+    m_publishedRows = m_grid.m_rows - 1;
+    m_publishedCols = m_grid.m_cols;
+    endResetModel();
+}
+
+void FlexGridModel::publishAppendedRow()
+{
+    const int first = m_publishedRows;
+    const int last = m_grid.m_rows - 2;
+    if (last < first) return;
+    beginInsertRows({}, first, last);
+    m_publishedRows = last + 1;
+    endInsertRows();
+}
+
+void FlexGridModel::publishCell(int row, int col)
+{
+    if (row == 0) emit headerDataChanged(Qt::Horizontal, col, col);
+    else emit dataChanged(index(row - 1, col), index(row - 1, col));
+}
+
+void FlexGridModel::publishRows(int first, int last)
+{
+    first = std::max(first, 1);
+    if (last < first || m_publishedCols == 0) return;
+    emit dataChanged(index(first - 1, 0), index(last - 1, m_publishedCols - 1));
+}
+
+// ---------------------------------------------------------------- grid
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridModel(*this))
+{
+    m_cells.resize(std::size_t(m_rows) * m_cols);
+    m_rowData.resize(std::size_t(m_rows), 0);
+    m_colWidth.assign(std::size_t(m_cols), 960);
+    m_colAlignment.assign(std::size_t(m_cols), AlignGeneral);
+    m_rowHeightPx = std::max(19, fontMetrics().height() + 6);
+
+    setModel(m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(m_rowHeightPx);
+
+    QHeaderView* header = horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setMinimumSectionSize(0);
+    header->setStretchLastSection(false);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setFixedHeight(m_rowHeightPx);
+    header->viewport()->installEventFilter(this);
+    header->viewport()->setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+
+    m_model->publishAll();
+    for (int c = 0; c < m_cols; ++c) header->resizeSection(c, twipsToPixels(m_colWidth[std::size_t(c)]));
+}
+
+FlexGrid::~FlexGrid() = default;
+
+void FlexGrid::checkRow(int row) const
+{
+    if (row < 0 || row >= m_rows) throw AppError(SubscriptError, kSource, QStringLiteral("Subscript valt buiten het bereik"));
+}
+
+void FlexGrid::checkCol(int col) const
+{
+    if (col < 0 || col >= m_cols) throw AppError(SubscriptError, kSource, QStringLiteral("Subscript valt buiten het bereik"));
+}
+
+// ---- size and cells
+
+void FlexGrid::setRows(int rows)
+{
+    if (rows < 1) throw AppError(InvalidValueError, kSource, QStringLiteral("Ongeldige waarde voor eigenschap"));
+    if (rows == m_rows) return;
+    const int old = m_rows;
+    m_cells.resize(std::size_t(rows) * m_cols);
+    m_rowData.resize(std::size_t(rows), 0);
+    m_rows = rows;
+    m_row = std::min(m_row, rows - 1);
+    m_rowSel = std::min(m_rowSel, rows - 1);
+    if (!m_redraw) { m_stale = true; return; }
+    if (rows > old && old - 1 == m_model->publishedRows()) m_model->publishAppendedRow();
+    else setRedraw(true);
+    m_topRow = std::clamp(m_topRow, 1, maxTopRow());
+    applyTopRow();
+}
+
+void FlexGrid::setCols(int cols)
+{
+    if (cols < 1) throw AppError(InvalidValueError, kSource, QStringLiteral("Ongeldige waarde voor eigenschap"));
+    if (cols == m_cols) return;
+    std::vector<QString> cells(std::size_t(m_rows) * cols);
+    const int keep = std::min(cols, m_cols);
+    for (int r = 0; r < m_rows; ++r)
+        for (int c = 0; c < keep; ++c) cells[std::size_t(r) * cols + c] = std::move(cell(r, c));
+    m_cells.swap(cells);
+    m_cols = cols;
+    m_colWidth.resize(std::size_t(cols), 960);
+    m_colAlignment.resize(std::size_t(cols), AlignGeneral);
+    m_col = std::min(m_col, cols - 1);
+    m_colSel = std::min(m_colSel, cols - 1);
+    m_stale = true;
+    if (m_redraw) setRedraw(true);
+}
+
+void FlexGrid::Clear()
+{
+    for (QString& text : m_cells) text.clear();
+    if (!m_redraw) { m_stale = true; return; }
+    m_model->publishRows(1, m_rows - 1);
+    emit m_model->headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+}
+
+void FlexGrid::AddItem(const QString& item)
+{
+    m_cells.resize(m_cells.size() + std::size_t(m_cols));
+    m_rowData.push_back(0);
+    QString* row = &m_cells[std::size_t(m_rows) * m_cols];
+    int col = 0;
+    qsizetype start = 0;
+    while (col < m_cols) {
+        const qsizetype tab = item.indexOf(QLatin1Char('\t'), start);
+        if (tab < 0) {
+            row[col] = start == 0 ? item : item.mid(start);
+            break;
+        }
+        row[col++] = item.mid(start, tab - start);
+        start = tab + 1;
+    }
+    ++m_rows;
+    if (!m_redraw) { m_stale = true; return; }
+    if (m_model->publishedRows() == m_rows - 2) m_model->publishAppendedRow();
+    else setRedraw(true);
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const
+{
+    checkRow(row);
+    checkCol(col);
+    return cell(row, col);
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    checkRow(row);
+    checkCol(col);
+    cell(row, col) = text;
+    if (!m_redraw) { m_stale = true; return; }
+    m_model->publishCell(row, col);
+}
+
+qint32 FlexGrid::RowData(int row) const
+{
+    checkRow(row);
+    return m_rowData[std::size_t(row)];
+}
+
+void FlexGrid::setRowData(int row, qint32 value)
+{
+    checkRow(row);
+    m_rowData[std::size_t(row)] = value;
+}
+
+int FlexGrid::ColWidth(int col) const
+{
+    checkCol(col);
+    return m_colWidth[std::size_t(col)];
+}
+
+void FlexGrid::setColWidth(int col, int twips)
+{
+    checkCol(col);
+    if (twips < 0) throw AppError(InvalidValueError, kSource, QStringLiteral("Ongeldige waarde voor eigenschap"));
+    m_colWidth[std::size_t(col)] = twips;
+    if (col < m_model->publishedCols()) horizontalHeader()->resizeSection(col, twipsToPixels(twips));
+}
+
+int FlexGrid::ColAlignment(int col) const
+{
+    checkCol(col);
+    return m_colAlignment[std::size_t(col)];
+}
+
+void FlexGrid::setColAlignment(int col, int alignment)
+{
+    checkCol(col);
+    if (alignment < AlignLeftTop || alignment > AlignGeneral)
+        throw AppError(InvalidValueError, kSource, QStringLiteral("Ongeldige waarde voor eigenschap"));
+    m_colAlignment[std::size_t(col)] = alignment;
+    if (m_redraw) viewport()->update();
+}
+
+int FlexGrid::RowHeight(int row) const
+{
+    checkRow(row);
+    return m_rowHeightPx * TwipsPerPixel;
+}
+
+int FlexGrid::Height() const
+{
+    return height() * TwipsPerPixel;
+}
+
+Qt::Alignment FlexGrid::toQtAlignment(int alignment)
+{
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (alignment >= AlignCenterTop && alignment <= AlignCenterBottom) horizontal = Qt::AlignHCenter;
+    else if (alignment >= AlignRightTop && alignment <= AlignRightBottom) horizontal = Qt::AlignRight;
+    Qt::Alignment vertical = Qt::AlignVCenter;
+    if (alignment >= 0 && alignment <= 8) {
+        if (alignment % 3 == 0) vertical = Qt::AlignTop;
+        else if (alignment % 3 == 2) vertical = Qt::AlignBottom;
+    }
+    return horizontal | vertical;
+}
+
+// ---- selection and scrolling
+
+bool FlexGrid::isSelected(int row) const
+{
+    if (m_row == 0 && m_rowSel == 0) return false;
+    const int first = std::max(1, std::min(m_row, m_rowSel));
+    const int last = std::max(m_row, m_rowSel);
+    return row >= first && row <= last;
+}
+
+bool FlexGrid::highlightShown() const
+{
+    if (m_highLight == HighLightNever) return false;
+    if (m_highLight == HighLightWithFocus) return hasFocus();
+    return true;
+}
+
+void FlexGrid::setRow(int row)
+{
+    checkRow(row);
+    m_row = row;
+    m_rowSel = row;
+    if (m_redraw) viewport()->update();
+}
+
+void FlexGrid::setCol(int col)
+{
+    checkCol(col);
+    m_col = col;
+    m_colSel = col;
+}
+
+void FlexGrid::setRowSel(int row)
+{
+    checkRow(row);
+    m_rowSel = row;
+    if (m_redraw) viewport()->update();
+}
+
+void FlexGrid::setColSel(int col)
+{
+    checkCol(col);
+    m_colSel = col;
+}
+
+int FlexGrid::fullyVisibleDataRows() const
+{
+    return std::max(0, viewport()->height() / m_rowHeightPx);
+}
+
+int FlexGrid::maxTopRow() const
+{
+    const int dataRows = m_rows - 1;
+    return std::max(1, dataRows - std::max(1, fullyVisibleDataRows()) + 1);
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    checkRow(row);
+    m_topRow = std::clamp(row, 1, maxTopRow());
+    applyTopRow();
+}
+
+void FlexGrid::applyTopRow()
+{
+    if (!m_redraw || m_stale) return;
+    executeDelayedItemsLayout();
+    updateGeometries();
+    verticalScrollBar()->setValue(m_topRow - 1);
+    // The view may scroll less far than asked; its answer is the top row.
+    m_topRow = std::max(1, verticalScrollBar()->value() + 1);
+}
+
+void FlexGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dy != 0 && m_redraw && !m_stale) m_topRow = std::max(1, verticalScrollBar()->value() + 1);
+}
+
+bool FlexGrid::RowIsVisible(int row) const
+{
+    checkRow(row);
+    if (!isVisible()) return false;
+    if (row == 0) return true;
+    if (row < m_topRow) return false;
+    return (row - m_topRow) * m_rowHeightPx < viewport()->height();
+}
+
+void FlexGrid::setRedraw(bool on)
+{
+    m_redraw = on;
+    viewport()->setUpdatesEnabled(on);
+    horizontalHeader()->viewport()->setUpdatesEnabled(on);
+    if (!on) return;
+    if (m_stale || m_model->publishedRows() != m_rows - 1 || m_model->publishedCols() != m_cols) {
+        m_stale = false;
+        m_model->publishAll();
+        for (int c = 0; c < m_cols; ++c) horizontalHeader()->resizeSection(c, twipsToPixels(m_colWidth[std::size_t(c)]));
+        m_topRow = std::clamp(m_topRow, 1, maxTopRow());
+    }
+    applyTopRow();
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+void FlexGrid::setHighLight(int mode)
+{
+    if (mode < HighLightNever || mode > HighLightWithFocus)
+        throw AppError(InvalidValueError, kSource, QStringLiteral("Ongeldige waarde voor eigenschap"));
+    m_highLight = mode;
+    if (m_redraw) viewport()->update();
+}
+
+// ---- sorting and selection text
+
+void FlexGrid::setSort(int order)
+{
+    if (order == SortNone) return;
+    if (order != SortGenericAscending && order != SortGenericDescending)
+        throw AppError(InvalidValueError, kSource, QStringLiteral("Ongeldige waarde voor eigenschap"));
+    int first = std::min(m_row, m_rowSel);
+    int last = std::max(m_row, m_rowSel);
+    if (first == 0 && last == 0) last = m_rows - 1;
+    first = std::max(first, 1);
+    if (last <= first) return;
+    const int firstCol = std::min(m_col, m_colSel);
+    const int keyCols = std::max(m_col, m_colSel) - firstCol + 1;
+    const int count = last - first + 1;
+
+    std::vector<SortKey> keys(std::size_t(count) * keyCols);
+    for (int i = 0; i < count; ++i)
+        for (int k = 0; k < keyCols; ++k) keys[std::size_t(i) * keyCols + k] = makeKey(cell(first + i, firstCol + k));
+
+    std::vector<int> permutation(static_cast<std::size_t>(count));
+    std::iota(permutation.begin(), permutation.end(), 0);
+    const bool descending = order == SortGenericDescending;
+    std::stable_sort(permutation.begin(), permutation.end(), [&](int a, int b) {
+        for (int k = 0; k < keyCols; ++k) {
+            const int c = compareKeys(keys[std::size_t(a) * keyCols + k], keys[std::size_t(b) * keyCols + k]);
+            if (c != 0) return descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+
+    std::vector<QString> cells(static_cast<std::size_t>(count) * m_cols);
+    std::vector<qint32> data(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int from = first + permutation[std::size_t(i)];
+        for (int c = 0; c < m_cols; ++c) cells[std::size_t(i) * m_cols + c] = std::move(cell(from, c));
+        data[std::size_t(i)] = m_rowData[std::size_t(from)];
+    }
+    std::move(cells.begin(), cells.end(), m_cells.begin() + std::ptrdiff_t(first) * m_cols);
+    std::copy(data.begin(), data.end(), m_rowData.begin() + first);
+    if (!m_redraw) { m_stale = true; return; }
+    m_model->publishRows(first, last);
+}
+
+QString FlexGrid::RowText(int row) const
+{
+    checkRow(row);
+    qsizetype size = m_cols - 1;
+    for (int c = 0; c < m_cols; ++c) size += cell(row, c).size();
+    QString text;
+    text.reserve(size);
+    for (int c = 0; c < m_cols; ++c) {
+        if (c > 0) text += QLatin1Char('\t');
+        text += cell(row, c);
+    }
+    return text;
+}
+
+bool FlexGrid::RowTextContains(int row, const QString& lowerText) const
+{
+    checkRow(row);
+    if (!lowerText.contains(QLatin1Char('\t'))) {
+        // Without a Tab the text cannot span two cells: each cell is searched
+        // where it lies, lower-cased one character at a time.
+        for (int c = 0; c < m_cols; ++c)
+            if (containsLowered(cell(row, c), lowerText)) return true;
+        return false;
+    }
+    QString& text = m_searchBuffer;
+    text.resize(0); // keeps the buffer's capacity
+    for (int c = 0; c < m_cols; ++c) {
+        if (c > 0) text += QLatin1Char('\t');
+        text += cell(row, c);
+    }
+    text = std::move(text).toLower(); // in place: the buffer is not shared
+    return text.contains(lowerText);
+}
+
+QString FlexGrid::Clip() const
+{
+    const int firstRow = std::min(m_row, m_rowSel), lastRow = std::max(m_row, m_rowSel);
+    const int firstCol = std::min(m_col, m_colSel), lastCol = std::max(m_col, m_colSel);
+    if (firstCol == 0 && lastCol == m_cols - 1 && firstRow == lastRow) return RowText(firstRow);
+    QString text;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        if (r > firstRow) text += QLatin1Char('\r');
+        for (int c = firstCol; c <= lastCol; ++c) {
+            if (c > firstCol) text += QLatin1Char('\t');
+            text += cell(r, c);
+        }
+    }
+    return text;
+}
+
+int FlexGrid::compareGeneric(const QString& a, const QString& b)
+{
+    return compareKeys(makeKey(a), makeKey(b));
+}
+
+// ---- mouse and keyboard
+
+int FlexGrid::toButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int FlexGrid::toShift(Qt::KeyboardModifiers modifiers)
+{
+    int shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= 1;
+    if (modifiers & Qt::ControlModifier) shift |= 2;
+    if (modifiers & Qt::AltModifier) shift |= 4;
+    return shift;
+}
+
+void FlexGrid::updateMouseCell(const QPoint& pos, bool onHeader)
+{
+    if (onHeader) {
+        m_mouseRow = 0;
+        m_mouseCol = horizontalHeader()->logicalIndexAt(pos.x());
+        return;
+    }
+    const int modelRow = rowAt(pos.y());
+    m_mouseRow = modelRow < 0 || modelRow + 1 >= m_rows ? -1 : modelRow + 1;
+    m_mouseCol = columnAt(pos.x());
+}
+
+void FlexGrid::moveSelectionTo(int row, bool extend)
+{
+    if (m_rows <= 1) return;
+    row = std::clamp(row, 1, m_rows - 1);
+    if (extend && m_row > 0) m_rowSel = row;
+    else {
+        m_row = m_rowSel = row;
+        m_col = 0;
+        m_colSel = m_cols - 1;
+    }
+    const int full = std::max(1, fullyVisibleDataRows());
+    if (row < m_topRow) setTopRow(row);
+    else if (row >= m_topRow + full) setTopRow(std::min(m_rows - 1, row - full + 1));
+    viewport()->update();
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    updateMouseCell(pos, false);
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton && m_mouseRow > 0) {
+        moveSelectionTo(m_mouseRow, event->modifiers() & Qt::ShiftModifier);
+        m_dragging = true;
+    }
+    event->accept();
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    updateMouseCell(pos, false);
+    if (m_dragging && (event->buttons() & Qt::LeftButton) && m_rows > 1) {
+        int row = m_mouseRow;
+        if (row < 0) row = pos.y() < 0 ? std::max(1, m_topRow - 1) : m_rows - 1;
+        if (row != m_rowSel) moveSelectionTo(row, true);
+    }
+    event->accept();
+}
+
+void FlexGrid::emitMouseUp(QMouseEvent* event, QWidget* source)
+{
+    const QPoint inGrid = source->mapTo(this, event->position().toPoint());
+    const int button = toButton(event->button());
+    const int shift = toShift(event->modifiers());
+    guarded([&] { emit MouseUp(button, shift, inGrid.x() * double(TwipsPerPixel), inGrid.y() * double(TwipsPerPixel)); });
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    updateMouseCell(event->position().toPoint(), false);
+    if (event->button() == Qt::LeftButton) m_dragging = false;
+    emitMouseUp(event, viewport());
+    event->accept();
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    updateMouseCell(event->position().toPoint(), false);
+    guarded([&] { emit DblClick(); });
+    event->accept();
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != horizontalHeader()->viewport()) return QTableView::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+        updateMouseCell(static_cast<QMouseEvent*>(event)->position().toPoint(), true);
+        return event->type() == QEvent::MouseButtonPress;
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        updateMouseCell(mouse->position().toPoint(), true);
+        emitMouseUp(mouse, horizontalHeader()->viewport());
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        updateMouseCell(static_cast<QMouseEvent*>(event)->position().toPoint(), true);
+        guarded([&] { emit DblClick(); });
+        return true;
+    case QEvent::Wheel:
+        event->accept();
+        return true;
+    default:
+        return QTableView::eventFilter(watched, event);
+    }
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const int page = std::max(1, fullyVisibleDataRows() - 1);
+    const int from = m_rowSel > 0 ? m_rowSel : 0;
+    switch (event->key()) {
+    case Qt::Key_Up: moveSelectionTo(from - 1, extend); break;
+    case Qt::Key_Down: moveSelectionTo(from + 1, extend); break;
+    case Qt::Key_PageUp: moveSelectionTo(from - page, extend); break;
+    case Qt::Key_PageDown: moveSelectionTo(from + page, extend); break;
+    case Qt::Key_Home: moveSelectionTo(1, extend); break;
+    case Qt::Key_End: moveSelectionTo(m_rows - 1, extend); break;
+    default: event->ignore(); return;
+    }
+    event->accept();
+}
+
+void FlexGrid::wheelEvent(QWheelEvent* event)
+{
+    // The grid does not scroll by itself; the window's wheel support does.
+    event->accept();
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    if (m_highLight == HighLightWithFocus) viewport()->update();
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    if (m_highLight == HighLightWithFocus) viewport()->update();
+}
+
+// ---- page printing
+
+long FlexGrid::CanPrintPages()
+{
+    m_printRow = 1;
+    return CanPrintPagesAnswer;
+}
+
+long FlexGrid::PrintNextPage(const PageRecord& record)
+{
+    if (!record.painter) throw AppError::objectNotSet(kSource);
+    QPainter& painter = *record.painter;
+    const QRect area = record.rect;
+    const double dpiX = painter.device()->logicalDpiX();
+    const double dpiY = painter.device()->logicalDpiY();
+    auto toDeviceX = [&](int twips) { return static_cast<int>(std::nearbyint(twips * dpiX / 1440.0)); };
+    const int rowHeight = std::max(1, static_cast<int>(std::nearbyint(RowHeight(0) * dpiY / 1440.0)));
+    const int padding = toDeviceX(45);
+
+    painter.save();
+    QFont printFont = font();
+    if (printFont.pointSizeF() <= 0) printFont.setPointSizeF(8.25);
+    painter.setFont(printFont);
+    QPen gridPen(QColor(128, 128, 128));
+    gridPen.setWidth(std::max(1, toDeviceX(10)));
+
+    const int columns = record.columns > 0 ? std::min(record.columns, m_cols) : m_cols;
+    auto drawRow = [&](int row, int top) {
+        int x = area.left();
+        for (int c = 0; c < columns && x < area.right(); ++c) {
+            const int width = std::min(toDeviceX(m_colWidth[std::size_t(c)]), area.right() - x);
+            if (width <= 0) continue;
+            const QRect box(x, top, width, rowHeight);
+            if (row == 0) painter.fillRect(box, QColor(224, 224, 224));
+            painter.setPen(gridPen);
+            painter.drawRect(box);
+            int alignment = m_colAlignment[std::size_t(c)];
+            if (alignment == AlignGeneral)
+                alignment = row > 0 && Regional::isNumeric(cell(row, c)) ? AlignRightCenter : AlignLeftCenter;
+            painter.setPen(Qt::black);
+            painter.save();
+            painter.setClipRect(box);
+            painter.drawText(box.adjusted(padding, 0, -padding, 0), int(toQtAlignment(alignment)) | Qt::TextSingleLine,
+                             cell(row, c));
+            painter.restore();
+            x += width;
+        }
+    };
+
+    int top = area.top();
+    drawRow(0, top);
+    top += rowHeight;
+    int drawn = 0;
+    // At least one row per page, so a page too small for a row cannot loop forever.
+    while (m_printRow < m_rows && (top + rowHeight <= area.bottom() + 1 || drawn == 0)) {
+        drawRow(m_printRow, top);
+        top += rowHeight;
+        ++m_printRow;
+        ++drawn;
+    }
+    painter.restore();
+    return m_printRow < m_rows ? m_printRow : -1;
+}
+
+void FlexGrid::EndPagePrinting()
+{
+    m_printRow = 1;
+}
