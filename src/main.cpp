@@ -1,25 +1,22 @@
-#include "data/clsDatabase.h"
-#include "data/Connection.h"
-#include "invoicing/clsContrInstellingen.h"
-#include "platform/ProgramFolder.h"
+#include "shell/ProductPicture.h"
+#include "shell/frmFactuur.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLocale>
-#include <QMessageBox>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The regional settings: the system's, or Dutch when the system has none.
     if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     else QLocale::setDefault(QLocale::system());
+    QApplication::setWindowIcon(ProductPicture::icon(64));
 
-    if (!QFile::exists(databasePath())) {
-        QMessageBox::critical(nullptr, QStringLiteral("Movrelta"), QStringLiteral("Databasebestand ontbreekt"));
-        return 1;
+    auto* window = new frmFactuur;
+    const frmFactuur::StartResult result = window->MDIForm_Load();
+    if (result != frmFactuur::Running) {
+        delete window;
+        return result;
     }
-    clsContrInstellingen settings;
-    settings.Ophalen();
-    if (!settings.Instellingen()) return 1;
-    return 0;
+    return application.exec();
 }

@@ -14,4 +14,6 @@ inline QString version() { return QStringLiteral(MOVRELTA_VERSION); }
 inline int versionMajor() { return MOVRELTA_VERSION_MAJOR; }
 inline int versionMinor() { return MOVRELTA_VERSION_MINOR; }
 inline int versionRevision() { return MOVRELTA_VERSION_PATCH; }
+// The maker's web server (a build setting): the update answer and the download page.
+inline QString updateHost() { return QStringLiteral(MOVRELTA_UPDATE_HOST); }
 } // namespace Product

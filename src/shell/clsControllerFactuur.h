@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/AreaControllerSlot.h"
+
+#include <QObject>
+
+// The controller behind the main window's menu: opens the four areas
+// (articles, customers, invoices, settings) by starting their controllers,
+// keeps at most one controller per area, forgets an area's controller when it
+// reports its end (the next start builds a fresh one), opens the help
+// introduction and ends the program. Catches no error: what an area start
+// raises reaches the menu dispatch.
+class clsControllerFactuur : public QObject {
+    Q_OBJECT
+public:
+    explicit clsControllerFactuur(QObject* parent = nullptr);
+    ~clsControllerFactuur() override;
+
+public slots:
+    // The article list, not in pick mode.
+    virtual void StartArtikelen();
+    virtual void StartFacturen();
+    virtual void StartInstellingen();
+    // The customer list, not in pick mode.
+    virtual void StartKlanten();
+    // Closes the main window.
+    virtual void Afsluiten();
+    // The help topic "Introductie.htm".
+    virtual void StartHelp();
+
+    // The closing events of the area controllers this controller made. Each
+    // forgets its area's controller; the arguments are not looked at.
+    void mobjArtikelEvent_SluitArtikel(bool blnGeannuleerd, double dblKorting, double dblAantal);
+    void mobjKlantEvent_SluitKlant(bool blnGeannuleerd);
+    void mobjFactuurEvent_SluitFactuur(bool blnGeannuleerd);
+    void mobjInstellingenEvent_SluitInstellingen();
+
+private:
+    // One slot per area. The area controllers arrive with their own windows;
+    // until then the slots hold plain QObjects and stay empty. Each area's
+    // change: give its slot the controller's class, create it in its Start
+    // operation with obtain() and connect its closing event to its handler
+    // above (direct connection).
+    AreaControllerSlot<QObject> mobjArtikelEvent;      // clsControllerArtikel
+    AreaControllerSlot<QObject> mobjKlantEvent;        // clsControllerKlant
+    AreaControllerSlot<QObject> mobjFactuurEvent;      // clsControllerFacturen
+    AreaControllerSlot<QObject> mobjInstellingenEvent; // clsContrInstellingen
+};

@@ -1,0 +1,280 @@
+#include "shell/frmFactuur.h"
+
+#include "data/clsFoutCodeVertaler.h"
+#include "data/clsObjAppInstellingen.h"
+#include "data/clsObjInstellingen.h"
+#include "platform/MessageService.h"
+#include "platform/Product.h"
+#include "platform/SoundService.h"
+#include "shell/ProductPicture.h"
+#include "shell/clsControllerFactuur.h"
+#include "shell/frmAbout.h"
+#include "shell/frmSplash.h"
+#include "shell/modGlobal.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <array>
+
+namespace {
+
+// The bands of the menu. bndMenu is the menu bar; the others are popups.
+// No tool opens bndSchermen or bndImport: their tools exist but cannot be reached.
+struct Band {
+    const char* name;
+    const char* caption;
+};
+constexpr std::array kPopupBands{
+    Band{"bndFactureren", "Factureren"}, Band{"bndOverig", "Overige Functies"}, Band{"bndBackup", "Backup"},
+    Band{"bndExport", "R"},              Band{"bndHelp", "Handboek"},           Band{"bndSchermen", "Schermen"},
+    Band{"bndImport", "Import"},
+};
+
+// The tools, band by band in their order. "opens" names the popup a tool unfolds.
+struct Tool {
+    const char* band;
+    const char* name;
+    const char* caption;
+    const char* opens = nullptr;
+    bool separatorBefore = false;
+};
+constexpr std::array kTools{
+    Tool{"bndMenu", "tlAfsluiten", "A&fsluiten"},
+    Tool{"bndMenu", "tlArtikelen", "A&rtikelen/Uren"},
+    Tool{"bndMenu", "tlKlanten", "&Klanten"},
+    Tool{"bndMenu", "tlFacturen", "&Factureren", "bndFactureren"},
+    Tool{"bndMenu", "tlInstellingen", "I&nstellingen"},
+    Tool{"bndMenu", "tOverige", "&Overige functies", "bndOverig"},
+    Tool{"bndMenu", "tHelp", "&Help", "bndHelp"},
+    Tool{"bndMenu", "tUpdate", "Update beschikbaar"},
+    Tool{"bndFactureren", "tlFacturerenArtikelen", "&Factureren"},
+    Tool{"bndOverig", "tBackupOnderM", "Backup", "bndBackup"},
+    Tool{"bndOverig", "tExportOnderM", "Export", "bndExport"},
+    Tool{"bndOverig", "tImportOnderM", "Import"},
+    Tool{"bndOverig", "tEtiket", "Etiketten"},
+    Tool{"bndBackup", "tBackup", "Backup"},
+    Tool{"bndBackup", "tRestore", "Restore", nullptr, true},
+    Tool{"bndExport", "tlExpKlanten", "Klanten naar tekstbestand"},
+    Tool{"bndExport", "tlExpArtikelen", "Artikelen naar tekstbestand"},
+    Tool{"bndExport", "tlExpArtikelfacturen", "Facturen naar tekstbestand"},
+    Tool{"bndHelp", "tlHelp", "Handboek"},
+    Tool{"bndHelp", "tAbout", "Over..."},
+    Tool{"bndSchermen", "tlSchermen", "&Schermen"},
+    Tool{"bndImport", "tImportArtikelen", "Import Artikelen/uren"},
+    Tool{"bndImport", "tImportKlant", "Import klanten"},
+};
+
+} // namespace
+
+frmFactuur::frmFactuur(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmFactuur"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Product::caption());
+    setWindowIcon(ProductPicture::icon(64));
+
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(m_mdiArea);
+    buildMenu();
+}
+
+frmFactuur::~frmFactuur() = default;
+
+void frmFactuur::buildMenu()
+{
+    abMenu = new QMenuBar(this);
+    abMenu->setObjectName(QStringLiteral("abMenu"));
+    abMenu->setNativeMenuBar(false);
+    setMenuBar(abMenu);
+
+    QHash<QString, QMenu*> popups;
+    for (const Band& band : kPopupBands) {
+        auto* menu = new QMenu(QString::fromLatin1(band.caption), this);
+        menu->setObjectName(QString::fromLatin1(band.name));
+        popups.insert(menu->objectName(), menu);
+    }
+    for (const Tool& tool : kTools) {
+        const QString name = QString::fromLatin1(tool.name);
+        const QString caption = QString::fromUtf8(tool.caption);
+        QAction* action = nullptr;
+        if (tool.opens) {
+            QMenu* popup = popups.value(QString::fromLatin1(tool.opens));
+            popup->setTitle(caption);
+            action = popup->menuAction();
+        } else {
+            action = new QAction(caption, this);
+            connect(action, &QAction::triggered, this, [this, name] { abMenu_ToolClick(name); });
+        }
+        action->setObjectName(name);
+        action->setText(caption);
+        if (QString::fromLatin1(tool.band) == QLatin1String("bndMenu")) {
+            abMenu->addAction(action);
+        } else {
+            QMenu* band = popups.value(QString::fromLatin1(tool.band));
+            if (tool.separatorBefore) band->addSeparator();
+            band->addAction(action);
+        }
+    }
+}
+
+clsControllerFactuur* frmFactuur::controller() const
+{
+    return mobjController.data();
+}
+
+QAction* frmFactuur::tool(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
+
+frmFactuur::StartResult frmFactuur::MDIForm_Load()
+{
+    gfrmHoofdvenster = this;
+
+    clsObjAppInstellingen appInstellingen;
+    if (!appInstellingen.DatabaseNietOpAlleenLezen()) {
+        msgBox(QStringLiteral("Databasebestand ontbreekt"), MessageService::Critical);
+        return DatabaseMissing;
+    }
+    try {
+        appInstellingen.AanpassenDatabase();
+        {
+            frmSplash splash;
+            splash.exec();
+        }
+        mobjController = NieuweController();
+        readSettings();
+        showUpdateState();
+    } catch (const std::exception& error) {
+        showStartError(error);
+        return StartFailed;
+    }
+    // Filled screen also where no window manager maximises it.
+    if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
+    showMaximized();
+    return Running;
+}
+
+void frmFactuur::readSettings()
+{
+    const auto settings = clsObjInstellingen().OphalenLijst(QString());
+    // Without its settings row the program cannot run.
+    if (settings.isEmpty()) throw AppError::subscriptOutOfRange(QStringLiteral("frmFactuur.Instellingen"));
+    gNoSound = settings.first()->NoSound() == 1;
+}
+
+void frmFactuur::showUpdateState()
+{
+    QAction* update = tool(QStringLiteral("tUpdate"));
+    if (modGlobal::UpdateBeschikbaar()) {
+        update->setEnabled(true);
+        update->setText(QStringLiteral("&Update beschikbaar"));
+    } else {
+        update->setText(QStringLiteral("Geen updates"));
+        update->setEnabled(false);
+    }
+}
+
+void frmFactuur::showStartError(const std::exception& error)
+{
+    try {
+        msgBox(clsFoutCodeVertaler().GebruikerMelding(error), MessageService::Critical, Product::title());
+    } catch (...) {
+        // The start-up ends either way.
+    }
+}
+
+void frmFactuur::abMenu_ToolClick(const QString& strTool)
+{
+    catchAndShow([&] {
+        if (!gNoSound) SoundService::instance().click();
+        runTool(strTool);
+    });
+}
+
+// The dispatch, in this order; the first name that matches acts. A name
+// without an action (tlSchermen, tImportArtikelen, tImportKlant) does nothing.
+void frmFactuur::runTool(const QString& t)
+{
+    if (t == QLatin1String("tlAfsluiten")) requiredController().Afsluiten();
+    else if (t == QLatin1String("tImportOnderM")) showImportWindow();
+    else if (t == QLatin1String("tlArtikelen")) requiredController().StartArtikelen();
+    else if (t == QLatin1String("tlFacturerenArtikelen")) requiredController().StartFacturen();
+    else if (t == QLatin1String("tlInstellingen")) requiredController().StartInstellingen();
+    else if (t == QLatin1String("tlKlanten")) requiredController().StartKlanten();
+    else if (t == QLatin1String("tlHelp")) requiredController().StartHelp();
+    else if (t == QLatin1String("tlExpKlanten") || t == QLatin1String("tlExpArtikelen")
+             || t == QLatin1String("tlExpArtikelfacturen"))
+        ExporteerNaarCsv(t, QStringLiteral("csv"));
+    else if (t == QLatin1String("tBackup")) MaakBackup();
+    else if (t == QLatin1String("tRestore")) HerstelBackup();
+    else if (t == QLatin1String("tEtiket")) showLabelWindow();
+    else if (t == QLatin1String("tAbout")) showAboutWindow();
+    else if (t == QLatin1String("tUpdate")) openDownloadPage();
+}
+
+clsControllerFactuur& frmFactuur::requiredController() const
+{
+    if (!mobjController) throw AppError::objectNotSet(QStringLiteral("frmFactuur.mobjController"));
+    return *mobjController;
+}
+
+clsControllerFactuur* frmFactuur::NieuweController()
+{
+    return new clsControllerFactuur(this);
+}
+
+void frmFactuur::MaakBackup()
+{
+    // The backup of the database file arrives with its own change.
+}
+
+void frmFactuur::HerstelBackup()
+{
+    // The restore of a backup arrives with its own change.
+}
+
+void frmFactuur::ExporteerNaarCsv(const QString& strTool, const QString& strFormaat)
+{
+    // The CSV export arrives with its own change.
+    Q_UNUSED(strTool);
+    Q_UNUSED(strFormaat);
+}
+
+void frmFactuur::showImportWindow()
+{
+    // The import window frmImport (a child window, one at a time) arrives with its own change.
+}
+
+void frmFactuur::showLabelWindow()
+{
+    // The address-label window frmEtiket (a separate window, one at a time) arrives with its own change.
+}
+
+void frmFactuur::showAboutWindow()
+{
+    frmAbout::Toon();
+}
+
+void frmFactuur::openDownloadPage()
+{
+    modGlobal::OpenWebpagina(modGlobal::downloadPageAddress());
+}
+
+QMenu* frmFactuur::createPopupMenu()
+{
+    return nullptr;
+}
+
+void frmFactuur::closeEvent(QCloseEvent* event)
+{
+    m_closing = true;
+    event->accept();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <exception>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QMenuBar;
+class clsControllerFactuur;
+
+// The main window: hosts every child window in its MDI area, runs the
+// start-up sequence and turns clicks on its menu into calls of the main
+// controller and of the shell's services. Deletes itself when closed; its
+// child windows go with it, the about and label windows stay.
+class frmFactuur : public QMainWindow {
+    Q_OBJECT
+public:
+    // The result of the start-up; anything but Running is the process's exit code.
+    enum StartResult { Running = 0, DatabaseMissing = 1, StartFailed = 2 };
+
+    explicit frmFactuur(QWidget* parent = nullptr);
+    ~frmFactuur() override;
+
+    // The start-up sequence, in this order: the database file check (a
+    // missing "db.daa" shows "Databasebestand ontbreekt" and ends it), the
+    // schema upgrade, the modal splash, the main controller, the settings
+    // (gNoSound), the update check (tool tUpdate), and the window shown
+    // maximised. An error after the file check is shown in a critical box
+    // and ends it with StartFailed.
+    StartResult MDIForm_Load();
+
+    // The menu's tool click: the click sound (unless gNoSound), then the
+    // tool's action by its name. An error is shown, and the program goes on.
+    void abMenu_ToolClick(const QString& strTool);
+
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+    clsControllerFactuur* controller() const;
+    // A menu tool by its name, or nullptr.
+    QAction* tool(const QString& name) const;
+    // True once the main window is closing: its child windows then close
+    // without running their controllers.
+    bool isClosing() const { return m_closing; }
+
+protected:
+    // Makes the main controller during start-up.
+    virtual clsControllerFactuur* NieuweController();
+    // The actions of the menu that belong to the main window itself. The
+    // backup, restore, export, import and label windows arrive with their
+    // own changes; until then these do nothing.
+    virtual void MaakBackup();
+    virtual void HerstelBackup();
+    virtual void ExporteerNaarCsv(const QString& strTool, const QString& strFormaat);
+    virtual void showImportWindow();
+    virtual void showLabelWindow();
+    virtual void showAboutWindow();
+    virtual void openDownloadPage();
+
+    // No customisation menu on the menu bar.
+    QMenu* createPopupMenu() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void runTool(const QString& strTool);
+    clsControllerFactuur& requiredController() const;
+    void readSettings();
+    void showUpdateState();
+    static void showStartError(const std::exception& error);
+
+    QMdiArea* m_mdiArea = nullptr;
+    QMenuBar* abMenu = nullptr;
+    QPointer<clsControllerFactuur> mobjController;
+    bool m_closing = false;
+};

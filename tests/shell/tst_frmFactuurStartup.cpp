@@ -1,0 +1,192 @@
+// The start-up sequence of the main window, with recording fakes and real files.
+#include "data/Connection.h"
+#include "data/SchemaFile.h"
+#include "shell/clsControllerFactuur.h"
+#include "shell/frmFactuur.h"
+#include "shell/modGlobal.h"
+#include "support/FakeHttpService.h"
+#include "support/FakeMessageService.h"
+#include "support/OldSchema.h"
+#include "support/FakeSoundService.h"
+#include "support/SplashCloser.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+} // namespace
+
+class tst_frmFactuurStartup : public QObject {
+    Q_OBJECT
+private:
+    QPointer<frmFactuur> window;
+
+private slots:
+    void init()
+    {
+        window = new frmFactuur;
+        gNoSound = false;
+    }
+    void cleanup()
+    {
+        delete window;
+        QVERIFY(!gfrmHoofdvenster);
+    }
+
+    // Each step by what the program had done when the next one could be seen.
+    void normalStartRunsTheStepsInOrder()
+    {
+        TestDatabase db(false);
+        SchemaFile::createDatabase(db.path(), schemaWithoutUpgradeColumns());
+        QVERIFY(QFile::setPermissions(db.path(), QFileDevice::ReadOwner));
+        gNoSound = true; // the settings say 0: the start-up must clear it
+
+        FakeMessageService messages;
+        FakeSoundService sound;
+        FakeHttpService http;
+        http.answer("NIEUWSTEVERSIE=99.0.0###");
+        SplashCloser splash;
+        QStringList log;
+        auto state = [&] {
+            const bool upgraded = db.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('Instellingen') "
+                                                           "WHERE name = 'NoSound'")).toInt() == 1;
+            return QStringLiteral("writable=%1 upgraded=%2 controller=%3 noSound=%4 visible=%5 splashOpen=%6")
+                .arg(boolText(QFile::permissions(db.path()) & QFileDevice::WriteOwner), boolText(upgraded),
+                     boolText(window->controller() != nullptr), boolText(gNoSound), boolText(window->isVisible()),
+                     boolText(QApplication::activeModalWidget() != nullptr));
+        };
+        splash.onSplash = [&] { log << QStringLiteral("splash: ") + state(); };
+        http.onGet = [&] { log << QStringLiteral("update check: ") + state(); };
+
+        QCOMPARE(window->MDIForm_Load(), frmFactuur::Running);
+        log << QStringLiteral("end: ") + state();
+
+        QCOMPARE(log, (QStringList{
+                          QStringLiteral("splash: writable=yes upgraded=yes controller=no noSound=yes visible=no splashOpen=yes"),
+                          QStringLiteral("update check: writable=yes upgraded=yes controller=yes noSound=no visible=no splashOpen=no"),
+                          QStringLiteral("end: writable=yes upgraded=yes controller=yes noSound=no visible=yes splashOpen=no"),
+                      }));
+        QCOMPARE(splash.seen, 1);
+        QCOMPARE(http.requested.size(), 1);
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Lorvantis Brantovel"));
+        QCOMPARE(gfrmHoofdvenster.data(), window.data());
+        QVERIFY(messages.calls.isEmpty());
+        QCOMPARE(sound.clicks, 0);
+    }
+
+    void missingDatabaseShowsOnlyTheMessage()
+    {
+        TestDatabase db(false);
+        FakeMessageService messages;
+        FakeHttpService http;
+        SplashCloser splash;
+        QCOMPARE(window->MDIForm_Load(), frmFactuur::DatabaseMissing);
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls[0].text, QStringLiteral("Databasebestand ontbreekt"));
+        QCOMPARE(messages.calls[0].icon, int(MessageService::Critical));
+        QCOMPARE(messages.calls[0].buttons, int(MessageService::OkOnly));
+        QCOMPARE(messages.calls[0].title, QString());
+        QCOMPARE(splash.seen, 0);
+        QVERIFY(http.requested.isEmpty());
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->controller());
+        QVERIFY(!QFile::exists(db.path()));
+        QVERIFY(!gobjConnectie().isOpen());
+    }
+
+    // After the file check an error ends the start-up with a critical box and
+    // an exit code, without showing the main window.
+    void startErrorEndsTheStart_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("db.daa is no database") << QStringLiteral("garbage");
+        QTest::newRow("no settings row") << QStringLiteral("no settings");
+    }
+    void startErrorEndsTheStart()
+    {
+        QFETCH(QString, fault);
+        TestDatabase db(fault != QLatin1String("garbage"));
+        if (fault == QLatin1String("garbage")) {
+            QFile file(db.path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        } else {
+            db.exec(QStringLiteral("DELETE FROM Instellingen"));
+        }
+        FakeMessageService messages;
+        FakeHttpService http;
+        SplashCloser splash;
+        QCOMPARE(window->MDIForm_Load(), frmFactuur::StartFailed);
+        QVERIFY(!messages.calls.isEmpty());
+        const auto last = messages.calls.last();
+        QVERIFY2(last.text.startsWith(QStringLiteral("Er is een fout opgetreden bij de verwerking van uw opdracht.\r\nDetails: ")),
+                 qPrintable(last.text));
+        QCOMPARE(last.icon, int(MessageService::Critical));
+        QCOMPARE(last.title, QStringLiteral("LORVANTIS BRANTOVEL"));
+        QVERIFY(http.requested.isEmpty());
+        QVERIFY(!window->isVisible());
+    }
+
+    void updateTool_data()
+    {
+        QTest::addColumn<bool>("reached");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("newer version") << true << QByteArray("NIEUWSTEVERSIE=1.0.1###") << true
+                                       << QStringLiteral("&Update beschikbaar");
+        QTest::newRow("same version") << true << QByteArray("NIEUWSTEVERSIE=1.0.0###") << false
+                                      << QStringLiteral("Geen updates");
+        QTest::newRow("no network") << false << QByteArray() << false << QStringLiteral("Geen updates");
+    }
+    void updateTool()
+    {
+        QFETCH(bool, reached);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, enabled);
+        QFETCH(QString, caption);
+        TestDatabase db;
+        FakeMessageService messages;
+        FakeHttpService http;
+        if (reached) http.answer(answer);
+        SplashCloser splash;
+        QAction* update = window->tool(QStringLiteral("tUpdate"));
+        QCOMPARE(update->text(), QStringLiteral("Update beschikbaar"));
+        QCOMPARE(window->MDIForm_Load(), frmFactuur::Running);
+        QCOMPARE(update->isEnabled(), enabled);
+        QCOMPARE(update->text(), caption);
+        QVERIFY(messages.calls.isEmpty());
+    }
+
+    void noSoundComesFromTheSettings_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("noSound");
+        QTest::newRow("NoSound 1") << 1 << true;
+        QTest::newRow("NoSound 0") << 0 << false;
+    }
+    void noSoundComesFromTheSettings()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, noSound);
+        TestDatabase db;
+        db.exec(QStringLiteral("UPDATE Instellingen SET NoSound = ?"), {stored});
+        gNoSound = !noSound;
+        FakeMessageService messages;
+        FakeHttpService http;
+        SplashCloser splash;
+        QCOMPARE(window->MDIForm_Load(), frmFactuur::Running);
+        QCOMPARE(gNoSound, noSound);
+    }
+};
+
+QTEST_MAIN(tst_frmFactuurStartup)
+#include "tst_frmFactuurStartup.moc"

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The schema as it was before the columns Artikel.GeenVoorraad and
+// Instellingen.NoSound existed: an "old file" for the schema upgrade.
+QString schemaWithoutUpgradeColumns();
