@@ -7,19 +7,12 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
-Clock* g_installed = nullptr;
-
 } // namespace
 
-Clock& Clock::instance()
+Clock& Clock::real()
 {
-    static SystemClock real;
-    return g_installed ? *g_installed : real;
-}
-
-void Clock::install(Clock* clock)
-{
-    g_installed = clock;
+    static SystemClock clock;
+    return clock;
 }
 
 QDateTime currentDateTime()
