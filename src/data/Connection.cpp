@@ -235,9 +235,10 @@ RecordSet Connection::select(const QString& sql, const QVariantList& params)
             case SQLITE_INTEGER: values.emplace_back(QVariant(qlonglong(sqlite3_column_int64(statement, i)))); break;
             case SQLITE_FLOAT: values.emplace_back(QVariant(sqlite3_column_double(statement, i))); break;
             case SQLITE_TEXT: {
-                const void* text = sqlite3_column_text16(statement, i);
-                const int bytes = sqlite3_column_bytes16(statement, i);
-                values.emplace_back(QVariant(QString(static_cast<const QChar*>(text), bytes / int(sizeof(QChar)))));
+                // The file holds UTF-8: one conversion, straight into the string.
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                const int bytes = sqlite3_column_bytes(statement, i);
+                values.emplace_back(QVariant(QString::fromUtf8(text, bytes)));
                 break;
             }
             case SQLITE_BLOB: {
