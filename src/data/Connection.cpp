@@ -108,12 +108,6 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
 
 namespace {
 
-// Frees a statement however the read ends.
-struct StatementGuard {
-    sqlite3_stmt* statement = nullptr;
-    ~StatementGuard() { sqlite3_finalize(statement); }
-};
-
 AppError sqliteError(sqlite3* handle)
 {
     return AppError(AppError::DatabaseError, QStringLiteral("SQLite"),
