@@ -1,9 +1,8 @@
 // Lists 100,000 articles through the engine and through a bare prepared
 // statement in the same run.
+#include "BenchDatabase.h"
 #include "data/Connection.h"
-#include "data/SchemaFile.h"
 #include "data/clsObjArtikel.h"
-#include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +10,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,10 +30,7 @@ static void fill(int count)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    setProgramFolder(dir.path());
-    SchemaFile::createDatabase(databasePath());
-    gobjConnectie().open(databasePath());
+    const BenchDatabase database;
     const int count = 100000;
     fill(count);
 

@@ -6,6 +6,8 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QUrl>
 
@@ -71,6 +73,7 @@ void Connection::open(const QString& databasePath)
 
 void Connection::close()
 {
+    clearStatements();
     if (QSqlDatabase::contains(kConnectionName)) {
         QSqlDatabase::database(kConnectionName, false).close();
     }
@@ -87,6 +90,10 @@ QSqlDatabase Connection::database() const
 
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
 {
+    // Prepared statements are compiled against the schema; start afresh after a change.
+    static const QRegularExpression schemaChange(QStringLiteral("^\\s*(ALTER|CREATE|DROP)\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    if (schemaChange.match(sql).hasMatch()) clearStatements();
     QSqlQuery query(database());
     query.setForwardOnly(true);
     if (!query.prepare(sql)) throw dbError(query.lastError(), sql);
@@ -146,49 +153,96 @@ void bind(sqlite3* handle, sqlite3_stmt* statement, int index, const QVariant& v
 
 } // namespace
 
+sqlite3* Connection::sqliteHandle() const
+{
+    const QVariant handleValue = database().driver()->handle();
+    return handleValue.isValid() ? *static_cast<sqlite3* const*>(handleValue.constData()) : nullptr;
+}
+
+void Connection::clearStatements()
+{
+    for (sqlite3_stmt* statement : std::as_const(m_statements)) sqlite3_finalize(statement);
+    m_statements.clear();
+}
+
+namespace {
+
+// Leaves a kept statement ready for its next use however the run ends: reset
+// (which also ends a read) and without values bound.
+struct StatementReset {
+    sqlite3_stmt* statement = nullptr;
+    ~StatementReset()
+    {
+        if (!statement) return;
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+} // namespace
+
+sqlite3_stmt* Connection::preparedStatement(sqlite3* handle, const QString& sql, const QVariantList& params)
+{
+    sqlite3_stmt* statement = m_statements.value(sql, nullptr);
+    if (!statement) {
+        constexpr int kMaxStatements = 128;
+        if (m_statements.size() >= kMaxStatements) clearStatements();
+        // Kept statements must be finalized before the driver closes the
+        // handle, and the program never closes the connection itself.
+        static bool hooked = false;
+        if (!hooked) {
+            qAddPostRoutine([] { Connection::instance().clearStatements(); });
+            hooked = true;
+        }
+        if (sqlite3_prepare16_v2(handle, sql.constData(), int(sql.size() * sizeof(QChar)), &statement, nullptr) != SQLITE_OK)
+            throw sqliteError(handle);
+        if (!statement) return nullptr; // no statement in the text
+        m_statements.insert(sql, statement);
+    }
+    if (sqlite3_bind_parameter_count(statement) != params.size())
+        throw AppError(AppError::DatabaseError, QStringLiteral("SQLite"),
+                       QStringLiteral("Het aantal parameters past niet bij de opdracht."));
+    for (int i = 0; i < params.size(); ++i) bind(handle, statement, i + 1, params.at(i));
+    return statement;
+}
+
 RecordSet Connection::select(const QString& sql, const QVariantList& params)
 {
     // Read straight through SQLite: lists of a large business are read into
     // memory in one pass, without a second copy of every value.
-    const QVariant handleValue = database().driver()->handle();
-    sqlite3* handle = handleValue.isValid() ? *static_cast<sqlite3* const*>(handleValue.constData()) : nullptr;
+    sqlite3* handle = sqliteHandle();
     if (!handle) {
         QSqlQuery query = exec(sql, params);
         return RecordSet::fromQuery(query, sql);
     }
-    StatementGuard guard;
-    if (sqlite3_prepare16_v2(handle, sql.constData(), int(sql.size() * sizeof(QChar)), &guard.statement, nullptr) != SQLITE_OK)
-        throw sqliteError(handle);
-    if (!guard.statement) return RecordSet::fromRows(sql, {}, {});
-    if (sqlite3_bind_parameter_count(guard.statement) != params.size())
-        throw AppError(AppError::DatabaseError, QStringLiteral("SQLite"),
-                       QStringLiteral("Het aantal parameters past niet bij de opdracht."));
-    for (int i = 0; i < params.size(); ++i) bind(handle, guard.statement, i + 1, params.at(i));
+    StatementReset guard{preparedStatement(handle, sql, params)};
+    sqlite3_stmt* statement = guard.statement;
+    if (!statement) return RecordSet::fromRows(sql, {}, {});
 
-    const int columnCount = sqlite3_column_count(guard.statement);
+    const int columnCount = sqlite3_column_count(statement);
     QVector<QString> columns;
     columns.reserve(columnCount);
     for (int i = 0; i < columnCount; ++i)
-        columns.append(QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(guard.statement, i))));
+        columns.append(QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(statement, i))));
     std::vector<QVariant> values;
     values.reserve(size_t(columnCount) * 64);
     for (;;) {
-        const int rc = sqlite3_step(guard.statement);
+        const int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) throw sqliteError(handle);
         for (int i = 0; i < columnCount; ++i) {
-            switch (sqlite3_column_type(guard.statement, i)) {
-            case SQLITE_INTEGER: values.emplace_back(QVariant(qlonglong(sqlite3_column_int64(guard.statement, i)))); break;
-            case SQLITE_FLOAT: values.emplace_back(QVariant(sqlite3_column_double(guard.statement, i))); break;
+            switch (sqlite3_column_type(statement, i)) {
+            case SQLITE_INTEGER: values.emplace_back(QVariant(qlonglong(sqlite3_column_int64(statement, i)))); break;
+            case SQLITE_FLOAT: values.emplace_back(QVariant(sqlite3_column_double(statement, i))); break;
             case SQLITE_TEXT: {
-                const void* text = sqlite3_column_text16(guard.statement, i);
-                const int bytes = sqlite3_column_bytes16(guard.statement, i);
+                const void* text = sqlite3_column_text16(statement, i);
+                const int bytes = sqlite3_column_bytes16(statement, i);
                 values.emplace_back(QVariant(QString(static_cast<const QChar*>(text), bytes / int(sizeof(QChar)))));
                 break;
             }
             case SQLITE_BLOB: {
-                const void* blob = sqlite3_column_blob(guard.statement, i);
-                const int bytes = sqlite3_column_bytes(guard.statement, i);
+                const void* blob = sqlite3_column_blob(statement, i);
+                const int bytes = sqlite3_column_bytes(statement, i);
                 values.emplace_back(QVariant(QByteArray(static_cast<const char*>(blob), bytes)));
                 break;
             }
@@ -199,11 +253,37 @@ RecordSet Connection::select(const QString& sql, const QVariantList& params)
     return RecordSet::fromRows(sql, std::move(columns), std::move(values));
 }
 
+QVariant Connection::write(const QString& sql, const QVariantList& params)
+{
+    sqlite3* handle = sqliteHandle();
+    if (!handle) {
+        QSqlQuery query = exec(sql, params);
+        const QVariant key = query.lastInsertId();
+        query.finish();
+        return key;
+    }
+    StatementReset guard{preparedStatement(handle, sql, params)};
+    if (!guard.statement) return {};
+    int rc;
+    while ((rc = sqlite3_step(guard.statement)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) throw sqliteError(handle);
+    return QVariant(qlonglong(sqlite3_last_insert_rowid(handle)));
+}
+
 Transaction::Transaction()
 {
     Connection& c = Connection::instance();
     m_name = QStringLiteral("movrelta_%1").arg(c.m_depth + 1);
-    c.exec(QStringLiteral("SAVEPOINT ") + m_name);
+    if (c.m_depth == 0) {
+        try {
+            c.exec(QStringLiteral("BEGIN"));
+            m_ownsTransaction = true;
+        } catch (const AppError&) {
+            // A transaction of the caller's own is open: nest inside it.
+        }
+    }
+    if (!m_ownsTransaction) c.exec(QStringLiteral("SAVEPOINT ") + m_name);
     ++c.m_depth;
 }
 
@@ -211,7 +291,7 @@ void Transaction::commit()
 {
     if (m_done) return;
     Connection& c = Connection::instance();
-    c.exec(QStringLiteral("RELEASE ") + m_name);
+    c.exec(m_ownsTransaction ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_name);
     m_done = true;
     --c.m_depth;
 }
@@ -222,8 +302,12 @@ Transaction::~Transaction()
     Connection& c = Connection::instance();
     try {
         if (c.isOpen()) {
-            c.exec(QStringLiteral("ROLLBACK TO ") + m_name);
-            c.exec(QStringLiteral("RELEASE ") + m_name);
+            if (m_ownsTransaction) {
+                c.exec(QStringLiteral("ROLLBACK"));
+            } else {
+                c.exec(QStringLiteral("ROLLBACK TO ") + m_name);
+                c.exec(QStringLiteral("RELEASE ") + m_name);
+            }
         }
     } catch (const AppError&) {
         // Nothing more can be done here: the error that caused the rollback

@@ -2,11 +2,14 @@
 
 #include "data/RecordSet.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+
+struct sqlite3;
+struct sqlite3_stmt;
 #include <QString>
 #include <QVariantList>
-
-class QSqlQuery;
 
 // The one connection of the process to "db.daa" (gobjConnectie). Opened by
 // clsDatabase::MaakConnectie on first use, re-opened when found closed, never
@@ -25,8 +28,12 @@ public:
     // Runs a statement with bound parameters; raises AppError on failure.
     // Error 3709 when the connection is not open.
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});
-    // Runs a statement and reads all its rows.
+    // Runs a statement and reads all its rows. The statement is kept prepared
+    // for the next call with the same text.
     RecordSet select(const QString& sql, const QVariantList& params = {});
+    // Runs a statement that returns no rows (an engine's row write), kept
+    // prepared like select's; returns the key of an inserted row.
+    QVariant write(const QString& sql, const QVariantList& params = {});
     QSqlDatabase database() const;
 
     // Transactions nest: the outer one is the real transaction, inner ones are
@@ -36,12 +43,25 @@ public:
 private:
     friend class Transaction;
     Connection() = default;
+    sqlite3* sqliteHandle() const;
+    // The statement kept prepared for the text, with the values bound
+    // (nullptr for a text without a statement).
+    sqlite3_stmt* preparedStatement(sqlite3* handle, const QString& sql, const QVariantList& params);
+    void clearStatements();
+
     QString m_path;
     int m_depth = 0;
+    // The engine runs a handful of statement texts over and over; preparing
+    // each once saves most of its cost (the CHECK constraints make inserts
+    // and updates costly to compile).
+    QHash<QString, sqlite3_stmt*> m_statements;
 };
 
 // A transaction (or a savepoint inside an open one). Rolls back on
-// destruction unless committed.
+// destruction unless committed. The outermost one is a real BEGIN ... COMMIT,
+// so that its rollback leaves the file untouched, byte for byte (releasing a
+// rolled-back savepoint would commit an empty transaction and still bump the
+// file's change counter).
 class Transaction {
 public:
     Transaction();
@@ -52,6 +72,7 @@ public:
 
 private:
     QString m_name;
+    bool m_ownsTransaction = false; // began with BEGIN rather than SAVEPOINT
     bool m_done = false;
 };
 

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace {
 
 bool isIdentifier(const QString& name)
@@ -27,6 +29,24 @@ QString requireIdentifier(const QString& name)
     if (!isIdentifier(name)) throw AppError::invalidProcedureCall(QStringLiteral("clsDatabase"));
     return name;
 }
+
+// A row write is one statement, atomic on its own. It gets a transaction of
+// its own unless a larger one is open: a savepoint around a single statement
+// inside it would add nothing but two more statements per row.
+class RowWriteTransaction {
+public:
+    RowWriteTransaction()
+    {
+        if (gobjConnectie().transactionDepth() == 0) m_transaction.emplace();
+    }
+    void commit()
+    {
+        if (m_transaction) m_transaction->commit();
+    }
+
+private:
+    std::optional<Transaction> m_transaction;
+};
 
 } // namespace
 
@@ -73,10 +93,8 @@ void clsDatabase::NieuweInstance(clsPersistenceClass& pPersistentObject)
         ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(table), columns.join(QStringLiteral(", ")),
                                                                  marks.join(QStringLiteral(", ")));
-    Transaction transaction;
-    QSqlQuery query = gobjConnectie().exec(sql, values);
-    const QVariant newKey = query.lastInsertId();
-    query.finish();
+    RowWriteTransaction transaction;
+    const QVariant newKey = gobjConnectie().write(sql, values);
     transaction.commit();
 
     if (!pPersistentObject.GetIDNaam().isEmpty()) {
@@ -121,8 +139,8 @@ void clsDatabase::UpdateInstance(clsPersistenceClass& pPersistentObject)
     if (sets.isEmpty()) return;
     values << rs.Value(key);
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3=?").arg(quoted(table), sets.join(QStringLiteral(", ")), quoted(key));
-    Transaction transaction;
-    gobjConnectie().exec(sql, values).finish();
+    RowWriteTransaction transaction;
+    gobjConnectie().write(sql, values);
     transaction.commit();
 }
 
@@ -136,8 +154,8 @@ void clsDatabase::DeleteInstance(clsPersistenceClass& pPersistentObject)
 
     const QString table = requireIdentifier(rs.baseTable());
     const QString key = requireIdentifier(pPersistentObject.GetIDNaam());
-    Transaction transaction;
-    gobjConnectie().exec(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(quoted(table), quoted(key)), {rs.Value(key)}).finish();
+    RowWriteTransaction transaction;
+    gobjConnectie().write(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(quoted(table), quoted(key)), {rs.Value(key)});
     transaction.commit();
 }
 

@@ -1,0 +1,100 @@
+// The shared connection's transactions and its prepared statements.
+#include "data/Connection.h"
+#include "data/clsDatabase.h"
+#include "platform/AppError.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QtTest>
+
+class tst_Connection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rolledBackTransactionLeavesTheFileUnchanged();
+    void innerTransactionsAreSavepoints();
+    void transactionInsideACallersOwnBegin();
+    void preparedStatementNeverRunsWithStaleValues();
+    void preparedSelectSeesAnAddedColumn();
+};
+
+namespace {
+int countRows(const QString& table)
+{
+    return gobjConnectie().select(QStringLiteral("SELECT count(*) AS n FROM ") + table).Long(u"n");
+}
+} // namespace
+
+void tst_Connection::rolledBackTransactionLeavesTheFileUnchanged()
+{
+    TestDatabase db;
+    clsDatabase().MaakConnectie();
+    const QByteArray before = db.bytes();
+    {
+        Transaction outer;
+        gobjConnectie().write(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam) VALUES ('weg')"));
+        Transaction inner;
+        gobjConnectie().write(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam) VALUES ('ook weg')"));
+        inner.commit();
+    }
+    QCOMPARE(gobjConnectie().transactionDepth(), 0);
+    QVERIFY(!QFile::exists(db.path() + QStringLiteral("-journal")));
+    QVERIFY(db.bytes() == before);
+}
+
+void tst_Connection::innerTransactionsAreSavepoints()
+{
+    TestDatabase db;
+    clsDatabase().MaakConnectie();
+    {
+        Transaction outer;
+        gobjConnectie().write(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam) VALUES ('blijft')"));
+        {
+            Transaction inner;
+            gobjConnectie().write(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam) VALUES ('weg')"));
+        }
+        QCOMPARE(gobjConnectie().transactionDepth(), 1);
+        outer.commit();
+    }
+    QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(Bedrijfsnaam) FROM Klant")).toString(), QStringLiteral("blijft"));
+}
+
+void tst_Connection::transactionInsideACallersOwnBegin()
+{
+    TestDatabase db;
+    clsDatabase().MaakConnectie();
+    Connection& c = gobjConnectie();
+    c.exec(QStringLiteral("BEGIN")).finish();
+    c.write(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam) VALUES ('eigen')"));
+    {
+        Transaction nested; // cannot BEGIN again: a savepoint inside the caller's transaction
+        c.write(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam) VALUES ('weg')"));
+    }
+    QCOMPARE(countRows(QStringLiteral("Klant")), 1);
+    c.exec(QStringLiteral("COMMIT")).finish();
+    QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(Bedrijfsnaam) FROM Klant")).toString(), QStringLiteral("eigen"));
+}
+
+void tst_Connection::preparedStatementNeverRunsWithStaleValues()
+{
+    TestDatabase db;
+    clsDatabase().MaakConnectie();
+    const QString sql = QStringLiteral("SELECT BTW1 FROM BTW WHERE BTWId=?");
+    QCOMPARE(gobjConnectie().select(sql, {1}).Double(u"BTW1"), 21.0);
+    QCOMPARE(gobjConnectie().select(sql, {2}).RecordCount(), 0);
+    QVERIFY_THROWS_EXCEPTION(AppError, gobjConnectie().select(sql));
+    QCOMPARE(gobjConnectie().select(sql, {1}).Double(u"BTW1"), 21.0);
+}
+
+void tst_Connection::preparedSelectSeesAnAddedColumn()
+{
+    TestDatabase db;
+    clsDatabase database;
+    const QString sql = QStringLiteral("SELECT * FROM BTW WHERE BTWId=?");
+    QVERIFY(!database.ExecuteQuery(sql, {1}).hasColumn(u"Extra"));
+    database.NieuweKolom(QStringLiteral("BTW"), QStringLiteral("Extra"), 5, 0);
+    QVERIFY(database.ExecuteQuery(sql, {1}).hasColumn(u"Extra"));
+}
+
+QTEST_GUILESS_MAIN(tst_Connection)
+#include "tst_Connection.moc"
