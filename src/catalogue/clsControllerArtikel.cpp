@@ -131,12 +131,9 @@ void clsControllerArtikel::VerwijderArtikelen(const QList<qint32>& slngArtikelID
                    QStringLiteral("Verwijderen module(n)"))
             != MessageService::Yes)
             return;
+        // Only Zichtbaar changes; the row keeps every other value.
         for (qint32 key : slngArtikelID) {
-            clsObjArtikel artikel;
-            artikel.setArtikelID(key);
-            artikel.Ophalen();
-            artikel.setZichtbaar(false);
-            artikel.Bijwerken();
+            modDatabase::Verbergen(clsObjArtikel::TableName(), clsObjArtikel::KeyColumn(), key);
         }
         reload();
     });

@@ -2,6 +2,7 @@
 
 #include "catalogue/frmKlant.h"
 #include "data/clsFoutCodeVertaler.h"
+#include "data/modDatabase.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
 
@@ -113,12 +114,9 @@ void clsControllerKlant::VerwijderKlant(const QList<qint32>& slngKlantID)
                    QStringLiteral("Verwijderen module(n)"))
             != MessageService::Yes)
             return;
+        // Only Zichtbaar changes; the row keeps every other value.
         for (qint32 key : slngKlantID) {
-            clsObjKlant klant;
-            klant.setKlantID(key);
-            klant.Ophalen();
-            klant.setZichtbaar(false);
-            klant.Bijwerken();
+            modDatabase::Verbergen(clsObjKlant::TableName(), clsObjKlant::KeyColumn(), key);
         }
         reload();
     });

@@ -254,9 +254,10 @@ private slots:
         FakeMessageService messages;
         for (const char* name : {"Aa", "Bb", "Cc", "Dd", "Ee"})
             addArtikel(db, QString::fromLatin1(name).toUpper(), QString::fromLatin1(name), 2, 99900, true, 7, true);
+        db.exec(QStringLiteral("UPDATE Artikel SET Eenheid = NULL, Prijs = NULL")); // Nulls stay Null
         const QString everyOther = QStringLiteral(
-            "SELECT group_concat(ArtikelID || Nummer || Omschrijving || Eenheid || Prijs || BTWTarief || Voorraad || "
-            "NegVoorToestaan || GeenVoorraad, '|') FROM Artikel");
+            "SELECT group_concat(ArtikelID || Nummer || Omschrijving || quote(Eenheid) || quote(Prijs) || BTWTarief "
+            "|| Voorraad || NegVoorToestaan || GeenVoorraad, '|') FROM Artikel");
         const QVariant before = db.scalar(everyOther);
         Picker p(false);
         FlexGrid* grid = p.window->fgrArtikelen();
