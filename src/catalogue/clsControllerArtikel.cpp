@@ -10,6 +10,7 @@
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
 
+#include <QHash>
 #include <QLineEdit>
 
 namespace {
@@ -108,13 +109,20 @@ void clsControllerArtikel::fill()
     clsContrInstellingen instellingen;
     instellingen.Ophalen();
     const clsObjBTW& btw = instellingen.requiredBTW();
+    const Regional::CurrencyFormat currency;
+    // One text per tariff code met.
+    QHash<qint16, QString> percentages;
     const QChar tab(u'\t');
     QString row;
     for (const auto& artikel : mcolArtikelen) {
+        auto percentage = percentages.constFind(artikel->BTWTarief());
+        if (percentage == percentages.cend())
+            percentage = percentages.insert(artikel->BTWTarief(),
+                                            Regional::numberText(btw.GeefBTWPercentage(artikel->BTWTarief()))
+                                                + QLatin1Char('%'));
         row.clear();
         row += artikel->Nummer() + tab + artikel->Omschrijving() + tab + artikel->Eenheid() + tab
-            + Regional::currencyText(artikel->Prijs()) + tab
-            + Regional::numberText(btw.GeefBTWPercentage(artikel->BTWTarief())) + QLatin1Char('%');
+            + currency.text(artikel->Prijs()) + tab + *percentage;
         grid->AddItem(row);
         grid->setRowData(grid->Rows() - 1, artikel->artikelID());
     }
