@@ -23,6 +23,11 @@
 ListWindow::ListWindow(const QString& logoName, const QString& gridName, Texts texts, QWidget* parent)
     : ChildWindow(parent), m_texts(std::move(texts))
 {
+    // The lists' sizes are measured for an 8-point sans-serif font.
+    QFont listFont(QStringLiteral("Arial"));
+    listFont.setPointSizeF(8.25);
+    setFont(listFont);
+
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(logoName);
     imgLogo->setPixmap(ProductPicture::icon(px(480)));
@@ -95,6 +100,9 @@ QLabel* ListWindow::makeLabel(const QString& name, const QString& caption)
 {
     auto* label = new QLabel(caption, this);
     label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->adjustSize();
+    label->resize(label->width(), px(315)); // the height of a text box
     return label;
 }
 
