@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
 #include "shell/EntryPoint.h"
+#include "shell/EtchedLine.h"
 #include "shell/FieldCheck.h"
 #include "shell/TypedInputFilter.h"
 
@@ -14,17 +15,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-
-namespace {
-QFrame* rule(QWidget* parent, const QString& name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-} // namespace
 
 frmBewerkRegel::frmBewerkRegel(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -81,9 +71,9 @@ frmBewerkRegel::frmBewerkRegel(QWidget* parent)
     buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblTitel);
-    layout->addWidget(rule(this, QStringLiteral("ln1")));
+    layout->addWidget(etchedLine(this, QStringLiteral("ln1")));
     layout->addLayout(fields);
-    layout->addWidget(rule(this, QStringLiteral("Line1")));
+    layout->addWidget(etchedLine(this, QStringLiteral("Line1")));
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
