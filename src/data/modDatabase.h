@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 namespace modDatabase {
@@ -10,5 +11,12 @@ namespace modDatabase {
 // An article key that matches no row changes nothing. Any error, also a
 // connection that cannot be opened, reaches the caller.
 void BijwerkenVoorraad(qint32 lArtikelID, qint32 lAantal, bool bTelOp);
+
+// Hides the row: its Zichtbaar becomes 0 and every other column keeps its
+// value (also a Null, which a load and write-back through the entity would
+// replace by the field's default). strTabel and strSleutel are the program's
+// own table and key column names, never a user's text. One statement on the
+// shared connection; any error reaches the caller.
+void Verbergen(const QString& strTabel, const QString& strSleutel, qint32 lID);
 
 } // namespace modDatabase

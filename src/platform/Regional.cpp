@@ -231,28 +231,39 @@ QString numberText(double value)
     return s.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
-QString currencyText(Currency amount)
+CurrencyFormat::CurrencyFormat()
 {
     const QLocale locale;
     // The locale's pattern, learnt from a sample of one unit.
-    const QString positive = locale.toCurrencyString(1.0, locale.currencySymbol(), 2);
-    const QString negative = locale.toCurrencyString(-1.0, locale.currencySymbol(), 2);
-    const QString sampleNumber = locale.toString(1.0, 'f', 2);
+    m_positive = locale.toCurrencyString(1.0, locale.currencySymbol(), 2);
+    m_negative = locale.toCurrencyString(-1.0, locale.currencySymbol(), 2);
+    m_sampleNumber = locale.toString(1.0, 'f', 2);
+    m_group = locale.groupSeparator();
+    m_decimalPoint = locale.decimalPoint();
+    m_negativeSign = locale.negativeSign();
+    m_grouping = !(locale.numberOptions() & QLocale::OmitGroupSeparator);
+}
 
+QString CurrencyFormat::text(Currency amount) const
+{
     const bool isNegative = amount.raw() < 0;
     const quint64 units = isNegative ? quint64(0) - static_cast<quint64>(amount.raw()) : static_cast<quint64>(amount.raw());
     quint64 cents = units / 100;
     if (units % 100 >= 50) ++cents;
     QString whole = QString::number(cents / 100);
-    const QString group = locale.groupSeparator();
-    if (!(locale.numberOptions() & QLocale::OmitGroupSeparator))
-        for (int pos = whole.size() - 3; pos > 0; pos -= 3) whole.insert(pos, group);
-    const QString number = whole + locale.decimalPoint() + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+    if (m_grouping)
+        for (int pos = whole.size() - 3; pos > 0; pos -= 3) whole.insert(pos, m_group);
+    const QString number = whole + m_decimalPoint + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
 
-    QString pattern = (isNegative && cents != 0) ? negative : positive;
-    const int at = pattern.indexOf(sampleNumber);
-    if (at < 0) return (isNegative && cents != 0 ? locale.negativeSign() : QString()) + number;
-    return pattern.replace(at, sampleNumber.size(), number);
+    QString pattern = (isNegative && cents != 0) ? m_negative : m_positive;
+    const int at = pattern.indexOf(m_sampleNumber);
+    if (at < 0) return (isNegative && cents != 0 ? m_negativeSign : QString()) + number;
+    return pattern.replace(at, m_sampleNumber.size(), number);
+}
+
+QString currencyText(Currency amount)
+{
+    return CurrencyFormat().text(amount);
 }
 
 QString shortDate(const QDate& date)

@@ -41,6 +41,16 @@ double leadingNumber(const QString& text);
 QString numberText(double value);
 // The regional currency text of an amount, built from its integer.
 QString currencyText(Currency amount);
+// The same with the locale's pattern learnt once, for many amounts (a list fill).
+class CurrencyFormat {
+public:
+    CurrencyFormat();
+    QString text(Currency amount) const;
+
+private:
+    QString m_positive, m_negative, m_sampleNumber, m_group, m_decimalPoint, m_negativeSign;
+    bool m_grouping = true;
+};
 // The regional short date.
 QString shortDate(const QDate& date);
 QString shortDate(const QDateTime& dateTime);

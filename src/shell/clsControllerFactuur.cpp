@@ -1,5 +1,7 @@
 #include "shell/clsControllerFactuur.h"
 
+#include "catalogue/clsControllerArtikel.h"
+#include "catalogue/clsControllerKlant.h"
 #include "platform/AppError.h"
 #include "shell/clsHelp.h"
 #include "shell/frmFactuur.h"
@@ -12,12 +14,30 @@ clsControllerFactuur::clsControllerFactuur(QObject* parent)
 
 clsControllerFactuur::~clsControllerFactuur() = default;
 
+clsControllerArtikel* clsControllerFactuur::ArtikelController() const
+{
+    return mobjArtikelEvent.get();
+}
+
+clsControllerKlant* clsControllerFactuur::KlantController() const
+{
+    return mobjKlantEvent.get();
+}
+
 // The four area starts. Each becomes:
 //   mobjXxxEvent.obtain(this, [](QObject* owner) { make the controller with owner as parent,
 //       connect its closing event to mobjXxxEvent_SluitXxx }).StartXxx(...);
 void clsControllerFactuur::StartArtikelen()
 {
-    // The article list: clsControllerArtikel::StartArtikelen(false).
+    mobjArtikelEvent
+        .obtain(this,
+                [this](QObject* owner) {
+                    auto* controller = new clsControllerArtikel(owner);
+                    connect(controller, &clsControllerArtikel::SluitArtikel, this,
+                            &clsControllerFactuur::mobjArtikelEvent_SluitArtikel, Qt::DirectConnection);
+                    return controller;
+                })
+        .StartArtikelen(false);
 }
 
 void clsControllerFactuur::StartFacturen()
@@ -32,7 +52,15 @@ void clsControllerFactuur::StartInstellingen()
 
 void clsControllerFactuur::StartKlanten()
 {
-    // The customer list: clsControllerKlant::StartKlanten(false).
+    mobjKlantEvent
+        .obtain(this,
+                [this](QObject* owner) {
+                    auto* controller = new clsControllerKlant(owner);
+                    connect(controller, &clsControllerKlant::SluitKlant, this,
+                            &clsControllerFactuur::mobjKlantEvent_SluitKlant, Qt::DirectConnection);
+                    return controller;
+                })
+        .StartKlanten(false);
 }
 
 void clsControllerFactuur::Afsluiten()

@@ -4,6 +4,9 @@
 
 #include <QObject>
 
+class clsControllerArtikel;
+class clsControllerKlant;
+
 // The controller behind the main window's menu: opens the four areas
 // (articles, customers, invoices, settings) by starting their controllers,
 // keeps at most one controller per area, forgets an area's controller when it
@@ -15,6 +18,10 @@ class clsControllerFactuur : public QObject {
 public:
     explicit clsControllerFactuur(QObject* parent = nullptr);
     ~clsControllerFactuur() override;
+
+    // The area controllers held now (nullptr when the area is closed).
+    clsControllerArtikel* ArtikelController() const;
+    clsControllerKlant* KlantController() const;
 
 public slots:
     // The article list, not in pick mode.
@@ -36,13 +43,13 @@ public slots:
     void mobjInstellingenEvent_SluitInstellingen();
 
 private:
-    // One slot per area. The area controllers arrive with their own windows;
-    // until then the slots hold plain QObjects and stay empty. Each area's
-    // change: give its slot the controller's class, create it in its Start
-    // operation with obtain() and connect its closing event to its handler
-    // above (direct connection).
-    AreaControllerSlot<QObject> mobjArtikelEvent;      // clsControllerArtikel
-    AreaControllerSlot<QObject> mobjKlantEvent;        // clsControllerKlant
+    // One slot per area. The invoice and settings controllers arrive with
+    // their own windows; until then their slots hold plain QObjects and stay
+    // empty. Each area's change: give its slot the controller's class, create
+    // it in its Start operation with obtain() and connect its closing event to
+    // its handler above (direct connection).
+    AreaControllerSlot<clsControllerArtikel> mobjArtikelEvent;
+    AreaControllerSlot<clsControllerKlant> mobjKlantEvent;
     AreaControllerSlot<QObject> mobjFactuurEvent;      // clsControllerFacturen
     AreaControllerSlot<QObject> mobjInstellingenEvent; // clsContrInstellingen
 };

@@ -1,6 +1,7 @@
 #include "shell/frmAbout.h"
 
 #include "platform/Product.h"
+#include "shell/EtchedLine.h"
 #include "shell/ProductPicture.h"
 
 #include <QCloseEvent>
@@ -15,15 +16,6 @@ QPointer<frmAbout>& instance()
 {
     static QPointer<frmAbout> window;
     return window;
-}
-
-QFrame* etchedLine(QWidget* parent, const QString& name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 } // namespace
 

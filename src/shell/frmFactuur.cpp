@@ -276,5 +276,7 @@ QMenu* frmFactuur::createPopupMenu()
 void frmFactuur::closeEvent(QCloseEvent* event)
 {
     m_closing = true;
+    // The child windows close without running their controllers.
+    m_mdiArea->closeAllSubWindows();
     event->accept();
 }

@@ -1,5 +1,6 @@
 // The main window's menu: its layout, the dispatch of every tool, the click
 // sound, errors in a click, and the windows that outlive the main window.
+#include "catalogue/clsControllerArtikel.h"
 #include "platform/AppError.h"
 #include "platform/ProgramFolder.h"
 #include "shell/clsControllerFactuur.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -304,20 +306,46 @@ private slots:
         QCOMPARE(viewer.starts, (QList<QStringList>{{"-showPage", "Introductie.htm", chm.fileName()}}));
     }
 
-    void areaToolsDoNothingYet()
+    void areaToolsWithoutWindowsDoNothingYet()
     {
         TestDatabase db;
         FakeMessageService messages;
         FakeSoundService sound;
         QPointer<frmFactuur> window = startedWindow<frmFactuur>();
         QVERIFY(window);
-        for (const char* tool : {"tlArtikelen", "tlKlanten", "tlFacturerenArtikelen", "tlInstellingen", "tBackup",
-                                 "tRestore", "tlExpKlanten", "tImportOnderM", "tEtiket"})
+        for (const char* tool : {"tlFacturerenArtikelen", "tlInstellingen", "tBackup", "tRestore", "tlExpKlanten",
+                                 "tImportOnderM", "tEtiket"})
             window->tool(QString::fromLatin1(tool))->trigger();
-        QCOMPARE(sound.clicks, 9);
+        QCOMPARE(sound.clicks, 7);
         QVERIFY(messages.calls.isEmpty());
         QVERIFY(window->mdiArea()->subWindowList().isEmpty());
         QVERIFY(window->isVisible());
+    }
+
+    // Each list opens once in the MDI area; a second click shows the same
+    // window; closed, the next click opens a fresh one.
+    void listToolsOpenTheirListInTheMdiArea()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        FakeSoundService sound;
+        QPointer<frmFactuur> window = startedWindow<frmFactuur>();
+        QVERIFY(window);
+        for (const char* tool : {"tlArtikelen", "tlKlanten", "tlArtikelen"})
+            window->tool(QString::fromLatin1(tool))->trigger();
+        QStringList names;
+        for (QMdiSubWindow* sub : window->mdiArea()->subWindowList()) names << sub->widget()->objectName();
+        QCOMPARE(names, (QStringList{"frmArtikel", "frmKlant"}));
+        QVERIFY(messages.calls.isEmpty());
+
+        QPointer<QMdiSubWindow> first = window->mdiArea()->subWindowList().first();
+        first->close(); // its close box
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        QVERIFY(!window->controller()->ArtikelController());
+        window->tool(QStringLiteral("tlArtikelen"))->trigger();
+        QCOMPARE(window->mdiArea()->subWindowList().size(), 2);
+        QVERIFY(window->controller()->ArtikelController());
     }
 };
 

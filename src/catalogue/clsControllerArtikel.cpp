@@ -1,0 +1,192 @@
+#include "catalogue/clsControllerArtikel.h"
+
+#include "catalogue/frmArtikel.h"
+#include "catalogue/frmBewerkRegel.h"
+#include "data/clsFoutCodeVertaler.h"
+#include "data/clsObjArtikelPerFactuur.h"
+#include "data/modDatabase.h"
+#include "invoicing/clsContrInstellingen.h"
+#include "platform/FlexGrid.h"
+#include "platform/MessageService.h"
+#include "platform/Regional.h"
+
+#include <QHash>
+#include <QLineEdit>
+
+namespace {
+const QStringList kHeaders{QStringLiteral("Artikelnummer"), QStringLiteral("Omschrijving"), QStringLiteral("Eenheid"),
+                           QStringLiteral("Prijs"), QStringLiteral("BTW tarief")};
+
+// A number box of the line dialog as a double; an empty box counts as 0.
+double boxValue(const QLineEdit& box)
+{
+    return box.text().isEmpty() ? 0.0 : Regional::toDouble(box.text());
+}
+} // namespace
+
+clsControllerArtikel::clsControllerArtikel(QObject* parent)
+    : QObject(parent)
+{
+}
+
+clsControllerArtikel::~clsControllerArtikel()
+{
+    if (mfrmArtikel) mfrmArtikel->Unload();
+}
+
+frmArtikel* clsControllerArtikel::Window() const
+{
+    return mfrmArtikel.data();
+}
+
+QString clsControllerArtikel::ListFilter()
+{
+    // Omschrijving is declared COLLATE NOCASE: the order ignores letter case.
+    return QStringLiteral("Zichtbaar = true ORDER BY Omschrijving, ArtikelID");
+}
+
+void clsControllerArtikel::Annuleren(bool blnGeannuleerd, double dblKorting, double dblAantal)
+{
+    emit SluitArtikel(blnGeannuleerd, dblKorting, dblAantal);
+    if (mfrmArtikel) mfrmArtikel->Unload();
+}
+
+std::shared_ptr<clsObjArtikel> clsControllerArtikel::GeselecteerdArtikel()
+{
+    std::shared_ptr<clsObjArtikel> selected;
+    catchAndShow([&] {
+        const FlexGrid* grid = requireObject(mfrmArtikel, "clsControllerArtikel.GeselecteerdArtikel")->fgrArtikelen();
+        if (grid->Rows() <= 1 || grid->Row() == 0) return;
+        const qint32 key = grid->RowData(grid->Row());
+        for (const auto& artikel : mcolArtikelen)
+            if (artikel->artikelID() == key) {
+                selected = artikel;
+                return;
+            }
+    });
+    return selected;
+}
+
+void clsControllerArtikel::StartArtikelen(bool blnVoorSelecteren)
+{
+    catchAndShow([&] {
+        if (!mfrmArtikel) {
+            auto* window = new frmArtikel;
+            mfrmArtikel = window;
+            window->SetArtikelController(this);
+            window->setVoorSelecteren(blnVoorSelecteren);
+            window->applyMode(blnVoorSelecteren);
+            reload();
+        }
+        mfrmArtikel->present();
+    });
+}
+
+void clsControllerArtikel::RefreshScherm()
+{
+    catchAndShow([&] {
+        reload();
+    });
+}
+
+void clsControllerArtikel::reload()
+{
+    mcolArtikelen = clsObjArtikel().OphalenLijst(ListFilter());
+    fill();
+}
+
+void clsControllerArtikel::fill()
+{
+    FlexGrid* grid = requireObject(mfrmArtikel, "clsControllerArtikel.RefreshScherm")->fgrArtikelen();
+    grid->setRedraw(false);
+    grid->Clear();
+    grid->setRows(1);
+    grid->setCols(kHeaders.size());
+    for (int col = 0; col < kHeaders.size(); ++col) grid->setTextMatrix(0, col, kHeaders.at(col));
+    for (int col = 0; col < 3; ++col) grid->setColAlignment(col, FlexGrid::AlignLeftCenter);
+    for (int col = 3; col < 5; ++col) grid->setColAlignment(col, FlexGrid::AlignRightCenter);
+    // The current VAT rates, fetched once for the whole fill.
+    clsContrInstellingen instellingen;
+    instellingen.Ophalen();
+    const clsObjBTW& btw = instellingen.requiredBTW();
+    const Regional::CurrencyFormat currency;
+    // One text per tariff code met.
+    QHash<qint16, QString> percentages;
+    const QChar tab(u'\t');
+    QString row;
+    for (const auto& artikel : mcolArtikelen) {
+        auto percentage = percentages.constFind(artikel->BTWTarief());
+        if (percentage == percentages.cend())
+            percentage = percentages.insert(artikel->BTWTarief(),
+                                            Regional::numberText(btw.GeefBTWPercentage(artikel->BTWTarief()))
+                                                + QLatin1Char('%'));
+        row.clear();
+        row += artikel->Nummer() + tab + artikel->Omschrijving() + tab + artikel->Eenheid() + tab
+            + currency.text(artikel->Prijs()) + tab + *percentage;
+        grid->AddItem(row);
+        grid->setRowData(grid->Rows() - 1, artikel->artikelID());
+    }
+    grid->setRedraw(true);
+}
+
+void clsControllerArtikel::VerwijderArtikelen(const QList<qint32>& slngArtikelID)
+{
+    catchAndShow([&] {
+        const QString question = slngArtikelID.size() == 1
+            ? QStringLiteral("Weet u zeker dat u het geselecteerde artikel/uur wilt verwijderen?")
+            : QStringLiteral("Weet u zeker dat u de geselecteerde artikelen/uren wilt verwijderen?");
+        if (msgBox(question, int(MessageService::YesNo) | int(MessageService::Question) | int(MessageService::DefaultButton2),
+                   QStringLiteral("Verwijderen module(n)"))
+            != MessageService::Yes)
+            return;
+        // Only Zichtbaar changes; the row keeps every other value.
+        for (qint32 key : slngArtikelID) {
+            modDatabase::Verbergen(clsObjArtikel::TableName(), clsObjArtikel::KeyColumn(), key);
+        }
+        reload();
+    });
+}
+
+void clsControllerArtikel::NieuwArtikel()
+{
+    // The article editor (clsContrArtikelBewerken) on a new article with
+    // artikelID 0, this controller as its Parent: arrives with the editor.
+}
+
+void clsControllerArtikel::BewerkenArtikel()
+{
+    // The article editor on GeselecteerdArtikel, this controller as its
+    // Parent: arrives with the editor.
+}
+
+void clsControllerArtikel::AfdrukkenLijst()
+{
+    catchAndShow([&] {
+        requireObject(mfrmArtikel, "clsControllerArtikel.AfdrukkenLijst")->printGrid(QStringLiteral("Artikelen"));
+    });
+}
+
+void clsControllerArtikel::BewerkGeselecteerdArtikel(clsObjArtikelPerFactuur& objArtikelPerFactuur)
+{
+    frmBewerkRegel dialog;
+    dialog.txtAantal->setText(Regional::numberText(objArtikelPerFactuur.Aantal()));
+    dialog.txtKorting->setText(Regional::numberText(objArtikelPerFactuur.Korting()));
+    dialog.exec();
+    if (dialog.Geannuleerd()) return;
+
+    // The dialog's OK has checked both boxes.
+    const double aantal = boxValue(*dialog.txtAantal);
+    const double korting = boxValue(*dialog.txtKorting);
+    // The stock first: the line changes only once the stock is written.
+    const bool written = catchAndShow([&] {
+        const double oudAantal = Regional::roundHalfEven(objArtikelPerFactuur.Aantal());
+        const qint32 wijziging = Regional::toLong(oudAantal - aantal);
+        // An article that keeps no stock is never changed by invoicing.
+        if (!objArtikelPerFactuur.Artikel()->GeenVoorraad())
+            modDatabase::BijwerkenVoorraad(objArtikelPerFactuur.artikelID(), wijziging, true);
+    });
+    if (!written) return;
+    objArtikelPerFactuur.setAantal(aantal);
+    objArtikelPerFactuur.setKorting(korting);
+    emit BewerkArtikel(objArtikelPerFactuur);
+}

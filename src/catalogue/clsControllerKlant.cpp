@@ -1,0 +1,147 @@
+#include "catalogue/clsControllerKlant.h"
+
+#include "catalogue/frmKlant.h"
+#include "data/clsFoutCodeVertaler.h"
+#include "data/modDatabase.h"
+#include "platform/FlexGrid.h"
+#include "platform/MessageService.h"
+
+namespace {
+const QStringList kHeaders{QStringLiteral("Bedrijfsnaam"), QStringLiteral("Contactpersoon"), QStringLiteral("Adres"),
+                           QStringLiteral("Postcode"),     QStringLiteral("Plaats"),         QStringLiteral("Telefoon"),
+                           QStringLiteral("0% btw")};
+} // namespace
+
+clsControllerKlant::clsControllerKlant(QObject* parent)
+    : QObject(parent)
+{
+}
+
+clsControllerKlant::~clsControllerKlant()
+{
+    if (mfrmKlant) mfrmKlant->Unload();
+}
+
+frmKlant* clsControllerKlant::Window() const
+{
+    return mfrmKlant.data();
+}
+
+QString clsControllerKlant::ListFilter()
+{
+    return QStringLiteral("Zichtbaar = true ORDER BY KlantID");
+}
+
+QString clsControllerKlant::Contactpersoon(const clsObjKlant& klant)
+{
+    const QChar blank(u' ');
+    return (klant.Dhr() ? QStringLiteral("Dhr.") : QStringLiteral("Mevr.")) + blank + klant.Voorletters() + blank
+        + klant.Tussenvoegsel() + blank + klant.Achternaam();
+}
+
+void clsControllerKlant::Annuleren(bool blnGeannuleerd)
+{
+    emit SluitKlant(blnGeannuleerd);
+    if (mfrmKlant) mfrmKlant->Unload();
+}
+
+std::shared_ptr<clsObjKlant> clsControllerKlant::GeselecteerdeKlant() const
+{
+    const FlexGrid* grid = requireObject(mfrmKlant, "clsControllerKlant.GeselecteerdeKlant")->fgrKlanten();
+    if (grid->Rows() <= 1 || grid->Row() == 0) return {};
+    const qint32 key = grid->RowData(grid->Row());
+    for (const auto& klant : mcolKlanten)
+        if (klant->KlantID() == key) return klant;
+    return {};
+}
+
+void clsControllerKlant::StartKlanten(bool blnVoorSelecteren)
+{
+    catchAndShow([&] {
+        if (!mfrmKlant) {
+            auto* window = new frmKlant;
+            mfrmKlant = window;
+            window->SetKlantController(this);
+            window->setVoorSelecteren(blnVoorSelecteren);
+            window->applyMode(blnVoorSelecteren);
+            reload();
+        }
+        mfrmKlant->present();
+    });
+}
+
+void clsControllerKlant::RefreshScherm()
+{
+    catchAndShow([&] { reload(); });
+}
+
+void clsControllerKlant::reload()
+{
+    mcolKlanten = clsObjKlant().OphalenLijst(ListFilter());
+    fill();
+}
+
+void clsControllerKlant::fill()
+{
+    FlexGrid* grid = requireObject(mfrmKlant, "clsControllerKlant.RefreshScherm")->fgrKlanten();
+    grid->setRedraw(false);
+    grid->Clear();
+    grid->setRows(1);
+    grid->setCols(kHeaders.size());
+    for (int col = 0; col < kHeaders.size(); ++col) grid->setTextMatrix(0, col, kHeaders.at(col));
+    for (int col = 0; col < 6; ++col) grid->setColAlignment(col, FlexGrid::AlignLeftCenter);
+    grid->setColAlignment(6, FlexGrid::AlignCenterCenter);
+    const QChar tab(u'\t');
+    const QString ja = QStringLiteral("<JA>");
+    QString row;
+    for (const auto& klant : mcolKlanten) {
+        row.clear();
+        row += klant->Bedrijfsnaam() + tab + Contactpersoon(*klant) + tab + klant->Adres() + tab + klant->Postcode()
+            + tab + klant->Plaats() + tab + klant->Telefoon() + tab + (klant->BTW() ? ja : QString());
+        grid->AddItem(row);
+        grid->setRowData(grid->Rows() - 1, klant->KlantID());
+    }
+    grid->setRedraw(true);
+}
+
+void clsControllerKlant::VerwijderKlant(const QList<qint32>& slngKlantID)
+{
+    catchAndShow([&] {
+        const QString question = slngKlantID.size() == 1
+            ? QStringLiteral("Weet u zeker dat u de geselecteerde klant wilt verwijderen?")
+            : QStringLiteral("Weet u zeker dat u de geselecteerde klanten wilt verwijderen?");
+        if (msgBox(question, int(MessageService::YesNo) | int(MessageService::Question) | int(MessageService::DefaultButton2),
+                   QStringLiteral("Verwijderen module(n)"))
+            != MessageService::Yes)
+            return;
+        // Only Zichtbaar changes; the row keeps every other value.
+        for (qint32 key : slngKlantID) {
+            modDatabase::Verbergen(clsObjKlant::TableName(), clsObjKlant::KeyColumn(), key);
+        }
+        reload();
+    });
+}
+
+void clsControllerKlant::NieuwKlant()
+{
+    // The customer editor on a new clsObjKlant with KlantID 0, this
+    // controller as its Parent, then StartKlantBewerken: arrives with the editor.
+}
+
+void clsControllerKlant::BewerkenKlant()
+{
+    // The customer editor on GeselecteerdeKlant: arrives with the editor.
+}
+
+void clsControllerKlant::AfdrukkenLijst()
+{
+    catchAndShow([&] {
+        requireObject(mfrmKlant, "clsControllerKlant.AfdrukkenLijst")->printGrid(QStringLiteral("Klanten"));
+    });
+}
+
+void clsControllerKlant::AfdrukkenEnveloppe(const QStringList& straAdressen)
+{
+    // The envelope print arrives with its own change.
+    Q_UNUSED(straAdressen);
+}
