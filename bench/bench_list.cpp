@@ -2,6 +2,7 @@
 // statement in the same run.
 #include "BenchDatabase.h"
 #include "data/Connection.h"
+#include "platform/MemoryTuning.h"
 #include "data/clsObjArtikel.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,7 @@ static void fill(int count)
 
 int main(int argc, char* argv[])
 {
+    keepFreedMemoryForReuse(); // as the program does at start-up
     QCoreApplication app(argc, argv);
     const BenchDatabase database;
     const int count = 100000;

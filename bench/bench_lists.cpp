@@ -7,6 +7,7 @@
 #include "catalogue/clsControllerKlant.h"
 #include "catalogue/frmArtikel.h"
 #include "data/Connection.h"
+#include "platform/MemoryTuning.h"
 #include "platform/FlexGrid.h"
 #include "shell/ListSearch.h"
 
@@ -39,6 +40,10 @@ void fill()
     c.exec(QStringLiteral("COMMIT"));
 }
 
+// The time of the first round of the last call of best(): a list opened for
+// the first time in a run, before freed memory can be reused.
+qint64 g_firstRound = -1;
+
 template <class Body>
 qint64 best(int rounds, Body body)
 {
@@ -48,6 +53,7 @@ qint64 best(int rounds, Body body)
         t.start();
         body();
         const qint64 ms = t.elapsed();
+        if (round == 0) g_firstRound = ms;
         if (result < 0 || ms < result) result = ms;
     }
     return result;
@@ -56,6 +62,7 @@ qint64 best(int rounds, Body body)
 
 int main(int argc, char* argv[])
 {
+    keepFreedMemoryForReuse(); // as the program does at start-up
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     const BenchDatabase database;
@@ -65,10 +72,12 @@ int main(int argc, char* argv[])
         clsControllerArtikel controller;
         controller.StartArtikelen(false);
     });
+    const qint64 articlesFirst = g_firstRound;
     const qint64 customers = best(3, [] {
         clsControllerKlant controller;
         controller.StartKlanten(false);
     });
+    const qint64 customersFirst = g_firstRound;
     // The load alone, for the share of the fill.
     const qint64 articleLoad = best(3, [] { clsObjArtikel().OphalenLijst(clsControllerArtikel::ListFilter()); });
     const qint64 customerLoad = best(3, [] { clsObjKlant().OphalenLijst(clsControllerKlant::ListFilter()); });
@@ -100,6 +109,8 @@ int main(int argc, char* argv[])
 
     std::printf("BENCH article_list_open_100k_ms %lld\n", static_cast<long long>(articles));
     std::printf("BENCH customer_list_open_100k_ms %lld\n", static_cast<long long>(customers));
+    std::printf("BENCH article_list_first_open_100k_ms %lld\n", static_cast<long long>(articlesFirst));
+    std::printf("BENCH customer_list_first_open_100k_ms %lld\n", static_cast<long long>(customersFirst));
     std::printf("BENCH article_load_100k_ms %lld\n", static_cast<long long>(articleLoad));
     std::printf("BENCH customer_load_100k_ms %lld\n", static_cast<long long>(customerLoad));
     std::printf("BENCH grid_fill_bare_100k_ms %lld\n", static_cast<long long>(bareFill));

@@ -1,3 +1,4 @@
+#include "platform/MemoryTuning.h"
 #include "shell/ProductPicture.h"
 #include "shell/frmFactuur.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    keepFreedMemoryForReuse();
     QApplication application(argc, argv);
     // The regional settings: the system's, or Dutch when the system has none.
     if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));

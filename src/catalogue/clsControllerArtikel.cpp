@@ -112,18 +112,14 @@ void clsControllerArtikel::fill()
     const Regional::CurrencyFormat currency;
     // One text per tariff code met.
     QHash<qint16, QString> percentages;
-    const QChar tab(u'\t');
-    QString row;
     for (const auto& artikel : mcolArtikelen) {
         auto percentage = percentages.constFind(artikel->BTWTarief());
         if (percentage == percentages.cend())
             percentage = percentages.insert(artikel->BTWTarief(),
                                             Regional::numberText(btw.GeefBTWPercentage(artikel->BTWTarief()))
                                                 + QLatin1Char('%'));
-        row.clear();
-        row += artikel->Nummer() + tab + artikel->Omschrijving() + tab + artikel->Eenheid() + tab
-            + currency.text(artikel->Prijs()) + tab + *percentage;
-        grid->AddItem(row);
+        grid->AddRow({artikel->Nummer(), artikel->Omschrijving(), artikel->Eenheid(), currency.text(artikel->Prijs()),
+                      *percentage});
         grid->setRowData(grid->Rows() - 1, artikel->artikelID());
     }
     grid->setRedraw(true);

@@ -91,14 +91,10 @@ void clsControllerKlant::fill()
     for (int col = 0; col < kHeaders.size(); ++col) grid->setTextMatrix(0, col, kHeaders.at(col));
     for (int col = 0; col < 6; ++col) grid->setColAlignment(col, FlexGrid::AlignLeftCenter);
     grid->setColAlignment(6, FlexGrid::AlignCenterCenter);
-    const QChar tab(u'\t');
     const QString ja = QStringLiteral("<JA>");
-    QString row;
     for (const auto& klant : mcolKlanten) {
-        row.clear();
-        row += klant->Bedrijfsnaam() + tab + Contactpersoon(*klant) + tab + klant->Adres() + tab + klant->Postcode()
-            + tab + klant->Plaats() + tab + klant->Telefoon() + tab + (klant->BTW() ? ja : QString());
-        grid->AddItem(row);
+        grid->AddRow({klant->Bedrijfsnaam(), Contactpersoon(*klant), klant->Adres(), klant->Postcode(), klant->Plaats(),
+                      klant->Telefoon(), klant->BTW() ? ja : QString()});
         grid->setRowData(grid->Rows() - 1, klant->KlantID());
     }
     grid->setRedraw(true);

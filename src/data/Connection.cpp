@@ -13,6 +13,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace {
 const QString kConnectionName = QStringLiteral("movrelta");
 }
@@ -218,30 +220,63 @@ RecordSet Connection::select(const QString& sql, const QVariantList& params)
     columns.reserve(columnCount);
     for (int i = 0; i < columnCount; ++i)
         columns.append(QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(statement, i))));
-    std::vector<QVariant> values;
-    values.reserve(size_t(columnCount) * 64);
+    CellStore values;
+    // Columns repeat their texts (units, towns, countries, empty fields): a
+    // text equal to one of the last few of its column shares that string
+    // instead of allocating its own, which keeps a list of 100,000 rows small.
+    constexpr int kRecent = 4;
+    constexpr int kShortText = 64;
+    struct Recent {
+        QByteArray bytes[kRecent];
+        QString text[kRecent];
+        int next = 0;
+    };
+    std::vector<Recent> recent(static_cast<size_t>(columnCount));
+    const QString emptyText = QStringLiteral("");
     for (;;) {
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) throw sqliteError(handle);
         for (int i = 0; i < columnCount; ++i) {
             switch (sqlite3_column_type(statement, i)) {
-            case SQLITE_INTEGER: values.emplace_back(QVariant(qlonglong(sqlite3_column_int64(statement, i)))); break;
-            case SQLITE_FLOAT: values.emplace_back(QVariant(sqlite3_column_double(statement, i))); break;
+            case SQLITE_INTEGER: values.push_back(QVariant(qlonglong(sqlite3_column_int64(statement, i)))); break;
+            case SQLITE_FLOAT: values.push_back(QVariant(sqlite3_column_double(statement, i))); break;
             case SQLITE_TEXT: {
                 // The file holds UTF-8: one conversion, straight into the string.
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
                 const int bytes = sqlite3_column_bytes(statement, i);
-                values.emplace_back(QVariant(QString::fromUtf8(text, bytes)));
+                if (bytes == 0) {
+                    values.push_back(QVariant(emptyText));
+                    break;
+                }
+                if (bytes > kShortText) {
+                    values.push_back(QVariant(QString::fromUtf8(text, bytes)));
+                    break;
+                }
+                Recent& r = recent[size_t(i)];
+                int hit = -1;
+                for (int k = 0; k < kRecent; ++k) {
+                    if (r.bytes[k].size() == bytes && std::memcmp(r.bytes[k].constData(), text, size_t(bytes)) == 0) {
+                        hit = k;
+                        break;
+                    }
+                }
+                if (hit < 0) {
+                    hit = r.next;
+                    r.next = (r.next + 1) % kRecent;
+                    r.bytes[hit] = QByteArray(text, bytes);
+                    r.text[hit] = QString::fromUtf8(text, bytes);
+                }
+                values.push_back(QVariant(r.text[hit]));
                 break;
             }
             case SQLITE_BLOB: {
                 const void* blob = sqlite3_column_blob(statement, i);
                 const int bytes = sqlite3_column_bytes(statement, i);
-                values.emplace_back(QVariant(QByteArray(static_cast<const char*>(blob), bytes)));
+                values.push_back(QVariant(QByteArray(static_cast<const char*>(blob), bytes)));
                 break;
             }
-            default: values.emplace_back(QVariant()); break;
+            default: values.push_back(QVariant()); break;
             }
         }
     }

@@ -48,7 +48,7 @@ QString baseTableOf(const QString& source)
 }
 } // namespace
 
-RecordSet RecordSet::fromRows(const QString& source, QVector<QString> columns, std::vector<QVariant> values)
+RecordSet RecordSet::fromRows(const QString& source, QVector<QString> columns, CellStore values)
 {
     RecordSet rs;
     rs.m_source = source;

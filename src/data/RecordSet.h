@@ -7,9 +7,31 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
 #include <vector>
 
 class QSqlQuery;
+
+// The cells of a snapshot, row-major, in blocks of fixed size: growing never
+// moves or copies what is already stored, so reading 100,000 rows touches
+// each cell's memory once.
+class CellStore {
+public:
+    static constexpr std::size_t kBlock = 16384;
+
+    void push_back(QVariant value)
+    {
+        if (m_size % kBlock == 0) m_blocks.push_back(std::make_unique<QVariant[]>(kBlock));
+        m_blocks.back()[m_size % kBlock] = std::move(value);
+        ++m_size;
+    }
+    const QVariant& operator[](std::size_t index) const { return m_blocks[index / kBlock][index % kBlock]; }
+    std::size_t size() const { return m_size; }
+
+private:
+    std::vector<std::unique_ptr<QVariant[]>> m_blocks;
+    std::size_t m_size = 0;
+};
 
 // A snapshot of the rows of one statement, read fully into memory (the
 // statement is finished at once), with a current-row position and
@@ -22,7 +44,7 @@ public:
     // Reads every row of an executed query.
     static RecordSet fromQuery(QSqlQuery& query, const QString& source);
     // Builds a snapshot from rows read elsewhere (columns, then row-major values).
-    static RecordSet fromRows(const QString& source, QVector<QString> columns, std::vector<QVariant> values);
+    static RecordSet fromRows(const QString& source, QVector<QString> columns, CellStore values);
 
     // Position.
     bool EOF_() const { return m_position >= m_rowCount; }
@@ -54,7 +76,11 @@ public:
     Currency Money(QStringView name) const;
     bool Bool(QStringView name) const;
     QDateTime Date(QStringView name, const QDateTime& nullDefault) const;
-    QVariant valueAt(int row, int column) const { return m_values.at(size_t(row) * m_columns.size() + column); }
+    QVariant valueAt(int row, int column) const
+    {
+        if (row < 0 || row >= m_rowCount || column < 0 || column >= m_columns.size()) return {};
+        return m_values[std::size_t(row) * m_columns.size() + column];
+    }
 
     // The row buffer. AddNew starts a new row; the setters record the
     // assignments in order. Assigning at the end without AddNew is error 3021
@@ -88,7 +114,7 @@ private:
 
     QVector<QString> m_columns;
     QVector<uint> m_columnHashes;
-    std::vector<QVariant> m_values; // row-major; Null is an invalid QVariant
+    CellStore m_values; // row-major; Null is an invalid QVariant
     int m_rowCount = 0;
     int m_position = 0;
     QString m_baseTable;

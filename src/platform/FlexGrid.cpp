@@ -307,6 +307,18 @@ void FlexGrid::AddItem(const QString& item)
     else setRedraw(true);
 }
 
+void FlexGrid::AddRow(const QString* cells, qsizetype count)
+{
+    m_cells.resize(m_cells.size() + std::size_t(m_cols));
+    m_rowData.push_back(0);
+    QString* row = &m_cells[std::size_t(m_rows) * m_cols];
+    for (qsizetype col = 0; col < count && col < m_cols; ++col) row[col] = cells[col];
+    ++m_rows;
+    if (!m_redraw) { m_stale = true; return; }
+    if (m_model->publishedRows() == m_rows - 2) m_model->publishAppendedRow();
+    else setRedraw(true);
+}
+
 QString FlexGrid::TextMatrix(int row, int col) const
 {
     checkRow(row);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QAbstractTableModel>
 #include <QRect>
 #include <QString>
@@ -83,6 +85,11 @@ public:
     // Appends a row; its cells are the parts of the text split at Tab. Missing
     // parts leave cells empty, parts beyond the last column are dropped.
     void AddItem(const QString& item);
+    // The same as AddItem of the cells joined by Tabs, without joining and
+    // splitting: the grid shares the callers' texts (the list windows fill
+    // 100,000 rows this way).
+    void AddRow(const QString* cells, qsizetype count);
+    void AddRow(std::initializer_list<QString> cells) { AddRow(cells.begin(), qsizetype(cells.size())); }
 
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);

@@ -57,12 +57,16 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QStringList, cells);
-        for (bool redraw : {true, false}) {
+        // AddRow with the parts gives the same row as AddItem with the joined text.
+        const QStringList parts = item.split(QLatin1Char('\t'));
+        for (int way = 0; way < 4; ++way) {
+            const bool redraw = way % 2 == 0;
             FlexGrid grid;
             grid.setCols(3);
             grid.setRows(1);
             grid.setRedraw(redraw);
-            grid.AddItem(item);
+            if (way < 2) grid.AddItem(item);
+            else grid.AddRow(parts.constData(), parts.size());
             grid.setRedraw(true);
             QCOMPARE(grid.Rows(), 2);
             QCOMPARE(grid.model()->rowCount(), 1);
