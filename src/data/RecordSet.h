@@ -12,32 +12,39 @@
 
 class QSqlQuery;
 
-// The cells of a snapshot, row-major, in blocks of fixed size: growing never
-// moves or copies what is already stored, so reading 100,000 rows touches
-// each cell's memory once.
+// The cells of a snapshot, row-major. The first cells grow as a vector
+// (a statement of a few rows stays small); beyond that they go in blocks of
+// fixed size, so growing never moves or copies what is already stored and
+// reading 100,000 rows touches each cell's memory once.
 class CellStore {
 public:
     static constexpr std::size_t kBlock = 16384;
 
     void push_back(QVariant value)
     {
-        if (m_size % kBlock == 0) m_blocks.push_back(std::make_unique<QVariant[]>(kBlock));
-        m_blocks.back()[m_size % kBlock] = std::move(value);
+        if (m_size < kBlock) {
+            m_first.push_back(std::move(value));
+        } else {
+            const std::size_t index = m_size - kBlock;
+            if (index % kBlock == 0) m_blocks.push_back(std::make_unique<QVariant[]>(kBlock));
+            m_blocks.back()[index % kBlock] = std::move(value);
+        }
         ++m_size;
     }
-    const QVariant& operator[](std::size_t index) const { return m_blocks[index / kBlock][index % kBlock]; }
+    const QVariant& operator[](std::size_t index) const
+    {
+        if (index < kBlock) return m_first[index];
+        index -= kBlock;
+        return m_blocks[index / kBlock][index % kBlock];
+    }
     std::size_t size() const { return m_size; }
 
 private:
+    std::vector<QVariant> m_first;
     std::vector<std::unique_ptr<QVariant[]>> m_blocks;
     std::size_t m_size = 0;
 };
 
-// A snapshot of the rows of one statement, read fully into memory (the
-// statement is finished at once), with a current-row position and
-// case-insensitive column lookup. It also carries the row buffer that an
-// entity's SetPersistentData fills and from which the engine builds a
-// parameterised INSERT or UPDATE.
 class RecordSet {
 public:
     RecordSet() = default;
