@@ -152,7 +152,11 @@ void bind(sqlite3* handle, sqlite3_stmt* statement, int index, const QVariant& v
 sqlite3* Connection::sqliteHandle() const
 {
     const QVariant handleValue = database().driver()->handle();
-    return handleValue.isValid() ? *static_cast<sqlite3* const*>(handleValue.constData()) : nullptr;
+    sqlite3* handle = handleValue.isValid() ? *static_cast<sqlite3* const*>(handleValue.constData()) : nullptr;
+    if (!handle)
+        throw AppError(AppError::ConnectionClosed, QStringLiteral("Connection"),
+                       QStringLiteral("De verbinding met de database is niet open."));
+    return handle;
 }
 
 void Connection::clearStatements()
@@ -207,10 +211,6 @@ RecordSet Connection::select(const QString& sql, const QVariantList& params)
     // Read straight through SQLite: lists of a large business are read into
     // memory in one pass, without a second copy of every value.
     sqlite3* handle = sqliteHandle();
-    if (!handle) {
-        QSqlQuery query = exec(sql, params);
-        return RecordSet::fromQuery(query, sql);
-    }
     StatementReset guard{preparedStatement(handle, sql, params)};
     sqlite3_stmt* statement = guard.statement;
     if (!statement) return RecordSet::fromRows(sql, {}, {});
@@ -286,12 +286,6 @@ RecordSet Connection::select(const QString& sql, const QVariantList& params)
 QVariant Connection::write(const QString& sql, const QVariantList& params)
 {
     sqlite3* handle = sqliteHandle();
-    if (!handle) {
-        QSqlQuery query = exec(sql, params);
-        const QVariant key = query.lastInsertId();
-        query.finish();
-        return key;
-    }
     StatementReset guard{preparedStatement(handle, sql, params)};
     if (!guard.statement) return {};
     int rc;

@@ -4,8 +4,6 @@
 #include "platform/Regional.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <cmath>
 
@@ -57,30 +55,6 @@ RecordSet RecordSet::fromRows(const QString& source, QVector<QString> columns, C
     for (const QString& c : rs.m_columns) rs.m_columnHashes.append(foldedHash(c));
     rs.m_values = std::move(values);
     rs.m_rowCount = rs.m_columns.isEmpty() ? 0 : int(rs.m_values.size() / rs.m_columns.size());
-    return rs;
-}
-
-RecordSet RecordSet::fromQuery(QSqlQuery& query, const QString& source)
-{
-    RecordSet rs;
-    rs.m_source = source;
-    rs.m_baseTable = baseTableOf(source);
-
-    const QSqlRecord record = query.record();
-    const int columns = record.count();
-    rs.m_columns.reserve(columns);
-    for (int i = 0; i < columns; ++i) {
-        rs.m_columns.append(record.fieldName(i));
-        rs.m_columnHashes.append(foldedHash(rs.m_columns.last()));
-    }
-    while (query.next()) {
-        for (int i = 0; i < columns; ++i) {
-            QVariant v = query.value(i);
-            rs.m_values.push_back(v.isNull() ? QVariant() : std::move(v));
-        }
-        ++rs.m_rowCount;
-    }
-    query.finish();
     return rs;
 }
 

@@ -10,8 +10,6 @@
 #include <memory>
 #include <vector>
 
-class QSqlQuery;
-
 // The cells of a snapshot, row-major. The first cells grow as a vector
 // (a statement of a few rows stays small); beyond that they go in blocks of
 // fixed size, so growing never moves or copies what is already stored and
@@ -48,8 +46,6 @@ private:
 class RecordSet {
 public:
     RecordSet() = default;
-    // Reads every row of an executed query.
-    static RecordSet fromQuery(QSqlQuery& query, const QString& source);
     // Builds a snapshot from rows read elsewhere (columns, then row-major values).
     static RecordSet fromRows(const QString& source, QVector<QString> columns, CellStore values);
 

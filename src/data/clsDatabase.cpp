@@ -1,34 +1,14 @@
 #include "data/clsDatabase.h"
 
 #include "data/Connection.h"
+#include "data/SqlIdentifier.h"
 #include "platform/AppError.h"
 #include "platform/MessageService.h"
 
-#include <QRegularExpression>
-#include <QSqlQuery>
 
 #include <optional>
 
 namespace {
-
-bool isIdentifier(const QString& name)
-{
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return identifier.match(name).hasMatch();
-}
-
-QString quoted(const QString& identifier)
-{
-    QString q = identifier;
-    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
-QString requireIdentifier(const QString& name)
-{
-    if (!isIdentifier(name)) throw AppError::invalidProcedureCall(QStringLiteral("clsDatabase"));
-    return name;
-}
 
 // A row write is one statement, atomic on its own. It gets a transaction of
 // its own unless a larger one is open: a savepoint around a single statement
@@ -80,18 +60,18 @@ void clsDatabase::NieuweInstance(clsPersistenceClass& pPersistentObject)
     rs.AddNew();
     pPersistentObject.SetPersistentData(rs);
 
-    const QString table = requireIdentifier(rs.baseTable());
+    const QString table = quotedIdentifier(rs.baseTable());
     QStringList columns;
     QStringList marks;
     QVariantList values;
     for (const auto& a : rs.assignments()) {
-        columns << quoted(a.column);
+        columns << quotedIdentifier(a.column);
         marks << QStringLiteral("?");
         values << a.value;
     }
     const QString sql = columns.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(table), columns.join(QStringLiteral(", ")),
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QStringLiteral(", ")),
                                                                  marks.join(QStringLiteral(", ")));
     RowWriteTransaction transaction;
     const QVariant newKey = gobjConnectie().write(sql, values);
@@ -128,17 +108,17 @@ void clsDatabase::UpdateInstance(clsPersistenceClass& pPersistentObject)
     // Fails with "no current record" before anything is written when the row is gone.
     pPersistentObject.SetPersistentData(rs);
 
-    const QString table = requireIdentifier(rs.baseTable());
-    const QString key = requireIdentifier(pPersistentObject.GetIDNaam());
+    const QString table = quotedIdentifier(rs.baseTable());
+    const QString key = pPersistentObject.GetIDNaam();
     QStringList sets;
     QVariantList values;
     for (const auto& a : rs.assignments()) {
-        sets << quoted(a.column) + QStringLiteral("=?");
+        sets << quotedIdentifier(a.column) + QStringLiteral("=?");
         values << a.value;
     }
     if (sets.isEmpty()) return;
     values << rs.Value(key);
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3=?").arg(quoted(table), sets.join(QStringLiteral(", ")), quoted(key));
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3=?").arg(table, sets.join(QStringLiteral(", ")), quotedIdentifier(key));
     RowWriteTransaction transaction;
     gobjConnectie().write(sql, values);
     transaction.commit();
@@ -152,10 +132,10 @@ void clsDatabase::DeleteInstance(clsPersistenceClass& pPersistentObject)
     // fields cannot be written fails here, before anything is deleted.
     pPersistentObject.SetPersistentData(rs);
 
-    const QString table = requireIdentifier(rs.baseTable());
-    const QString key = requireIdentifier(pPersistentObject.GetIDNaam());
+    const QString table = quotedIdentifier(rs.baseTable());
+    const QString key = pPersistentObject.GetIDNaam();
     RowWriteTransaction transaction;
-    gobjConnectie().write(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(quoted(table), quoted(key)), {rs.Value(key)});
+    gobjConnectie().write(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(table, quotedIdentifier(key)), {rs.Value(key)});
     transaction.commit();
 }
 
@@ -169,11 +149,11 @@ void clsDatabase::NieuweKolom(const QString& strTabel, const QString& strKolom, 
 {
     Q_UNUSED(iLengte);
     MaakConnectie();
-    if (eDataType != 5 || !isIdentifier(strTabel) || !isIdentifier(strKolom)) return;
+    if (eDataType != 5 || !isSqlIdentifier(strTabel) || !isSqlIdentifier(strKolom)) return;
     try {
         gobjConnectie()
             .exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 YESNO NOT NULL DEFAULT 0 CHECK (%2 IN (0, 1))")
-                      .arg(quoted(strTabel), quoted(strKolom)))
+                      .arg(quotedIdentifier(strTabel), quotedIdentifier(strKolom)))
             .finish();
     } catch (const AppError&) {
         // The column exists already, or the table is missing: ignored.

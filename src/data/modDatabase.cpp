@@ -1,8 +1,7 @@
 #include "data/modDatabase.h"
 
 #include "data/Connection.h"
-
-#include <QSqlQuery>
+#include "data/SqlIdentifier.h"
 
 namespace modDatabase {
 
@@ -20,16 +19,14 @@ void BijwerkenVoorraad(qint32 lArtikelID, qint32 lAantal, bool bTelOp)
     Connection& connection = openConnection();
     const QString sql = bTelOp ? QStringLiteral("UPDATE Artikel SET Voorraad=Voorraad+? WHERE ArtikelID=?")
                                : QStringLiteral("UPDATE Artikel SET Voorraad=? WHERE ArtikelID=?");
-    connection.exec(sql, {qlonglong(lAantal), qlonglong(lArtikelID)}).finish();
+    connection.write(sql, {qlonglong(lAantal), qlonglong(lArtikelID)});
 }
 
 void Verbergen(const QString& strTabel, const QString& strSleutel, qint32 lID)
 {
-    openConnection()
-        .exec(QStringLiteral("UPDATE ") + strTabel + QStringLiteral(" SET Zichtbaar=0 WHERE ") + strSleutel
-                  + QStringLiteral("=?"),
-              {qlonglong(lID)})
-        .finish();
+    openConnection().write(QStringLiteral("UPDATE %1 SET Zichtbaar=0 WHERE %2=?")
+                               .arg(quotedIdentifier(strTabel), quotedIdentifier(strSleutel)),
+                           {qlonglong(lID)});
 }
 
 } // namespace modDatabase

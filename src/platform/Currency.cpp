@@ -1,8 +1,8 @@
 #include "platform/Currency.h"
 
 #include "platform/AppError.h"
+#include "platform/Regional.h"
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -12,10 +12,7 @@ Currency Currency::fromDouble(double value)
     // 2^63 is exactly representable; anything at or beyond it does not fit.
     constexpr double limit = 9223372036854775808.0;
     if (!(scaled >= -limit && scaled < limit)) throw AppError::overflow(QStringLiteral("Currency"));
-    const int oldMode = std::fegetround();
-    if (oldMode != FE_TONEAREST) std::fesetround(FE_TONEAREST);
-    const double rounded = std::nearbyint(scaled); // halves to even
-    if (oldMode != FE_TONEAREST) std::fesetround(oldMode);
+    const double rounded = Regional::roundHalfEven(scaled);
     if (!(rounded >= -limit && rounded < limit)) throw AppError::overflow(QStringLiteral("Currency"));
     return fromRaw(static_cast<qint64>(rounded));
 }

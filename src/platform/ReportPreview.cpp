@@ -4,6 +4,7 @@
 #include "platform/CurrentPrinter.h"
 #include "platform/MessageService.h"
 #include "platform/Product.h"
+#include "platform/Regional.h"
 #include "platform/ReportLayout.h"
 #include "platform/ReportPainter.h"
 #include "platform/PrintDialogService.h"
@@ -71,7 +72,7 @@ private:
     {
         const QSize paper = m_preview.document().paper;
         const double scale = m_preview.zoom() / TwipsPerPixel;
-        return QSize(qRound(paper.width() * scale), qRound(paper.height() * scale));
+        return QSize(int(Regional::roundHalfEven(paper.width() * scale)), int(Regional::roundHalfEven(paper.height() * scale)));
     }
 
     const ReportPreview& m_preview;

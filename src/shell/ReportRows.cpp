@@ -4,7 +4,6 @@
 #include "platform/AppError.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 namespace {
 
@@ -13,12 +12,9 @@ enum class CellKind { Plain, Money, Date };
 // Column name (lower case) to kind, from the declared types of the tables.
 QHash<QString, CellKind> declaredKinds(const QStringList& tables)
 {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     QHash<QString, CellKind> kinds;
     for (const QString& table : tables) {
-        if (!identifier.match(table).hasMatch())
-            throw AppError::invalidProcedureCall(QStringLiteral("ReportRows: ") + table);
-        RecordSet info = gobjConnectie().select(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+        RecordSet info = gobjConnectie().select(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
         for (; !info.EOF_(); info.MoveNext()) {
             const QString type = info.Text(u"type").toUpper();
             const CellKind kind = type == QLatin1String("CURRENCY") ? CellKind::Money
