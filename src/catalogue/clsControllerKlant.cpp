@@ -1,5 +1,6 @@
 #include "catalogue/clsControllerKlant.h"
 
+#include "catalogue/clsContrKlantBewerken.h"
 #include "catalogue/frmKlant.h"
 #include "data/clsFoutCodeVertaler.h"
 #include "data/modDatabase.h"
@@ -120,13 +121,20 @@ void clsControllerKlant::VerwijderKlant(const QList<qint32>& slngKlantID)
 
 void clsControllerKlant::NieuwKlant()
 {
-    // The customer editor on a new clsObjKlant with KlantID 0, this
-    // controller as its Parent, then StartKlantBewerken: arrives with the editor.
+    catchAndShow([&] {
+        auto* editor = new clsContrKlantBewerken;
+        editor->SetParentController(this);
+        editor->StartKlantBewerken(std::make_shared<clsObjKlant>());
+    });
 }
 
 void clsControllerKlant::BewerkenKlant()
 {
-    // The customer editor on GeselecteerdeKlant: arrives with the editor.
+    catchAndShow([&] {
+        auto* editor = new clsContrKlantBewerken;
+        editor->SetParentController(this);
+        editor->StartKlantBewerken(GeselecteerdeKlant());
+    });
 }
 
 void clsControllerKlant::AfdrukkenLijst()
