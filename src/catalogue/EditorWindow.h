@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/clsFoutCodeVertaler.h"
 #include "shell/ChildWindow.h"
 
 #include <QString>
@@ -44,3 +45,15 @@ protected:
     static int topTwips(const QWidget* control) { return twips(control->y()); }
     static int widthTwips(const QWidget* control) { return twips(control->width()); }
 };
+
+// Starts an editor as an entry point: start makes the window, makes the
+// editor the window's child (the editor lives as long as its window), fills
+// and shows it. When start fails, its error is shown and nothing of the
+// editor stays: the window (and the editor with it), or the editor alone.
+template <class Start>
+void startEditor(QObject& editor, Start start)
+{
+    if (catchAndShow(start)) return;
+    if (auto* window = qobject_cast<EditorWindow*>(editor.parent())) window->deleteLater();
+    else editor.deleteLater();
+}

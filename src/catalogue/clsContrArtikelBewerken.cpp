@@ -55,7 +55,7 @@ void clsContrArtikelBewerken::Annuleren()
 
 void clsContrArtikelBewerken::StartArtikelBewerken(const std::shared_ptr<clsObjArtikel>& objArtikel)
 {
-    const bool started = catchAndShow([&] {
+    startEditor(*this, [&] {
         const clsObjArtikel& gegeven = *requireObject(objArtikel, "clsContrArtikelBewerken.StartArtikelBewerken");
         mobjArtikel = std::make_shared<clsObjArtikel>(gegeven);
         mblnNieuw = mobjArtikel->artikelID() == 0;
@@ -71,10 +71,6 @@ void clsContrArtikelBewerken::StartArtikelBewerken(const std::shared_ptr<clsObjA
         vulScherm();
         window->present();
     });
-    if (started) return;
-    // A failed start leaves nothing behind: the window takes this editor with it.
-    if (mfrmArtikelBewerken) mfrmArtikelBewerken->deleteLater();
-    else deleteLater();
 }
 
 void clsContrArtikelBewerken::vulScherm()

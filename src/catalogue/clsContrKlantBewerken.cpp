@@ -10,6 +10,29 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+namespace {
+// The ten text boxes and the customer's fields they show and set.
+struct TextField {
+    QLineEdit* frmKlantBewerken::*box;
+    const QString& (clsObjKlant::*get)() const;
+    void (clsObjKlant::*set)(const QString&);
+};
+const TextField kTextFields[] = {
+    {&frmKlantBewerken::txtVoorletters, &clsObjKlant::Voorletters, &clsObjKlant::setVoorletters},
+    {&frmKlantBewerken::txtTussenvoegsel, &clsObjKlant::Tussenvoegsel, &clsObjKlant::setTussenvoegsel},
+    {&frmKlantBewerken::txtAchternaam, &clsObjKlant::Achternaam, &clsObjKlant::setAchternaam},
+    {&frmKlantBewerken::txtAdres, &clsObjKlant::Adres, &clsObjKlant::setAdres},
+    {&frmKlantBewerken::txtPostcode, &clsObjKlant::Postcode, &clsObjKlant::setPostcode},
+    {&frmKlantBewerken::txtPlaats, &clsObjKlant::Plaats, &clsObjKlant::setPlaats},
+    {&frmKlantBewerken::txtLand, &clsObjKlant::Land, &clsObjKlant::setLand},
+    {&frmKlantBewerken::txtTelefoon, &clsObjKlant::Telefoon, &clsObjKlant::setTelefoon},
+    {&frmKlantBewerken::txtBedrijfsnaam, &clsObjKlant::Bedrijfsnaam, &clsObjKlant::setBedrijfsnaam},
+    {&frmKlantBewerken::txtEmail, &clsObjKlant::Email, &clsObjKlant::setEmail},
+    // The VAT number (column Extra).
+    {&frmKlantBewerken::txtExtra, &clsObjKlant::Extra, &clsObjKlant::setExtra},
+};
+} // namespace
+
 clsContrKlantBewerken::clsContrKlantBewerken(QObject* parent)
     : QObject(parent)
 {
@@ -34,7 +57,7 @@ void clsContrKlantBewerken::Annuleren()
 
 void clsContrKlantBewerken::StartKlantBewerken(const std::shared_ptr<clsObjKlant>& objKlant)
 {
-    const bool started = catchAndShow([&] {
+    startEditor(*this, [&] {
         mobjKlant = requireObject(objKlant, "clsContrKlantBewerken.StartKlantBewerken");
         mblnNieuw = mobjKlant->KlantID() == 0;
         auto* window = new frmKlantBewerken;
@@ -44,10 +67,6 @@ void clsContrKlantBewerken::StartKlantBewerken(const std::shared_ptr<clsObjKlant
         vulScherm();
         window->present();
     });
-    if (started) return;
-    // A failed start leaves nothing behind: the window takes this editor with it.
-    if (mfrmKlantBewerken) mfrmKlantBewerken->deleteLater();
-    else deleteLater();
 }
 
 void clsContrKlantBewerken::vulScherm()
@@ -60,17 +79,7 @@ void clsContrKlantBewerken::vulScherm()
     if (mblnNieuw || klant.Dhr()) w.optDhr->setChecked(true);
     else w.optMevr->setChecked(true);
     w.chkBTW->setChecked(klant.BTW());
-    w.txtVoorletters->setText(klant.Voorletters());
-    w.txtTussenvoegsel->setText(klant.Tussenvoegsel());
-    w.txtAchternaam->setText(klant.Achternaam());
-    w.txtAdres->setText(klant.Adres());
-    w.txtPostcode->setText(klant.Postcode());
-    w.txtPlaats->setText(klant.Plaats());
-    w.txtLand->setText(klant.Land());
-    w.txtTelefoon->setText(klant.Telefoon());
-    w.txtBedrijfsnaam->setText(klant.Bedrijfsnaam());
-    w.txtEmail->setText(klant.Email());
-    w.txtExtra->setText(klant.Extra());
+    for (const TextField& field : kTextFields) (w.*field.box)->setText((klant.*field.get)());
     w.RefreshScherm();
 }
 
@@ -82,17 +91,8 @@ void clsContrKlantBewerken::Opslaan()
         auto nieuw = std::make_shared<clsObjKlant>();
         nieuw->setDhr(w.optDhr->isChecked());
         nieuw->setBTW(w.chkBTW->isChecked());
-        nieuw->setVoorletters(w.txtVoorletters->text());
-        nieuw->setTussenvoegsel(w.txtTussenvoegsel->text());
-        nieuw->setAchternaam(w.txtAchternaam->text());
-        nieuw->setAdres(w.txtAdres->text());
-        nieuw->setPostcode(w.txtPostcode->text());
-        nieuw->setPlaats(w.txtPlaats->text());
-        nieuw->setLand(w.txtLand->text());
-        nieuw->setTelefoon(w.txtTelefoon->text());
-        nieuw->setBedrijfsnaam(w.txtBedrijfsnaam->text());
-        nieuw->setEmail(w.txtEmail->text());
-        nieuw->setExtra(w.txtExtra->text());
+        // The texts exactly as typed, without any check.
+        for (const TextField& field : kTextFields) ((*nieuw).*field.set)((w.*field.box)->text());
         // Not in the window: kept from the opened version.
         nieuw->setFax(geopend.Fax());
         nieuw->setDebiteurNummer(geopend.DebiteurNummer());

@@ -12,7 +12,6 @@
 #include "platform/FlexGrid.h"
 #include "platform/Product.h"
 #include "support/EditorFixture.h"
-#include "support/FakeHelpViewerService.h"
 #include "support/FakeMessageService.h"
 #include "support/FakeSoundService.h"
 #include "support/ListFixture.h"
@@ -523,13 +522,7 @@ private slots:
 
     // "Geen voorraad": the window shows stock 0 and "Negatief toestaan"
     // unticked; Esc, the close box and "Annuleren" close without writing.
-    void closingWithoutSaving_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("Esc") << "esc";
-        QTest::newRow("close box") << "closeBox";
-        QTest::newRow("Annuleren") << "annuleren";
-    }
+    void closingWithoutSaving_data() { addRowsLeavingWithoutSaving(); }
     void closingWithoutSaving()
     {
         QFETCH(QString, how);
@@ -545,15 +538,7 @@ private slots:
         QVERIFY(editor->chkGeenVoorraad->isChecked());
         const QByteArray before = db.bytes();
         retype(editor->txtOmschrijving, QStringLiteral("Anders"));
-        if (how == QLatin1String("esc")) {
-            QVERIFY(focusIn(editor, editor->txtOmschrijving));
-            QTest::keyClick(editor->txtOmschrijving, Qt::Key_Escape);
-        } else if (how == QLatin1String("closeBox")) {
-            editor->close();
-        } else {
-            editor->cmdAnnuleren->click();
-        }
-        flushDeletes();
+        QVERIFY(leaveWithoutSaving(editor.data(), editor->txtOmschrijving, how));
         QVERIFY(!editor);
         QCOMPARE(db.bytes(), before);
         QVERIFY(messages.calls.isEmpty());
@@ -563,17 +548,10 @@ private slots:
     {
         TestDatabase db;
         FakeMessageService messages;
-        FakeHelpViewerService viewer;
-        QFile chm(QDir(db.folder()).filePath(QStringLiteral("Movrelta.chm")));
-        QVERIFY(chm.open(QIODevice::WriteOnly));
-        chm.close();
         List list;
         frmArtikelBewerken* editor = list.openNew();
         QVERIFY(editor);
-        QVERIFY(focusIn(editor, editor->cmbBTWTarief));
-        QTest::keyClick(editor->cmbBTWTarief, Qt::Key_F1);
-        QCOMPARE(viewer.starts.size(), 1);
-        QCOMPARE(viewer.starts.first().at(1), QStringLiteral("artikelen.htm"));
+        QCOMPARE(topicOfF1(db, editor, editor->cmbBTWTarief), QStringLiteral("artikelen.htm"));
     }
 
     void layoutFollowsTheWidth()

@@ -9,7 +9,6 @@
 #include "platform/FlexGrid.h"
 #include "platform/Product.h"
 #include "support/EditorFixture.h"
-#include "support/FakeHelpViewerService.h"
 #include "support/FakeMessageService.h"
 #include "support/FakeSoundService.h"
 
@@ -230,15 +229,10 @@ private slots:
         QCOMPARE(target->text().size(), limit + 5);
     }
 
-    void escAndCloseBoxWriteNothing_data()
+    void closingWithoutSaving_data() { addRowsLeavingWithoutSaving(); }
+    void closingWithoutSaving()
     {
-        QTest::addColumn<bool>("esc");
-        QTest::newRow("Esc") << true;
-        QTest::newRow("close box") << false;
-    }
-    void escAndCloseBoxWriteNothing()
-    {
-        QFETCH(bool, esc);
+        QFETCH(QString, how);
         TestDatabase db;
         FakeMessageService messages;
         addFullCustomer(db);
@@ -247,13 +241,7 @@ private slots:
         QVERIFY(editor);
         const QByteArray before = db.bytes();
         QTest::keyClicks(editor->txtPlaats, QStringLiteral("x"));
-        if (esc) {
-            QVERIFY(focusIn(editor, editor->txtPlaats));
-            QTest::keyClick(editor->txtPlaats, Qt::Key_Escape);
-        } else {
-            editor->close();
-        }
-        flushDeletes();
+        QVERIFY(leaveWithoutSaving(editor.data(), editor->txtPlaats, how));
         QVERIFY(!editor);
         QCOMPARE(db.bytes(), before);
         QVERIFY(messages.calls.isEmpty());
@@ -263,17 +251,10 @@ private slots:
     {
         TestDatabase db;
         FakeMessageService messages;
-        FakeHelpViewerService viewer;
-        QFile chm(QDir(db.folder()).filePath(QStringLiteral("Movrelta.chm")));
-        QVERIFY(chm.open(QIODevice::WriteOnly));
-        chm.close();
         List list;
         frmKlantBewerken* editor = list.openNew();
         QVERIFY(editor);
-        QVERIFY(focusIn(editor, editor->optDhr));
-        QTest::keyClick(editor->optDhr, Qt::Key_F1);
-        QCOMPARE(viewer.starts.size(), 1);
-        QCOMPARE(viewer.starts.first().at(1), QStringLiteral("klanten.htm"));
+        QCOMPARE(topicOfF1(db, editor, editor->optDhr), QStringLiteral("klanten.htm"));
     }
 
     // The resize rule: narrower than 10320 jumps to 10500; the right column

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/FakeHelpViewerService.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -58,6 +59,42 @@ void closeAll()
 {
     for (Window* window : openWindows<Window>()) window->Unload();
     flushDeletes();
+}
+
+// The help topic that F1 in the control opens ("" when none or several).
+inline QString topicOfF1(const TestDatabase& db, QWidget* window, QWidget* control)
+{
+    FakeHelpViewerService viewer;
+    if (!FakeHelpViewerService::makeHelpFile(db.folder()) || !focusIn(window, control)) return {};
+    QTest::keyClick(control, Qt::Key_F1);
+    return viewer.starts.size() == 1 ? viewer.starts.first().value(1) : QString();
+}
+
+// The rows of a table of the ways out without saving (column "how").
+inline void addRowsLeavingWithoutSaving()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("close box") << "closeBox";
+    QTest::newRow("Annuleren") << "annuleren";
+}
+
+// Leaves the editor without saving, as the user does: "esc" in the box,
+// "closeBox", or "annuleren" (the cancel button). False when the keys
+// cannot reach the window.
+template <class Window>
+bool leaveWithoutSaving(Window* editor, QWidget* box, const QString& how)
+{
+    if (how == QLatin1String("esc")) {
+        if (!focusIn(editor, box)) return false;
+        QTest::keyClick(box, Qt::Key_Escape);
+    } else if (how == QLatin1String("closeBox")) {
+        editor->close();
+    } else {
+        editor->cmdAnnuleren->click();
+    }
+    flushDeletes();
+    return true;
 }
 
 // A text of every column of the row but the ones left out, Nulls told apart
