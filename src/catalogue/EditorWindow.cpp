@@ -1,8 +1,8 @@
 #include "catalogue/EditorWindow.h"
 
-#include "shell/EtchedLine.h"
-#include "shell/ProductPicture.h"
-#include "shell/TypedInputFilter.h"
+#include "ui/ProductPicture.h"
+#include "ui/TypedInputFilter.h"
+#include "ui/WindowStyle.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -13,9 +13,7 @@ EditorWindow::EditorWindow(const QString& logoName, const QString& title, QWidge
     : ChildWindow(parent)
 {
     // Measured, like the lists, for an 8-point sans-serif font.
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(WindowStyle::listFont());
     setWindowTitle(title);
 
     imgLogo = new QLabel(this);
@@ -24,11 +22,9 @@ EditorWindow::EditorWindow(const QString& logoName, const QString& title, QWidge
     setSizeTwips(imgLogo, 480, 465);
     place(imgLogo, Margin, 240);
     lblTitel = makeLabel(QStringLiteral("lblTitel"), title, 0, 420);
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPointSizeF(9.75);
-    bold.setBold(true);
-    lblTitel->setFont(bold);
-    ln1 = etchedLine(this, QStringLiteral("ln1"));
+    lblTitel->setFont(WindowStyle::titleFont());
+    ln1 = WindowStyle::ruleLine(this, QStringLiteral("ln1"), WindowStyle::Shade::White);
+    ln2 = WindowStyle::ruleLine(this, QStringLiteral("ln2"), WindowStyle::Shade::Grey);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -71,7 +67,8 @@ void EditorWindow::layoutFrame(int buttonsGap)
     place(imgLogo, Margin, topTwips(imgLogo));
     lblTitel->adjustSize();
     place(lblTitel, leftTwips(imgLogo) + widthTwips(imgLogo) + Margin, topTwips(lblTitel));
-    ln1->setGeometry(px(Margin), px(840), std::max(0, px(W - 2 * Margin)), ln1->sizeHint().height());
+    ln2->setGeometry(px(Margin), px(840), std::max(0, px(W - 2 * Margin)), 1);
+    ln1->setGeometry(px(Margin), px(855), std::max(0, px(W - 2 * Margin)), 1);
     place(cmdAnnuleren, W - Margin - ButtonWidth, innerHeightTwips() - ButtonHeight - buttonsGap);
     place(cmdOK, leftTwips(cmdAnnuleren) - ButtonWidth - 100, topTwips(cmdAnnuleren));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/clsFoutCodeVertaler.h"
-#include "shell/ChildWindow.h"
+#include "platform/EntryGuard.h"
+#include "ui/ChildWindow.h"
 
 #include <QString>
 
@@ -23,7 +23,9 @@ public:
 
     QLabel* imgLogo;
     QLabel* lblTitel;
+    // The rule under the title: a grey line and a white one under it.
     QFrame* ln1;
+    QFrame* ln2;
     QPushButton* cmdOK;
     QPushButton* cmdAnnuleren;
 

@@ -3,10 +3,10 @@
 #include "catalogue/PriceText.h"
 #include "catalogue/clsContrArtikelBewerken.h"
 #include "platform/AppError.h"
+#include "platform/EntryGuard.h"
 #include "platform/Regional.h"
-#include "shell/EntryPoint.h"
-#include "shell/FieldCheck.h"
-#include "shell/TypedInputFilter.h"
+#include "ui/FieldCheck.h"
+#include "ui/TypedInputFilter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "catalogue/clsContrKlantBewerken.h"
 #include "platform/AppError.h"
-#include "shell/EntryPoint.h"
+#include "platform/EntryGuard.h"
 
 #include <QCheckBox>
 #include <QLabel>
