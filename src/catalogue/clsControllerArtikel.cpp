@@ -9,6 +9,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
+#include "shell/FieldCheck.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -16,12 +17,6 @@
 namespace {
 const QStringList kHeaders{QStringLiteral("Artikelnummer"), QStringLiteral("Omschrijving"), QStringLiteral("Eenheid"),
                            QStringLiteral("Prijs"), QStringLiteral("BTW tarief")};
-
-// A number box of the line dialog as a double; an empty box counts as 0.
-double boxValue(const QLineEdit& box)
-{
-    return box.text().isEmpty() ? 0.0 : Regional::toDouble(box.text());
-}
 } // namespace
 
 clsControllerArtikel::clsControllerArtikel(QObject* parent)
@@ -171,8 +166,8 @@ void clsControllerArtikel::BewerkGeselecteerdArtikel(clsObjArtikelPerFactuur& ob
     if (dialog.Geannuleerd()) return;
 
     // The dialog's OK has checked both boxes.
-    const double aantal = boxValue(*dialog.txtAantal);
-    const double korting = boxValue(*dialog.txtKorting);
+    const double aantal = FieldCheck::numberIn(*dialog.txtAantal);
+    const double korting = FieldCheck::numberIn(*dialog.txtKorting);
     // The stock first: the line changes only once the stock is written.
     const bool written = catchAndShow([&] {
         const double oudAantal = Regional::roundHalfEven(objArtikelPerFactuur.Aantal());

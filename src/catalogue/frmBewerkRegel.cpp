@@ -1,7 +1,6 @@
 #include "catalogue/frmBewerkRegel.h"
 
 #include "platform/MessageService.h"
-#include "platform/Regional.h"
 #include "shell/EntryPoint.h"
 #include "shell/EtchedLine.h"
 #include "shell/FieldCheck.h"
@@ -95,7 +94,7 @@ frmBewerkRegel::~frmBewerkRegel() = default;
 void frmBewerkRegel::cmdOK_Click()
 {
     if (!FieldCheck::runAll({mCheckKorting, mCheckAantal})) return;
-    const double korting = Regional::toDouble(txtKorting->text());
+    const double korting = FieldCheck::numberIn(*txtKorting);
     if (korting < 0 || korting > 100) {
         // A discount above 100 % would make the line total negative.
         msgBox(QStringLiteral("Geeft u a.u.b. een geldig kortingspercentage op voor het artikel."),

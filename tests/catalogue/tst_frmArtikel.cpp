@@ -4,7 +4,6 @@
 #include "catalogue/clsControllerArtikel.h"
 #include "catalogue/frmArtikel.h"
 #include "platform/FlexGrid.h"
-#include "platform/Regional.h"
 #include "shell/ListSearch.h"
 #include "shell/frmFactuur.h"
 #include "shell/modGlobal.h"
@@ -81,6 +80,11 @@ private slots:
         QTest::newRow("lone comma quantity") << "," << "0" << invalid << "Aantal" << 0.0 << 0.0 << "0";
         QTest::newRow("pasted text discount") << "2" << "tien" << invalid << "Korting" << 0.0 << 0.0 << "tien";
         QTest::newRow("two commas") << "1,2,3" << "" << invalid << "Aantal" << 0.0 << 0.0 << "";
+        // A pasted point is a decimal separator too, never grouping.
+        QTest::newRow("pasted 1.5 and 2.5") << "1.5" << "2.5" << "" << "" << 2.5 << 1.5 << "2.5";
+        QTest::newRow("pasted grouping and decimal") << "1.000,5" << "" << invalid << "Aantal" << 0.0 << 0.0 << "";
+        QTest::newRow("pasted two points in the discount") << "1" << "1.2.5" << invalid << "Korting" << 0.0 << 0.0
+                                                            << "1.2.5";
     }
     void pickModeOk()
     {
@@ -375,9 +379,9 @@ private slots:
         FlexGrid& grid = *p.window->fgrArtikelen();
         QCOMPARE(grid.TextMatrix(0, 4), QStringLiteral("BTW tarief"));
         QCOMPARE(column(grid, 4), (QStringList{"21%", "9%", "0%"}));
-        QCOMPARE(column(grid, 3), (QStringList{Regional::currencyText(Currency::fromRaw(125000)),
-                                               Regional::currencyText(Currency::fromRaw(-5000)),
-                                               Regional::currencyText(Currency())}));
+        // A negative price with a minus sign, as on paper, never in parentheses.
+        QCOMPARE(column(grid, 3), (QStringList{QStringLiteral("€\u00A012,50"), QStringLiteral("-€\u00A00,50"),
+                                               QStringLiteral("€\u00A00,00")}));
         QCOMPARE(grid.ColAlignment(3), int(FlexGrid::AlignRightCenter));
         QCOMPARE(grid.ColAlignment(1), int(FlexGrid::AlignLeftCenter));
 
