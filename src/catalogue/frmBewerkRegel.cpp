@@ -1,5 +1,6 @@
 #include "catalogue/frmBewerkRegel.h"
 
+#include "platform/FixedDialog.h"
 #include "platform/MessageService.h"
 #include "shell/EntryPoint.h"
 #include "shell/EtchedLine.h"
@@ -16,8 +17,7 @@
 #include <QVBoxLayout>
 
 frmBewerkRegel::frmBewerkRegel(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmBewerkRegel"));
     setWindowTitle(QStringLiteral("Factuurregel bewerken"));
