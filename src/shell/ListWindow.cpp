@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
+#include "platform/ProgramIcons.h"
 #include "shell/EntryPoint.h"
 #include "shell/ListSearch.h"
 #include "shell/ProductPicture.h"
@@ -11,11 +12,9 @@
 #include "shell/modMouseHook.h"
 
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -49,8 +48,7 @@ ListWindow::ListWindow(const QString& logoName, const QString& gridName, Texts t
     place(m_grid, Margin, GridTop);
 
     cmdAfdrukken = makePictureButton(QStringLiteral("cmdAfdrukken"), QString());
-    cmdAfdrukken->setIcon(QIcon::fromTheme(QStringLiteral("document-print"),
-                                           style()->standardIcon(QStyle::SP_DialogSaveButton)));
+    cmdAfdrukken->setIcon(ProgramIcons::print());
     m_search = new ListSearch(this, m_grid);
     setSizeTwips(m_search->txtZoek(), 1935, 315);
     setSizeTwips(m_search->cmdVerder(), PictureButton, PictureButton);
