@@ -121,10 +121,6 @@ double toDoubleParsed(const ParsedNumber& p)
     return p.negative ? -value : value;
 }
 
-} // namespace
-
-namespace {
-
 ParsedNumber parsedOrMismatch(const QString& text, Separators separators)
 {
     ParsedNumber p;
