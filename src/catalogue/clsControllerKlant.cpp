@@ -66,7 +66,8 @@ void clsControllerKlant::StartKlanten(bool blnVoorSelecteren)
             window->SetKlantController(this);
             window->setVoorSelecteren(blnVoorSelecteren);
             window->applyMode(blnVoorSelecteren);
-            reload();
+            // Shows its own error: the window opens (empty) all the same.
+            RefreshScherm();
         }
         mfrmKlant->present();
     });
@@ -86,7 +87,7 @@ void clsControllerKlant::reload()
 void clsControllerKlant::fill()
 {
     FlexGrid* grid = requireObject(mfrmKlant, "clsControllerKlant.RefreshScherm")->fgrKlanten();
-    grid->setRedraw(false);
+    FlexGrid::RedrawOff redraw(*grid);
     grid->Clear();
     grid->setRows(1);
     grid->setCols(kHeaders.size());
@@ -99,7 +100,6 @@ void clsControllerKlant::fill()
                       klant->Telefoon(), klant->BTW() ? ja : QString()});
         grid->setRowData(grid->Rows() - 1, klant->KlantID());
     }
-    grid->setRedraw(true);
 }
 
 void clsControllerKlant::VerwijderKlant(const QList<qint32>& slngKlantID)
