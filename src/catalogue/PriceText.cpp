@@ -1,33 +1,8 @@
 #include "catalogue/PriceText.h"
 
-#include "platform/AppError.h"
-#include "platform/Regional.h"
-
 #include <QLocale>
 
 namespace PriceText {
-
-Currency read(const QString& text)
-{
-    const qsizetype commas = text.count(QLatin1Char(','));
-    const qsizetype points = text.count(QLatin1Char('.'));
-    if (commas + points > 1) throw AppError::typeMismatch(QStringLiteral("PriceText"));
-    QString regional = text;
-    const QString decimalPoint = QLocale().decimalPoint();
-    regional.replace(QLatin1Char(','), decimalPoint);
-    regional.replace(QLatin1Char('.'), decimalPoint);
-    return Regional::toCurrency(regional);
-}
-
-bool readable(const QString& text)
-{
-    try {
-        read(text);
-        return true;
-    } catch (const AppError&) {
-        return false;
-    }
-}
 
 QString twoDecimals(Currency amount)
 {

@@ -151,7 +151,7 @@ std::shared_ptr<clsObjArtikel> clsContrArtikelBewerken::uitScherm(const clsObjAr
     nieuw->setNummer(w.txtNummer->text());
     nieuw->setOmschrijving(w.txtOmschrijving->text());
     nieuw->setEenheid(w.txtEenheid->text());
-    nieuw->setPrijs(PriceText::read(w.txtPrijs->text()));
+    nieuw->setPrijs(Regional::boxCurrency(w.txtPrijs->text()));
     nieuw->setBTWTarief(Regional::toInteger(w.cmbBTWTarief->currentText()));
     nieuw->setNegatief(w.chkNegatief->isChecked());
     // A stock box left as it was filled keeps the stock as stored now, so

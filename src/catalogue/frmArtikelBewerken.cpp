@@ -74,7 +74,13 @@ frmArtikelBewerken::frmArtikelBewerken(QWidget* parent)
         txtPrijs,
         [](QLineEdit& box) {
             if (box.text().isEmpty()) box.setText(PriceText::twoDecimals(Currency()));
-            return PriceText::readable(box.text());
+            // "," or "." as the decimal separator, and an amount that fits.
+            try {
+                Regional::boxCurrency(box.text());
+                return true;
+            } catch (const AppError&) {
+                return false;
+            }
         },
         QStringLiteral("Ongeldige waarde voor prijs ingevuld"), kOngeldig);
 
