@@ -1,6 +1,7 @@
 // The main window's menu: its layout, the dispatch of every tool, the click
 // sound, errors in a click, and the windows that outlive the main window.
 #include "catalogue/clsControllerArtikel.h"
+#include "catalogue/frmEtiket.h"
 #include "platform/AppError.h"
 #include "platform/ProgramFolder.h"
 #include "shell/clsControllerFactuur.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -87,6 +89,7 @@ private slots:
     void cleanup()
     {
         if (frmAbout* about = frmAbout::openWindow()) about->close();
+        if (frmEtiket* labels = frmEtiket::openWindow()) labels->close();
         QList<QPointer<frmFactuur>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* window = qobject_cast<frmFactuur*>(w)) windows << window;
@@ -286,6 +289,35 @@ private slots:
         QVERIFY(about->isVisible());
     }
 
+    // The label window: a separate window, not in the MDI area, one at a
+    // time; it keeps its values while open and outlives the main window.
+    void labelToolShowsOneLabelWindow()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        FakeSoundService sound;
+        QPointer<frmFactuur> window = startedWindow<frmFactuur>();
+        QVERIFY(window);
+        window->tool(QStringLiteral("tEtiket"))->trigger();
+        QPointer<frmEtiket> labels = frmEtiket::openWindow();
+        QVERIFY(labels);
+        QVERIFY(labels->isVisible());
+        QVERIFY(labels->isWindow());
+        QVERIFY(!labels->parentWidget());
+        QVERIFY(!labels->isModal());
+        QVERIFY(window->mdiArea()->subWindowList().isEmpty());
+        labels->txtMargeLinks->setText(QStringLiteral("7"));
+        window->tool(QStringLiteral("tEtiket"))->trigger();
+        QCOMPARE(frmEtiket::openWindow(), labels.data());
+        QCOMPARE(labels->txtMargeLinks->text(), QStringLiteral("7"));
+
+        window->tool(QStringLiteral("tlAfsluiten"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+        QVERIFY(labels && labels->isVisible());
+        QVERIFY(messages.calls.isEmpty());
+    }
+
     void handbookOpensTheIntroduction()
     {
         TestDatabase db;
@@ -314,9 +346,9 @@ private slots:
         QPointer<frmFactuur> window = startedWindow<frmFactuur>();
         QVERIFY(window);
         for (const char* tool : {"tlFacturerenArtikelen", "tlInstellingen", "tBackup", "tRestore", "tlExpKlanten",
-                                 "tImportOnderM", "tEtiket"})
+                                 "tImportOnderM"})
             window->tool(QString::fromLatin1(tool))->trigger();
-        QCOMPARE(sound.clicks, 7);
+        QCOMPARE(sound.clicks, 6);
         QVERIFY(messages.calls.isEmpty());
         QVERIFY(window->mdiArea()->subWindowList().isEmpty());
         QVERIFY(window->isVisible());
