@@ -133,6 +133,32 @@ private slots:
         QVERIFY(!w->settings());
     }
 
+    // Leaving a box with two separators: the box's message, the focus stays
+    // with the text selected. A lone separator passes here (OK deals with it).
+    void twoSeparatorsOnLeavingTheBox()
+    {
+        FakeMessageService messages;
+        frmEtiket* w = frmEtiket::Toon();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->txtTussenHor->setFocus();
+        QTest::keyClicks(w->txtTussenHor, QStringLiteral("2.5,"));
+        QCOMPARE(w->txtTussenHor->text(), QStringLiteral("2.5,"));
+        QTest::keyClick(w->txtTussenHor, Qt::Key_Tab);
+        QTRY_COMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls.at(0).text, QStringLiteral("Ongeldige waarde ingevoerd"));
+        QCOMPARE(messages.calls.at(0).title, QStringLiteral("Tussenruimte etiketten horizontaal"));
+        QCOMPARE(messages.calls.at(0).icon, int(MessageService::Exclamation));
+        QCOMPARE(QApplication::focusWidget(), w->txtTussenHor);
+        QCOMPARE(w->txtTussenHor->selectedText(), QStringLiteral("2.5,"));
+
+        w->txtTussenHor->setText(QStringLiteral(","));
+        QTest::keyClick(w->txtTussenHor, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->txtTussenVert);
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.calls.size(), 1);
+    }
+
     // What stops the print, and where: before the printer dialog, or after
     // it on the chosen printer's page; never a job, never an end of the program.
     void refused_data()
