@@ -21,8 +21,8 @@ struct LabelSettings {
 // (nearest, halves to even), the margins and the label sizes are whole
 // twips, the gaps keep their fraction. A label has six line slots of
 // RegelHoogte each. Label (row, column) starts at
-//   x = MargeLinks + (column - 1) * (EtiketBreedte + TussenHor)
-//   y = MargeBoven + (row - 1) * (EtiketHoogte + TussenVert)
+//   x = left margin + (column - 1) * (EtiketBreedte + horizontal gap)
+//   y = top margin + (row - 1) * (EtiketHoogte + vertical gap)
 // both taken to the nearest whole twip, on every page alike; its slots lie
 // whole line heights below that.
 class LabelGeometry {
@@ -38,14 +38,14 @@ public:
     // and high: only then are the positions below defined.
     bool fits() const { return m_fits; }
 
-    int AantalBreedte() const { return int(m_across); }
-    int AantalLengte() const { return int(m_down); }
+    int across() const { return int(m_across); }
+    int down() const { return int(m_down); }
     qint64 labelsPerPage() const { return qint64(m_across) * qint64(m_down); }
 
-    int MargeLinks() const { return int(m_marginLeft); }
-    int MargeBoven() const { return int(m_marginTop); }
-    double TussenHor() const { return m_gapHorizontal; }
-    double TussenVert() const { return m_gapVertical; }
+    int marginLeft() const { return int(m_marginLeft); }
+    int marginTop() const { return int(m_marginTop); }
+    double gapHorizontal() const { return m_gapHorizontal; }
+    double gapVertical() const { return m_gapVertical; }
     int BeschikbaarBreedte() const { return int(m_availableWidth); }
     int BeschikbaarHoogte() const { return int(m_availableHeight); }
     int EtiketBreedte() const { return int(m_labelWidth); }

@@ -88,7 +88,7 @@ void frmKlant::printList()
     controller().AfdrukkenLijst();
 }
 
-QString frmKlant::EnveloppeAdres(int row) const
+QString frmKlant::envelopeAddress(int row) const
 {
     const FlexGrid& grid = *fgrKlanten();
     const QChar tab(u'\t');
@@ -106,7 +106,7 @@ void frmKlant::cmdAfdrukkenEnveloppe_Click()
     const FlexGrid& grid = *fgrKlanten();
     QStringList adressen;
     for (int row = std::min(grid.Row(), grid.RowSel()); row <= std::max(grid.Row(), grid.RowSel()); ++row)
-        adressen.append(EnveloppeAdres(row));
+        adressen.append(envelopeAddress(row));
     controller().AfdrukkenEnveloppe(adressen);
 }
 

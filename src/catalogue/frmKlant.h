@@ -29,7 +29,7 @@ public:
 
     // The envelope address of a grid row: company, contact person, street,
     // and postcode and town, joined by Tab characters.
-    QString EnveloppeAdres(int row) const;
+    QString envelopeAddress(int row) const;
 
 protected:
     void newItem() override;

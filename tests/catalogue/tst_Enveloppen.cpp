@@ -129,9 +129,9 @@ private slots:
         TestDatabase db;
         FakeMessageService messages;
         List list(db);
-        QCOMPARE(list.window->EnveloppeAdres(1), address("Alfa BV", "Dhr. J. van Dijk", "Laan 1", "1111 AA Ede"));
+        QCOMPARE(list.window->envelopeAddress(1), address("Alfa BV", "Dhr. J. van Dijk", "Laan 1", "1111 AA Ede"));
         // No infix: two blanks between initials and surname, as in the grid.
-        QCOMPARE(list.window->EnveloppeAdres(2), address("", "Dhr. P.  Smit", "Weg 2", "2222 BB Epe"));
+        QCOMPARE(list.window->envelopeAddress(2), address("", "Dhr. P.  Smit", "Weg 2", "2222 BB Epe"));
     }
 
     void noSelection()

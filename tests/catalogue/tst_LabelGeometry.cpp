@@ -85,8 +85,8 @@ private slots:
         QFETCH(LabelSettings, settings);
         const LabelGeometry g(settings, kA4);
         QVERIFY(g.fits());
-        QTEST(g.AantalBreedte(), "across");
-        QTEST(g.AantalLengte(), "down");
+        QTEST(g.across(), "across");
+        QTEST(g.down(), "down");
         QTEST(g.BeschikbaarBreedte(), "availableWidth");
         QTEST(g.BeschikbaarHoogte(), "availableHeight");
         QTEST(g.EtiketBreedte(), "labelWidth");
