@@ -68,7 +68,7 @@ QSize printableArea(const QPrinter& printer)
     const QMarginsF margins = layout.margins() * twipsPer(int(layout.units()));
     auto whole = [](double twips) { return int(Regional::roundHalfEven(twips)); };
     return QSize(whole(size.width() - margins.left() - margins.right()),
-                 whole(size.height() - margins.top() - margins.bottom()));
+        whole(size.height() - margins.top() - margins.bottom()));
 }
 
 void printJob(const ReportDocument& document)

@@ -23,8 +23,10 @@ bool wellFormed(const QString& text)
 {
     int separators = 0;
     for (QChar c : text.trimmed()) {
-        if (isSeparator(c)) ++separators;
-        else if (!isDigit(c)) return false;
+        if (isSeparator(c))
+            ++separators;
+        else if (!isDigit(c))
+            return false;
     }
     return separators <= 1;
 }

@@ -15,15 +15,15 @@ QVector<ReportDocument> build(const QStringList& addresses, double marginLeftMm,
     QVector<ReportDocument> jobs;
     for (int e = 0; e < addresses.size(); ++e) {
         if (!oneJob || jobs.isEmpty()) {
-            jobs.append(ReportDocument{});
+            jobs.append(ReportDocument {});
             jobs.last().caption = QStringLiteral("Enveloppe");
         }
         ReportDocument& job = jobs.last();
-        ReportPage page{int(job.pages.size()) + 1, {}};
+        ReportPage page {int(job.pages.size()) + 1, {}};
         const QStringList parts = addresses.at(e).split(QLatin1Char('\t'));
         for (int line = 0; line < parts.size(); ++line)
             page.items.append(AddressPrint::textLine(parts.at(line), QPointF(left, top + line * lineHeight), font,
-                                                     QStringLiteral("e%1r%2").arg(e + 1).arg(line + 1)));
+                QStringLiteral("e%1r%2").arg(e + 1).arg(line + 1)));
         job.pages.append(page);
     }
     return jobs;

@@ -59,5 +59,5 @@ LabelGeometry::Place LabelGeometry::place(qint64 index) const
     const qint64 perPage = labelsPerPage();
     const qint64 onPage = index % perPage;
     const qint64 across = qint64(m_across);
-    return Place{int(index / perPage), int(onPage / across) + 1, int(onPage % across) + 1};
+    return Place {int(index / perPage), int(onPage / across) + 1, int(onPage % across) + 1};
 }

@@ -6,7 +6,7 @@
 // What the eight boxes of the label window hold, read as numbers.
 struct LabelSettings {
     double across = 0; // labels per page in the width
-    double down = 0;   // labels per page in the length
+    double down = 0; // labels per page in the length
     // Millimetres.
     double marginLeft = 0;
     double marginRight = 0;
@@ -60,7 +60,7 @@ public:
     // Where the label with this 0-based number in the print goes.
     struct Place {
         int page; // from 0
-        int row;  // from 1
+        int row; // from 1
         int column; // from 1
     };
     Place place(qint64 index) const;

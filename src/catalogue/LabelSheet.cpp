@@ -8,7 +8,7 @@ namespace LabelSheet {
 QStringList slotTexts(const LabelAddress& address)
 {
     return {QString(), address.Bedrijfsnaam, address.Postcode + QLatin1Char(' ') + address.Adres, address.Plaats,
-            QString(), QString()};
+        QString(), QString()};
 }
 
 QVector<LabelAddress> visibleCustomers()
@@ -29,13 +29,13 @@ ReportDocument build(const QVector<LabelAddress>& addresses, const LabelGeometry
     const QFont font = AddressPrint::font(FontSize);
     for (qint64 i = 0; i < addresses.size(); ++i) {
         const LabelGeometry::Place at = geometry.place(i);
-        if (at.page == document.pageCount()) document.pages.append(ReportPage{at.page + 1, {}});
+        if (at.page == document.pageCount()) document.pages.append(ReportPage {at.page + 1, {}});
         ReportPage& page = document.pages.last();
         const QStringList texts = slotTexts(addresses.at(i));
         const int x = geometry.columnLeft(at.column);
         for (int slot = FirstPrintedSlot; slot <= LastPrintedSlot; ++slot) {
-            page.items.append(AddressPrint::textLine(texts.at(slot - 1), QPointF(x, geometry.slotTop(at.row, slot)), font,
-                                                     QStringLiteral("r%1k%2s%3").arg(at.row).arg(at.column).arg(slot)));
+            page.items.append(AddressPrint::textLine(texts.at(slot - 1), QPointF(x, geometry.slotTop(at.row, slot)),
+                font, QStringLiteral("r%1k%2s%3").arg(at.row).arg(at.column).arg(slot)));
         }
     }
     return document;

@@ -3,14 +3,14 @@
 #include "catalogue/AddressPrint.h"
 #include "catalogue/EnvelopePrint.h"
 #include "catalogue/frmKlant.h"
-#include "platform/EntryGuard.h"
-#include "ui/RemoveAfterQuestion.h"
 #include "data/modDatabase.h"
 #include "invoicing/clsContrInstellingen.h"
-#include "platform/FlexGrid.h"
 #include "platform/CurrentPrinter.h"
+#include "platform/EntryGuard.h"
+#include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
-#include "shell/clsPrinter.h"
+#include "ui/RemoveAfterQuestion.h"
+#include "ui/clsPrinter.h"
 
 namespace {
 const QStringList kHeaders{QStringLiteral("Bedrijfsnaam"), QStringLiteral("Contactpersoon"), QStringLiteral("Adres"),

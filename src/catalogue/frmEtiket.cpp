@@ -4,11 +4,11 @@
 #include "catalogue/DecimalText.h"
 #include "catalogue/LabelSheet.h"
 #include "platform/CurrentPrinter.h"
+#include "platform/EntryGuard.h"
 #include "platform/MessageService.h"
-#include "shell/EntryPoint.h"
-#include "shell/FieldCheck.h"
-#include "shell/TypedInputFilter.h"
-#include "shell/clsPrinter.h"
+#include "ui/FieldCheck.h"
+#include "ui/TypedInputFilter.h"
+#include "ui/clsPrinter.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -31,8 +31,8 @@ const QString kTitle = QStringLiteral("Onvoldoende gegevens");
 const QString kEmpty = QStringLiteral("U heeft niet alle velden ingevuld. Doe dat alsnog!");
 const QString kNoNumber = QStringLiteral("Vul in elk veld een getal in.");
 const QString kAtLeastOne = QStringLiteral("Het aantal etiketten in de breedte en in de lengte moet minstens 1 zijn.");
-const QString kDoesNotFit =
-    QStringLiteral("De etiketten passen zo niet op een A4-pagina. Maak de marges of de tussenruimte kleiner.");
+const QString kDoesNotFit
+    = QStringLiteral("De etiketten passen zo niet op een A4-pagina. Maak de marges of de tussenruimte kleiner.");
 const QString kInvalid = QStringLiteral("Ongeldige waarde ingevoerd");
 
 QPointer<frmEtiket>& instance()
@@ -74,8 +74,10 @@ frmEtiket::frmEtiket()
     Label7 = heading(QStringLiteral("Label7"), QStringLiteral("Marges in mm"));
 
     // In the tab order of the window.
-    txtAantalBreedte = makeBox(QStringLiteral("txtAantalBreedte"), QStringLiteral("Aantal etiketten per pag. in de breedte"));
-    txtAantalLengte = makeBox(QStringLiteral("txtAantalLengte"), QStringLiteral("Aantal etiketten per pag. in de lengte"));
+    txtAantalBreedte
+        = makeBox(QStringLiteral("txtAantalBreedte"), QStringLiteral("Aantal etiketten per pag. in de breedte"));
+    txtAantalLengte
+        = makeBox(QStringLiteral("txtAantalLengte"), QStringLiteral("Aantal etiketten per pag. in de lengte"));
     txtMargeLinks = makeBox(QStringLiteral("txtMargeLinks"), QStringLiteral("Marge links"));
     txtMargeRechts = makeBox(QStringLiteral("txtMargeRechts"), QStringLiteral("Marge rechts"));
     txtMargeOnder = makeBox(QStringLiteral("txtMargeOnder"), QStringLiteral("Marge onder"));
@@ -115,8 +117,8 @@ frmEtiket::frmEtiket()
     setFixedSize(sizeHint());
 
     QWidget* previous = txtAantalBreedte;
-    for (QWidget* next : std::initializer_list<QWidget*>{txtAantalLengte, txtMargeLinks, txtMargeRechts, txtMargeOnder,
-                                                         txtMargeBoven, txtTussenHor, txtTussenVert, cmdOK, cmdCancel}) {
+    for (QWidget* next : std::initializer_list<QWidget*> {txtAantalLengte, txtMargeLinks, txtMargeRechts, txtMargeOnder,
+             txtMargeBoven, txtTussenHor, txtTussenVert, cmdOK, cmdCancel}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -133,8 +135,8 @@ QLineEdit* frmEtiket::makeBox(const QString& name, const QString& caption)
     box->setFixedWidth(70);
     label->setBuddy(box);
     new TypedInputFilter(box, numberCharacter);
-    m_checks.append(new FieldCheck(box, [](QLineEdit& b) { return DecimalText::wellFormed(b.text()); }, kInvalid,
-                                   caption.trimmed()));
+    mChecks.append(new FieldCheck(
+        box, [](QLineEdit& b) { return DecimalText::wellFormed(b.text()); }, kInvalid, caption.trimmed()));
     return box;
 }
 
@@ -164,9 +166,14 @@ std::optional<LabelSettings> frmEtiket::settings() const
 {
     LabelSettings s;
     const std::pair<QLineEdit*, double*> boxes[] = {
-        {txtAantalBreedte, &s.across},   {txtAantalLengte, &s.down},       {txtMargeLinks, &s.marginLeft},
-        {txtMargeRechts, &s.marginRight}, {txtMargeBoven, &s.marginTop},    {txtMargeOnder, &s.marginBottom},
-        {txtTussenHor, &s.gapHorizontal}, {txtTussenVert, &s.gapVertical},
+        {txtAantalBreedte, &s.across},
+        {txtAantalLengte, &s.down},
+        {txtMargeLinks, &s.marginLeft},
+        {txtMargeRechts, &s.marginRight},
+        {txtMargeBoven, &s.marginTop},
+        {txtMargeOnder, &s.marginBottom},
+        {txtTussenHor, &s.gapHorizontal},
+        {txtTussenVert, &s.gapVertical},
     };
     for (const auto& [box, value] : boxes) {
         const std::optional<double> number = DecimalText::read(box->text());
@@ -179,13 +186,13 @@ std::optional<LabelSettings> frmEtiket::settings() const
 bool frmEtiket::boxesAcceptable()
 {
     for (QLineEdit* box : {txtAantalBreedte, txtAantalLengte, txtMargeBoven, txtMargeLinks, txtMargeOnder,
-                           txtMargeRechts, txtTussenHor, txtTussenVert}) {
+             txtMargeRechts, txtTussenHor, txtTussenVert}) {
         if (box->text().isEmpty()) {
             insufficient(kEmpty);
             return false;
         }
     }
-    for (FieldCheck* check : m_checks)
+    for (FieldCheck* check : mChecks)
         if (!check->run()) return false;
     const std::optional<LabelSettings> numbers = settings();
     if (!numbers) {

@@ -59,5 +59,5 @@ private:
     // Every box filled, every text well formed, the counts at least 1.
     bool boxesAcceptable();
 
-    QList<FieldCheck*> m_checks;
+    QList<FieldCheck*> mChecks;
 };

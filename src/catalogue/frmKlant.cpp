@@ -2,10 +2,10 @@
 
 #include "catalogue/clsControllerKlant.h"
 #include "platform/AppError.h"
+#include "platform/EntryGuard.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
-#include "shell/EntryPoint.h"
 
 #include <QLabel>
 #include <QPushButton>

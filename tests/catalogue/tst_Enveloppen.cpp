@@ -39,11 +39,11 @@ QPointF topLeft(const ReportItem& item)
 }
 
 void addKlant(const TestDatabase& db, const QString& bedrijf, const QString& voorletters, const QString& tussenvoegsel,
-              const QString& achternaam, const QString& adres, const QString& postcode, const QString& plaats)
+    const QString& achternaam, const QString& adres, const QString& postcode, const QString& plaats)
 {
     db.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Dhr, Voorletters, Tussenvoegsel, Achternaam, Adres, "
                            "Postcode, Plaats, Zichtbaar) VALUES (?, 1, ?, ?, ?, ?, ?, ?, 1)"),
-            {bedrijf, voorletters, tussenvoegsel, achternaam, adres, postcode, plaats});
+        {bedrijf, voorletters, tussenvoegsel, achternaam, adres, postcode, plaats});
 }
 
 // The customer list in management mode on three customers.
@@ -52,11 +52,11 @@ struct List {
     {
         db.exec(QStringLiteral("UPDATE Instellingen SET MargeLinks = 20, MargeBoven = 50"));
         addKlant(db, QStringLiteral("Alfa BV"), QStringLiteral("J."), QStringLiteral("van"), QStringLiteral("Dijk"),
-                 QStringLiteral("Laan 1"), QStringLiteral("1111 AA"), QStringLiteral("Ede"));
+            QStringLiteral("Laan 1"), QStringLiteral("1111 AA"), QStringLiteral("Ede"));
         addKlant(db, QString(), QStringLiteral("P."), QString(), QStringLiteral("Smit"), QStringLiteral("Weg 2"),
-                 QStringLiteral("2222 BB"), QStringLiteral("Epe"));
+            QStringLiteral("2222 BB"), QStringLiteral("Epe"));
         addKlant(db, QStringLiteral("Gamma"), QStringLiteral("K."), QString(), QStringLiteral("Bos"),
-                 QStringLiteral("Pad 3"), QStringLiteral("3333 CC"), QStringLiteral("Ens"));
+            QStringLiteral("Pad 3"), QStringLiteral("3333 CC"), QStringLiteral("Ens"));
         controller.StartKlanten(false);
         window = controller.Window();
     }
@@ -86,9 +86,9 @@ private slots:
     void jobs()
     {
         QFETCH(bool, oneJob);
-        const QStringList addresses{address("Alfa BV", "Dhr. J. van Dijk", "Laan 1", "1111 AA Ede"),
-                                    address("", "Dhr. P.  Smit", "Weg 2", "2222 BB Epe"),
-                                    address("Gamma", "Dhr. K.  Bos", "Pad 3", "3333 CC Ens")};
+        const QStringList addresses {address("Alfa BV", "Dhr. J. van Dijk", "Laan 1", "1111 AA Ede"),
+            address("", "Dhr. P.  Smit", "Weg 2", "2222 BB Epe"),
+            address("Gamma", "Dhr. K.  Bos", "Pad 3", "3333 CC Ens")};
         const QVector<ReportDocument> jobs = EnvelopePrint::build(addresses, 20, 50, oneJob);
         QCOMPARE(jobs.size(), oneJob ? 1 : 3);
         QVector<ReportPage> envelopes;
@@ -120,7 +120,7 @@ private slots:
         const QVector<ReportDocument> jobs = EnvelopePrint::build({QStringLiteral("a\tb\t\tc\td")}, 0, 0, false);
         QStringList texts;
         for (const ReportItem& item : jobs.at(0).pages.at(0).items) texts << item.text();
-        QCOMPARE(texts, (QStringList{"a", "b", "", "c", "d"}));
+        QCOMPARE(texts, (QStringList {"a", "b", "", "c", "d"}));
     }
 
     // The address texts come from the grid as it shows them.
@@ -143,7 +143,8 @@ private slots:
         list.window->fgrKlanten()->setRow(0);
         list.window->cmdAfdrukkenEnveloppe->click();
         QCOMPARE(messages.calls.size(), 1);
-        QCOMPARE(messages.calls.at(0).text, QStringLiteral("Er is geen klant geselecteerd om een enveloppe af te drukken."));
+        QCOMPARE(
+            messages.calls.at(0).text, QStringLiteral("Er is geen klant geselecteerd om een enveloppe af te drukken."));
         QCOMPARE(messages.calls.at(0).title, QStringLiteral("Enveloppe afdrukken"));
         QCOMPARE(messages.calls.at(0).icon, int(MessageService::Information));
         QCOMPARE(dialog.calls, 0);
@@ -177,12 +178,12 @@ private slots:
                 if (!l.trimmed().isEmpty()) result << l.trimmed();
             return result;
         };
-        QCOMPARE(lines(pages.at(0)), (QStringList{"Alfa BV", "Dhr. J. van Dijk", "Laan 1", "1111 AA Ede"}));
+        QCOMPARE(lines(pages.at(0)), (QStringList {"Alfa BV", "Dhr. J. van Dijk", "Laan 1", "1111 AA Ede"}));
         // No company: three lines of text; blanks as pdftotext sees them.
         QStringList second = lines(pages.at(1));
         QCOMPARE(second.size(), 3);
         QVERIFY(QRegularExpression(QStringLiteral("^Dhr\\. P\\. +Smit$")).match(second.at(0)).hasMatch());
-        QCOMPARE(second.mid(1), (QStringList{"Weg 2", "2222 BB Epe"}));
+        QCOMPARE(second.mid(1), (QStringList {"Weg 2", "2222 BB Epe"}));
         QStringList third = lines(pages.at(2));
         QCOMPARE(third.size(), 4);
         QCOMPARE(third.first(), QStringLiteral("Gamma"));
@@ -197,8 +198,10 @@ private slots:
         const QVector<PdfWord> words = pdfWords(file);
         QVERIFY(!words.isEmpty());
         QCOMPARE(words.at(0).text, QStringLiteral("Alfa"));
-        QVERIFY2(qAbs(words.at(0).box.left() - (area.x() + 20 / 25.4 * 72)) < 0.5, qPrintable(QString::number(words.at(0).box.left())));
-        QVERIFY2(qAbs(words.at(0).box.top() - (area.y() + 50 / 25.4 * 72)) < 0.5, qPrintable(QString::number(words.at(0).box.top())));
+        QVERIFY2(qAbs(words.at(0).box.left() - (area.x() + 20 / 25.4 * 72)) < 0.5,
+            qPrintable(QString::number(words.at(0).box.left())));
+        QVERIFY2(qAbs(words.at(0).box.top() - (area.y() + 50 / 25.4 * 72)) < 0.5,
+            qPrintable(QString::number(words.at(0).box.top())));
         // Page 2 has no company line: its first word is on the second line.
         for (const PdfWord& w : words) {
             if (w.page != 2) continue;

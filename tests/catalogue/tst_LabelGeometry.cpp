@@ -12,9 +12,9 @@ namespace {
 const QSize kA4(11906, 16838);
 
 LabelSettings sheet(double across, double down, double left = 0, double right = 0, double top = 0, double bottom = 0,
-                    double gapHorizontal = 0, double gapVertical = 0)
+    double gapHorizontal = 0, double gapVertical = 0)
 {
-    return LabelSettings{across, down, left, right, top, bottom, gapHorizontal, gapVertical};
+    return LabelSettings {across, down, left, right, top, bottom, gapHorizontal, gapVertical};
 }
 } // namespace
 
@@ -55,8 +55,10 @@ private slots:
         QFETCH(double, value);
         QCOMPARE(DecimalText::wellFormed(text), wellFormed);
         const std::optional<double> read = DecimalText::read(text);
-        if (std::isnan(value)) QVERIFY(!read);
-        else QCOMPARE(read.value_or(-1), value);
+        if (std::isnan(value))
+            QVERIFY(!read);
+        else
+            QCOMPARE(read.value_or(-1), value);
     }
 
     void sizes_data()
@@ -136,7 +138,7 @@ private slots:
         const LabelGeometry noLeft(sheet(4, 8, 0, 0, 0, 0, 3, 0), kA4);
         for (int c = 1; c <= 4; ++c)
             QCOMPARE(noLeft.columnLeft(c),
-                     int(std::lround((c - 1) * (noLeft.EtiketBreedte() + 3 * LabelGeometry::TwipsPerMillimetre))));
+                int(std::lround((c - 1) * (noLeft.EtiketBreedte() + 3 * LabelGeometry::TwipsPerMillimetre))));
         QCOMPARE(noLeft.columnLeft(1), 0);
     }
 

@@ -31,7 +31,7 @@ QVector<LabelAddress> customers(int count)
     QVector<LabelAddress> list;
     for (int i = 1; i <= count; ++i)
         list.append({QStringLiteral("Firma %1").arg(i), QStringLiteral("%1 AB").arg(1000 + i),
-                     QStringLiteral("Straat %1").arg(i), QStringLiteral("Plaats %1").arg(i)});
+            QStringLiteral("Straat %1").arg(i), QStringLiteral("Plaats %1").arg(i)});
     return list;
 }
 
@@ -46,7 +46,8 @@ Line lineOf(const ReportItem& item)
     static const QRegularExpression name(QStringLiteral("^r(\\d+)k(\\d+)s(\\d+)$"));
     const QRegularExpressionMatch m = name.match(item.controlName);
     const QPointF baseline = item.lines.value(0).baseline;
-    return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), baseline.y() - item.ascent, baseline.x()};
+    return {
+        m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), baseline.y() - item.ascent, baseline.x()};
 }
 
 } // namespace
@@ -59,7 +60,7 @@ private slots:
     void labelLines()
     {
         const QStringList texts = LabelSheet::slotTexts({"Bakkerij Jansen", "1234 AB", "Dorpsstraat 1", "Ede"});
-        QCOMPARE(texts, (QStringList{"", "Bakkerij Jansen", "1234 AB Dorpsstraat 1", "Ede", "", ""}));
+        QCOMPARE(texts, (QStringList {"", "Bakkerij Jansen", "1234 AB Dorpsstraat 1", "Ede", "", ""}));
     }
 
     // Visible customers in key order; a Null column is an empty text.
@@ -68,16 +69,18 @@ private slots:
         TestDatabase db;
         const QString insert = QStringLiteral(
             "INSERT INTO Klant (KlantID, Bedrijfsnaam, Adres, Postcode, Plaats, Zichtbaar) VALUES (?, ?, ?, ?, ?, ?)");
-        db.exec(insert, {7, QStringLiteral("Zeven"), QStringLiteral("Laan 7"), QStringLiteral("7777 ZZ"),
-                         QStringLiteral("Zwolle"), 1});
+        db.exec(insert,
+            {7, QStringLiteral("Zeven"), QStringLiteral("Laan 7"), QStringLiteral("7777 ZZ"), QStringLiteral("Zwolle"),
+                1});
         db.exec(insert, {3, QStringLiteral("Drie"), QVariant(), QVariant(), QVariant(), 1});
-        db.exec(insert, {5, QStringLiteral("Verborgen"), QStringLiteral("Weg 5"), QStringLiteral("5555 VV"),
-                         QStringLiteral("Venlo"), 0});
+        db.exec(insert,
+            {5, QStringLiteral("Verborgen"), QStringLiteral("Weg 5"), QStringLiteral("5555 VV"),
+                QStringLiteral("Venlo"), 0});
         const QVector<LabelAddress> list = LabelSheet::visibleCustomers();
         QCOMPARE(list.size(), 2);
         QCOMPARE(list.at(0).Bedrijfsnaam, QStringLiteral("Drie"));
-        QCOMPARE(LabelSheet::slotTexts(list.at(0)), (QStringList{"", "Drie", " ", "", "", ""}));
-        QCOMPARE(LabelSheet::slotTexts(list.at(1)), (QStringList{"", "Zeven", "7777 ZZ Laan 7", "Zwolle", "", ""}));
+        QCOMPARE(LabelSheet::slotTexts(list.at(0)), (QStringList {"", "Drie", " ", "", "", ""}));
+        QCOMPARE(LabelSheet::slotTexts(list.at(1)), (QStringList {"", "Zeven", "7777 ZZ Laan 7", "Zwolle", "", ""}));
 
         db.exec(QStringLiteral("UPDATE Klant SET Zichtbaar = 0"));
         QVERIFY(LabelSheet::visibleCustomers().isEmpty());
@@ -106,7 +109,7 @@ private slots:
             QCOMPARE(line.left, double(g.columnLeft(line.column)));
             const double bottom = line.top + metrics.height();
             QVERIFY2(line.top >= g.rowTop(line.row) && bottom <= g.rowTop(line.row) + g.EtiketHoogte(),
-                     qPrintable(item.controlName));
+                qPrintable(item.controlName));
             QVERIFY(bottom <= kArea.height());
             QVERIFY(line.left + g.EtiketBreedte() <= kArea.width() + 1);
         }
@@ -140,11 +143,11 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<int>>("perPage");
-        QTest::newRow("none") << 0 << QList<int>{};
-        QTest::newRow("one") << 1 << QList<int>{1};
-        QTest::newRow("a full sheet") << 24 << QList<int>{24};
-        QTest::newRow("one more") << 25 << QList<int>{24, 1};
-        QTest::newRow("two sheets and one") << 49 << QList<int>{24, 24, 1};
+        QTest::newRow("none") << 0 << QList<int> {};
+        QTest::newRow("one") << 1 << QList<int> {1};
+        QTest::newRow("a full sheet") << 24 << QList<int> {24};
+        QTest::newRow("one more") << 25 << QList<int> {24, 1};
+        QTest::newRow("two sheets and one") << 49 << QList<int> {24, 24, 1};
     }
     void paging()
     {
@@ -159,8 +162,8 @@ private slots:
             QCOMPARE(doc.pages.at(p).number, p + 1);
             // Each page starts at the first label's place.
             QCOMPARE(doc.pages.at(p).items.at(0).controlName, QStringLiteral("r1k1s2"));
-            QCOMPARE(doc.pages.at(p).items.at(0).lines.at(0).baseline,
-                     doc.pages.at(0).items.at(0).lines.at(0).baseline);
+            QCOMPARE(
+                doc.pages.at(p).items.at(0).lines.at(0).baseline, doc.pages.at(0).items.at(0).lines.at(0).baseline);
             QCOMPARE(doc.pages.at(p).items.at(0).text(), QStringLiteral("Firma %1").arg(p * 24 + 1));
         }
     }
@@ -185,8 +188,9 @@ private slots:
                 texts << item.text();
                 QCOMPARE(lineOf(item).left, double(g.columnLeft(c)));
             }
-            QCOMPARE(texts, (QStringList{QStringLiteral("Firma %1").arg(c), QStringLiteral("%1 AB Straat %2").arg(1000 + c).arg(c),
-                                         QStringLiteral("Plaats %1").arg(c)}));
+            QCOMPARE(texts,
+                (QStringList {QStringLiteral("Firma %1").arg(c), QStringLiteral("%1 AB Straat %2").arg(1000 + c).arg(c),
+                    QStringLiteral("Plaats %1").arg(c)}));
         }
         QCOMPARE(items.last().controlName, QStringLiteral("r2k1s4"));
     }

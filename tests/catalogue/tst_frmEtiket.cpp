@@ -25,23 +25,24 @@ namespace {
 
 QList<QLineEdit*> boxes(frmEtiket& w)
 {
-    return {w.txtAantalBreedte, w.txtAantalLengte, w.txtMargeLinks, w.txtMargeRechts,
-            w.txtMargeOnder,    w.txtMargeBoven,   w.txtTussenHor,  w.txtTussenVert};
+    return {w.txtAantalBreedte, w.txtAantalLengte, w.txtMargeLinks, w.txtMargeRechts, w.txtMargeOnder, w.txtMargeBoven,
+        w.txtTussenHor, w.txtTussenVert};
 }
 
 // 3 x 8 labels, no margins or gaps.
 void fill(frmEtiket& w)
 {
-    const QStringList values{"3", "8", "0", "0", "0", "0", "0", "0"};
+    const QStringList values {"3", "8", "0", "0", "0", "0", "0", "0"};
     for (int i = 0; i < 8; ++i) boxes(w).at(i)->setText(values.at(i));
 }
 
 void addCustomers(const TestDatabase& db, int count, int firstHidden = 0)
 {
     for (int i = 1; i <= count + firstHidden; ++i)
-        db.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Adres, Postcode, Plaats, Zichtbaar) VALUES (?, ?, ?, ?, ?)"),
-                {QStringLiteral("Firma%1").arg(i), QStringLiteral("Straat %1").arg(i), QStringLiteral("%1 AB").arg(1000 + i),
-                 QStringLiteral("Plaats%1").arg(i), i > firstHidden ? 1 : 0});
+        db.exec(QStringLiteral(
+                    "INSERT INTO Klant (Bedrijfsnaam, Adres, Postcode, Plaats, Zichtbaar) VALUES (?, ?, ?, ?, ?)"),
+            {QStringLiteral("Firma%1").arg(i), QStringLiteral("Straat %1").arg(i),
+                QStringLiteral("%1 AB").arg(1000 + i), QStringLiteral("Plaats%1").arg(i), i > firstHidden ? 1 : 0});
 }
 
 void flushDeletes()
@@ -74,9 +75,9 @@ private slots:
         QCOMPARE(w->Label10->text(), QStringLiteral("Etiket-instellingen"));
         QCOMPARE(w->Label10->font().pointSizeF(), 12.0);
         QCOMPARE(w->Label7->text(), QStringLiteral("Marges in mm"));
-        const QStringList captions{"Aantal etiketten per pag. in de breedte", "Aantal etiketten per pag. in de lengte",
-                                   "Marge links", "Marge rechts", "Marge onder", "Marge boven ",
-                                   "Tussenruimte etiketten horizontaal", "Tussenruimte etiketten verticaal"};
+        const QStringList captions {"Aantal etiketten per pag. in de breedte", "Aantal etiketten per pag. in de lengte",
+            "Marge links", "Marge rechts", "Marge onder", "Marge boven ", "Tussenruimte etiketten horizontaal",
+            "Tussenruimte etiketten verticaal"};
         for (int i = 0; i < 8; ++i) {
             QLineEdit* box = boxes(*w).at(i);
             QVERIFY(box->text().isEmpty());
@@ -90,7 +91,7 @@ private slots:
         QVERIFY(!w->cmdOK->isDefault());
 
         // Tab order: the eight boxes, OK, Annuleren.
-        QList<QWidget*> order{w->txtAantalBreedte};
+        QList<QWidget*> order {w->txtAantalBreedte};
         for (QWidget* next = w->txtAantalBreedte->nextInFocusChain(); next != w->txtAantalBreedte;
              next = next->nextInFocusChain())
             if (next->focusPolicy() & Qt::TabFocus) order << next;
@@ -170,25 +171,31 @@ private slots:
         QTest::addColumn<QString>("title");
         const QString empty = QStringLiteral("U heeft niet alle velden ingevuld. Doe dat alsnog!");
         const QString insufficient = QStringLiteral("Onvoldoende gegevens");
-        for (const char* name : {"txtAantalBreedte", "txtAantalLengte", "txtMargeLinks", "txtMargeRechts", "txtMargeOnder",
-                                 "txtMargeBoven", "txtTussenHor", "txtTussenVert"})
+        for (const char* name : {"txtAantalBreedte", "txtAantalLengte", "txtMargeLinks", "txtMargeRechts",
+                 "txtMargeOnder", "txtMargeBoven", "txtTussenHor", "txtTussenVert"})
             QTest::addRow("%s empty", name) << name << "" << 0 << empty << insufficient;
-        QTest::newRow("none across") << "txtAantalBreedte" << "0" << 0
+        QTest::newRow("none across") << "txtAantalBreedte"
+                                     << "0" << 0
                                      << "Het aantal etiketten in de breedte en in de lengte moet minstens 1 zijn."
                                      << insufficient;
-        QTest::newRow("half a label down") << "txtAantalLengte" << "0,5" << 0
-                                           << "Het aantal etiketten in de breedte en in de lengte moet minstens 1 zijn."
-                                           << insufficient;
-        QTest::newRow("lone comma") << "txtMargeOnder" << "," << 0 << "Vul in elk veld een getal in." << insufficient;
-        QTest::newRow("two separators") << "txtMargeBoven" << "1,2.5" << 0 << "Ongeldige waarde ingevoerd"
+        QTest::newRow("half a label down")
+            << "txtAantalLengte"
+            << "0,5" << 0 << "Het aantal etiketten in de breedte en in de lengte moet minstens 1 zijn." << insufficient;
+        QTest::newRow("lone comma") << "txtMargeOnder"
+                                    << "," << 0 << "Vul in elk veld een getal in." << insufficient;
+        QTest::newRow("two separators") << "txtMargeBoven"
+                                        << "1,2.5" << 0 << "Ongeldige waarde ingevoerd"
                                         << "Marge boven";
-        QTest::newRow("pasted letters") << "txtTussenHor" << "2mm" << 0 << "Ongeldige waarde ingevoerd"
+        QTest::newRow("pasted letters") << "txtTussenHor"
+                                        << "2mm" << 0 << "Ongeldige waarde ingevoerd"
                                         << "Tussenruimte etiketten horizontaal";
-        QTest::newRow("margins wider than A4") << "txtMargeLinks" << "210" << 1
+        QTest::newRow("margins wider than A4") << "txtMargeLinks"
+                                               << "210" << 1
                                                << "De etiketten passen zo niet op een A4-pagina. Maak de marges of de "
                                                   "tussenruimte kleiner."
                                                << insufficient;
-        QTest::newRow("gaps higher than A4") << "txtTussenVert" << "50" << 1
+        QTest::newRow("gaps higher than A4") << "txtTussenVert"
+                                             << "50" << 1
                                              << "De etiketten passen zo niet op een A4-pagina. Maak de marges of de "
                                                 "tussenruimte kleiner."
                                              << insufficient;
@@ -290,7 +297,7 @@ private slots:
         QVERIFY(pages.at(1).contains(QStringLiteral("Firma26")));
         QVERIFY(pages.at(1).contains(QStringLiteral("1026 AB Straat 26")));
 
-        LabelSettings settings{3, 8, 0, 0, 10, 0, 0, 2.5};
+        LabelSettings settings {3, 8, 0, 0, 10, 0, 0, 2.5};
         const LabelGeometry g(settings, AddressPrint::printableArea(printer));
         // The PDF printer's printable area begins 10 points in from the paper's edges.
         const QPointF area(10, 10);
@@ -300,8 +307,10 @@ private slots:
                 if (w.text != word || w.page != page) continue;
                 const double top = area.y() + g.slotTop(row, slot) / 20.0;
                 const double left = area.x() + g.columnLeft(column) / 20.0;
-                QVERIFY2(qAbs(w.box.top() - top) < 0.5, qPrintable(word + QStringLiteral(" top %1, expected %2").arg(w.box.top()).arg(top)));
-                QVERIFY2(qAbs(w.box.left() - left) < 0.5, qPrintable(word + QStringLiteral(" left %1, expected %2").arg(w.box.left()).arg(left)));
+                QVERIFY2(qAbs(w.box.top() - top) < 0.5,
+                    qPrintable(word + QStringLiteral(" top %1, expected %2").arg(w.box.top()).arg(top)));
+                QVERIFY2(qAbs(w.box.left() - left) < 0.5,
+                    qPrintable(word + QStringLiteral(" left %1, expected %2").arg(w.box.left()).arg(left)));
                 QVERIFY(w.box.bottom() <= area.y() + (g.rowTop(row) + g.EtiketHoogte()) / 20.0);
                 return;
             }
@@ -351,10 +360,14 @@ private slots:
         FakeMessageService messages;
         QPointer<frmEtiket> first = frmEtiket::Toon();
         first->txtAantalBreedte->setText(QStringLiteral("3"));
-        if (how == QLatin1String("annuleren")) first->cmdCancel->click();
-        else if (how == QLatin1String("enter")) QTest::keyClick(first->txtAantalBreedte, Qt::Key_Return);
-        else if (how == QLatin1String("close")) first->close();
-        else if (how == QLatin1String("esc")) QTest::keyClick(first->txtAantalBreedte, Qt::Key_Escape);
+        if (how == QLatin1String("annuleren"))
+            first->cmdCancel->click();
+        else if (how == QLatin1String("enter"))
+            QTest::keyClick(first->txtAantalBreedte, Qt::Key_Return);
+        else if (how == QLatin1String("close"))
+            first->close();
+        else if (how == QLatin1String("esc"))
+            QTest::keyClick(first->txtAantalBreedte, Qt::Key_Escape);
         QCOMPARE(first->isVisible(), !unloads);
         frmEtiket* next = frmEtiket::Toon();
         QCOMPARE(next == first.data(), !unloads);
