@@ -70,7 +70,8 @@ void clsControllerKlant::StartKlanten(bool blnVoorSelecteren)
             window->SetKlantController(this);
             window->setVoorSelecteren(blnVoorSelecteren);
             window->applyMode(blnVoorSelecteren);
-            reload();
+            // Shows its own error: the window opens (empty) all the same.
+            RefreshScherm();
         }
         mfrmKlant->present();
     });
@@ -90,7 +91,7 @@ void clsControllerKlant::reload()
 void clsControllerKlant::fill()
 {
     FlexGrid* grid = requireObject(mfrmKlant, "clsControllerKlant.RefreshScherm")->fgrKlanten();
-    grid->setRedraw(false);
+    FlexGrid::RedrawOff redraw(*grid);
     grid->Clear();
     grid->setRows(1);
     grid->setCols(kHeaders.size());
@@ -103,7 +104,6 @@ void clsControllerKlant::fill()
                       klant->Telefoon(), klant->BTW() ? ja : QString()});
         grid->setRowData(grid->Rows() - 1, klant->KlantID());
     }
-    grid->setRedraw(true);
 }
 
 void clsControllerKlant::VerwijderKlant(const QList<qint32>& slngKlantID)

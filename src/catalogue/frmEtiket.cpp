@@ -1,11 +1,11 @@
 #include "catalogue/frmEtiket.h"
 
 #include "catalogue/AddressPrint.h"
-#include "catalogue/DecimalText.h"
 #include "catalogue/LabelSheet.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/EntryGuard.h"
 #include "platform/MessageService.h"
+#include "platform/Regional.h"
 #include "ui/FieldCheck.h"
 #include "ui/TypedInputFilter.h"
 #include "ui/clsPrinter.h"
@@ -23,13 +23,15 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Onvoldoende gegevens");
 const QString kEmpty = QStringLiteral("U heeft niet alle velden ingevuld. Doe dat alsnog!");
-const QString kNoNumber = QStringLiteral("Vul in elk veld een getal in.");
+const QString kNegative = QStringLiteral("Vul in elk veld een getal van 0 of meer in.");
 const QString kAtLeastOne = QStringLiteral("Het aantal etiketten in de breedte en in de lengte moet minstens 1 zijn.");
 const QString kDoesNotFit
     = QStringLiteral("De etiketten passen zo niet op een A4-pagina. Maak de marges of de tussenruimte kleiner.");
@@ -135,8 +137,7 @@ QLineEdit* frmEtiket::makeBox(const QString& name, const QString& caption)
     box->setFixedWidth(70);
     label->setBuddy(box);
     new TypedInputFilter(box, numberCharacter);
-    mChecks.append(new FieldCheck(
-        box, [](QLineEdit& b) { return DecimalText::wellFormed(b.text()); }, kInvalid, caption.trimmed()));
+    mChecks.append(new FieldCheck(box, FieldCheck::emptyOrNumeric, kInvalid, caption.trimmed()));
     return box;
 }
 
@@ -176,9 +177,8 @@ std::optional<LabelSettings> frmEtiket::settings() const
         {txtTussenVert, &s.gapVertical},
     };
     for (const auto& [box, value] : boxes) {
-        const std::optional<double> number = DecimalText::read(box->text());
-        if (!number) return std::nullopt;
-        *value = *number;
+        if (!Regional::isBoxNumber(box->text())) return std::nullopt;
+        *value = Regional::boxNumber(box->text());
     }
     return s;
 }
@@ -195,8 +195,11 @@ bool frmEtiket::boxesAcceptable()
     for (FieldCheck* check : mChecks)
         if (!check->run()) return false;
     const std::optional<LabelSettings> numbers = settings();
-    if (!numbers) {
-        insufficient(kNoNumber);
+    if (!numbers) return false; // the checks above have said why
+    const double values[] = {numbers->marginLeft, numbers->marginRight, numbers->marginTop, numbers->marginBottom,
+        numbers->gapHorizontal, numbers->gapVertical};
+    if (std::any_of(std::begin(values), std::end(values), [](double v) { return v < 0; })) {
+        insufficient(kNegative);
         return false;
     }
     if (!LabelGeometry::countsValid(numbers->across, numbers->down)) {

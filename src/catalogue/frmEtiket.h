@@ -26,7 +26,8 @@ public:
     // The open label window, or nullptr.
     static frmEtiket* openWindow();
 
-    // The numbers in the eight boxes; empty when a box holds no number.
+    // The numbers in the eight boxes, "," or "." being the decimal separator;
+    // empty when a box holds no number.
     std::optional<LabelSettings> settings() const;
 
     // Unloads the window, as "Annuleren" and the close box do.
@@ -56,7 +57,7 @@ private:
     void cmdOK_Click();
     void cmdCancel_Click();
     QLineEdit* makeBox(const QString& name, const QString& caption);
-    // Every box filled, every text well formed, the counts at least 1.
+    // Every box filled with a number, the counts at least 1, no size below 0.
     bool boxesAcceptable();
 
     QList<FieldCheck*> mChecks;

@@ -5,12 +5,12 @@
 #include "platform/EntryGuard.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
+#include "platform/ProgramIcons.h"
 #include "platform/Regional.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
-#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -34,7 +34,7 @@ frmKlant::frmKlant(QWidget* parent)
     fgrKlanten()->setCols(7);
     cmdAfdrukkenEnveloppe = makePictureButton(QStringLiteral("cmdAfdrukkenEnveloppe"),
                                               QStringLiteral("Afdrukken enveloppen"));
-    cmdAfdrukkenEnveloppe->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdAfdrukkenEnveloppe->setIcon(ProgramIcons::envelope());
     connectGuarded(cmdAfdrukkenEnveloppe, &QToolButton::clicked, this, [this] { cmdAfdrukkenEnveloppe_Click(); });
 
     setHelpTopic(QStringLiteral("klanten.htm"));

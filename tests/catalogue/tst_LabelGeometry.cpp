@@ -1,6 +1,5 @@
-// The label sheet's arithmetic and the reading of its number boxes, as pure
-// functions: tables of cases worked out by hand.
-#include "catalogue/DecimalText.h"
+// The label sheet's arithmetic as pure functions: tables of cases worked out
+// by hand.
 #include "catalogue/LabelGeometry.h"
 
 #include <QLocale>
@@ -23,43 +22,7 @@ Q_DECLARE_METATYPE(LabelSettings)
 class tst_LabelGeometry : public QObject {
     Q_OBJECT
 private slots:
-    // The boxes are read alike under any regional settings.
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
-
-    void reading_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("wellFormed");
-        QTest::addColumn<double>("value"); // NaN: no number
-        const double none = std::nan("");
-        QTest::newRow("whole") << "12" << true << 12.0;
-        QTest::newRow("full stop") << "2.5" << true << 2.5;
-        QTest::newRow("comma") << "2,5" << true << 2.5;
-        QTest::newRow("leading separator") << ",5" << true << 0.5;
-        QTest::newRow("trailing separator") << "5." << true << 5.0;
-        QTest::newRow("blanks around") << " 3 " << true << 3.0;
-        QTest::newRow("empty") << "" << true << none;
-        QTest::newRow("lone comma") << "," << true << none;
-        QTest::newRow("lone full stop") << "." << true << none;
-        QTest::newRow("two commas") << "2,5,1" << false << none;
-        QTest::newRow("comma and full stop") << "1.234,5" << false << none;
-        QTest::newRow("two separators alone") << ",." << false << none;
-        QTest::newRow("pasted letters") << "12mm" << false << none;
-        QTest::newRow("sign") << "-3" << false << none;
-        QTest::newRow("too large") << QString(400, QLatin1Char('9')) << true << none;
-    }
-    void reading()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, wellFormed);
-        QFETCH(double, value);
-        QCOMPARE(DecimalText::wellFormed(text), wellFormed);
-        const std::optional<double> read = DecimalText::read(text);
-        if (std::isnan(value))
-            QVERIFY(!read);
-        else
-            QCOMPARE(read.value_or(-1), value);
-    }
 
     void sizes_data()
     {

@@ -135,7 +135,7 @@ private slots:
     }
 
     // Leaving a box with two separators: the box's message, the focus stays
-    // with the text selected. A lone separator passes here (OK deals with it).
+    // with the text selected. With one, the focus moves on.
     void twoSeparatorsOnLeavingTheBox()
     {
         FakeMessageService messages;
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->txtTussenHor);
         QCOMPARE(w->txtTussenHor->selectedText(), QStringLiteral("2.5,"));
 
-        w->txtTussenHor->setText(QStringLiteral(","));
+        w->txtTussenHor->setText(QStringLiteral("2.5"));
         QTest::keyClick(w->txtTussenHor, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w->txtTussenVert);
         QCoreApplication::processEvents();
@@ -170,35 +170,32 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
         const QString empty = QStringLiteral("U heeft niet alle velden ingevuld. Doe dat alsnog!");
+        const QString atLeastOne
+            = QStringLiteral("Het aantal etiketten in de breedte en in de lengte moet minstens 1 zijn.");
+        const QString negative = QStringLiteral("Vul in elk veld een getal van 0 of meer in.");
+        const QString doesNotFit = QStringLiteral(
+            "De etiketten passen zo niet op een A4-pagina. Maak de marges of de tussenruimte kleiner.");
+        const QString invalid = QStringLiteral("Ongeldige waarde ingevoerd");
         const QString insufficient = QStringLiteral("Onvoldoende gegevens");
         for (const char* name : {"txtAantalBreedte", "txtAantalLengte", "txtMargeLinks", "txtMargeRechts",
                  "txtMargeOnder", "txtMargeBoven", "txtTussenHor", "txtTussenVert"})
             QTest::addRow("%s empty", name) << name << "" << 0 << empty << insufficient;
         QTest::newRow("none across") << "txtAantalBreedte"
-                                     << "0" << 0
-                                     << "Het aantal etiketten in de breedte en in de lengte moet minstens 1 zijn."
-                                     << insufficient;
-        QTest::newRow("half a label down")
-            << "txtAantalLengte"
-            << "0,5" << 0 << "Het aantal etiketten in de breedte en in de lengte moet minstens 1 zijn." << insufficient;
+                                     << "0" << 0 << atLeastOne << insufficient;
+        QTest::newRow("half a label down") << "txtAantalLengte"
+                                           << "0,5" << 0 << atLeastOne << insufficient;
         QTest::newRow("lone comma") << "txtMargeOnder"
-                                    << "," << 0 << "Vul in elk veld een getal in." << insufficient;
+                                    << "," << 0 << invalid << "Marge onder";
         QTest::newRow("two separators") << "txtMargeBoven"
-                                        << "1,2.5" << 0 << "Ongeldige waarde ingevoerd"
-                                        << "Marge boven";
+                                        << "1,2.5" << 0 << invalid << "Marge boven";
         QTest::newRow("pasted letters") << "txtTussenHor"
-                                        << "2mm" << 0 << "Ongeldige waarde ingevoerd"
-                                        << "Tussenruimte etiketten horizontaal";
+                                        << "2mm" << 0 << invalid << "Tussenruimte etiketten horizontaal";
+        QTest::newRow("pasted negative") << "txtMargeRechts"
+                                         << "-5" << 0 << negative << insufficient;
         QTest::newRow("margins wider than A4") << "txtMargeLinks"
-                                               << "210" << 1
-                                               << "De etiketten passen zo niet op een A4-pagina. Maak de marges of de "
-                                                  "tussenruimte kleiner."
-                                               << insufficient;
+                                               << "210" << 1 << doesNotFit << insufficient;
         QTest::newRow("gaps higher than A4") << "txtTussenVert"
-                                             << "50" << 1
-                                             << "De etiketten passen zo niet op een A4-pagina. Maak de marges of de "
-                                                "tussenruimte kleiner."
-                                             << insufficient;
+                                             << "50" << 1 << doesNotFit << insufficient;
     }
     void refused()
     {
