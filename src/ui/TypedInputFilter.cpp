@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-TypedInputFilter::TypedInputFilter(QLineEdit* box, Accepts accepts, int maxLength)
-    : QObject(box), m_box(box), m_accepts(std::move(accepts)), m_maxLength(maxLength)
+TypedInputFilter::TypedInputFilter(QLineEdit* box, Accepts accepts, int maxLength, ControlKeys controlKeys)
+    : QObject(box), m_box(box), m_accepts(std::move(accepts)), m_maxLength(maxLength), m_controlKeys(controlKeys)
 {
     box->installEventFilter(this);
 }
@@ -16,10 +16,25 @@ bool TypedInputFilter::digitOrComma(QChar c)
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',');
 }
 
+bool TypedInputFilter::digit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool TypedInputFilter::digitOrSeparator(QChar c)
+{
+    return digit(c) || c == QLatin1Char(',') || c == QLatin1Char('.');
+}
+
 bool TypedInputFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_box || event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    const bool controlLetter = (key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
+    if (controlLetter && m_controlKeys == ControlKeys::Refuse) {
+        SoundService::instance().click();
+        return true;
+    }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const QString text = key->text();
     if (text.isEmpty() || !text.at(0).isPrint()) return false; // no character typed

@@ -10,7 +10,7 @@ class QLineEdit;
 // The key filter of a text box: every typed character goes through the
 // filter, a refused one is dropped with a beep (SoundService). Keys that type
 // no character (Backspace, Enter, Esc, Tab, arrows, Ctrl combinations such as
-// paste) pass untouched, so text set by code or pasted is never cut here; the
+// paste) pass untouched unless the box refuses Ctrl keys, so text set by code or pasted is never cut here; the
 // box's field check deals with that. The length limit, when set, applies to
 // typing only (never QLineEdit::setMaxLength, which also cuts text set by code).
 class TypedInputFilter : public QObject {
@@ -18,11 +18,20 @@ class TypedInputFilter : public QObject {
 public:
     using Accepts = std::function<bool(QChar)>;
 
+    // What Ctrl with a letter (copy, paste, cut, undo ...) does in the box:
+    // its usual work, or nothing but a beep (boxes that take only the
+    // characters their filter admits, even from the clipboard).
+    enum class ControlKeys { Pass, Refuse };
+
     // Installs itself on the box; lives as long as the box.
-    TypedInputFilter(QLineEdit* box, Accepts accepts, int maxLength = 0);
+    TypedInputFilter(QLineEdit* box, Accepts accepts, int maxLength = 0, ControlKeys controlKeys = ControlKeys::Pass);
 
     // The common rule of the quantity and discount boxes: "0" to "9" and ",".
     static bool digitOrComma(QChar c);
+    // "0" to "9" only.
+    static bool digit(QChar c);
+    // "0" to "9", "," and ".".
+    static bool digitOrSeparator(QChar c);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,4 +40,5 @@ private:
     QLineEdit* m_box;
     Accepts m_accepts;
     int m_maxLength;
+    ControlKeys m_controlKeys;
 };
