@@ -5,12 +5,12 @@
 
 #include <functional>
 
-class QLineEdit;
+class QWidget;
 
-// The key filter of a text box: every typed character goes through the
-// filter, a refused one is dropped with a beep (SoundService). Keys that type
+// The key filter of a text box (or of a button): every typed character goes
+// through the filter, a refused one is dropped with a beep (SoundService). Keys that type
 // no character (Backspace, Enter, Esc, Tab, arrows, Ctrl combinations such as
-// paste) pass untouched unless the box refuses Ctrl keys, so text set by code or pasted is never cut here; the
+// paste) pass untouched unless the filter refuses Ctrl keys, so text set by code or pasted is never cut here; the
 // box's field check deals with that. The length limit, when set, applies to
 // typing only (never QLineEdit::setMaxLength, which also cuts text set by code).
 class TypedInputFilter : public QObject {
@@ -23,8 +23,9 @@ public:
     // characters their filter admits, even from the clipboard).
     enum class ControlKeys { Pass, Refuse };
 
-    // Installs itself on the box; lives as long as the box.
-    TypedInputFilter(QLineEdit* box, Accepts accepts, int maxLength = 0, ControlKeys controlKeys = ControlKeys::Pass);
+    // Installs itself on the box; lives as long as the box. The length limit
+    // applies to text boxes only.
+    TypedInputFilter(QWidget* box, Accepts accepts, int maxLength = 0, ControlKeys controlKeys = ControlKeys::Pass);
 
     // The common rule of the quantity and discount boxes: "0" to "9" and ",".
     static bool digitOrComma(QChar c);
@@ -37,7 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* m_box;
+    QWidget* m_box;
     Accepts m_accepts;
     int m_maxLength;
     ControlKeys m_controlKeys;
