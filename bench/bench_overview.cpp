@@ -25,7 +25,7 @@ static void fill(int count)
     Connection& c = gobjConnectie();
     c.exec(QStringLiteral("BEGIN"));
     for (int i = 0; i < count; ++i) {
-        c.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Voorletters, Tussenvoegsel, Achternaam, Adres, Postcode, "
+        c.write(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Voorletters, Tussenvoegsel, Achternaam, Adres, Postcode, "
                               "Plaats, Telefoon, Fax, Email, Zichtbaar, BTW, Dhr) "
                               "VALUES (?, 'J.P.', 'van', ?, ?, '1234 AB', 'Amersfoort', '033-1234567', '033-7654321', ?, "
                               "1, ?, ?)"),

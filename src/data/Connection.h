@@ -25,9 +25,14 @@ public:
     void close();
     const QString& path() const { return m_path; }
 
-    // Runs a statement with bound parameters; raises AppError on failure.
-    // Error 3709 when the connection is not open.
-    QSqlQuery exec(const QString& sql, const QVariantList& params = {});
+    // Runs a statement without values (settings, transaction control, schema
+    // changes); raises AppError on failure, error 3709 when the connection is
+    // not open. Values go through select or write, which bind them.
+    QSqlQuery exec(const QString& sql);
+    // Values are bound as the file stores them: texts as UTF-8 (whole, with
+    // any NUL or byte-order mark), a QDateTime or QDate as the stored date
+    // text, money as its integer. A NaN or infinite number is refused with
+    // error 6, a date that cannot be stored as RecordSet::dateToStored says.
     // Runs a statement and reads all its rows. The statement is kept prepared
     // for the next call with the same text.
     RecordSet select(const QString& sql, const QVariantList& params = {});
@@ -37,7 +42,8 @@ public:
     QSqlDatabase database() const;
 
     // Transactions nest: the outer one is the real transaction, inner ones are
-    // savepoints inside it.
+    // savepoints inside it. The outer one begins only on a connection in
+    // autocommit mode (no transaction of anyone else open).
     int transactionDepth() const { return m_depth; }
 
 private:
