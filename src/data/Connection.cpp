@@ -374,3 +374,13 @@ Transaction::~Transaction()
     }
     if (c.m_depth > 0) --c.m_depth;
 }
+
+RowWriteTransaction::RowWriteTransaction()
+{
+    if (Connection::instance().transactionDepth() == 0) m_transaction.emplace();
+}
+
+void RowWriteTransaction::commit()
+{
+    if (m_transaction) m_transaction->commit();
+}

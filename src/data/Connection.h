@@ -11,6 +11,8 @@ struct sqlite3_stmt;
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 // The one connection of the process to "db.daa" (gobjConnectie). Opened by
 // clsDatabase::MaakConnectie on first use, re-opened when found closed, never
 // closed by the program itself (tests close it to switch files).
@@ -80,6 +82,19 @@ private:
     QString m_name;
     bool m_ownsTransaction = false; // began with BEGIN rather than SAVEPOINT
     bool m_done = false;
+};
+
+// The transaction of a row write: a row write is one statement, atomic on
+// its own. It gets a transaction of its own unless a larger one is open (a
+// savepoint around a single statement inside it would add nothing but two
+// more statements), so that it never lands in a transaction left open.
+class RowWriteTransaction {
+public:
+    RowWriteTransaction();
+    void commit();
+
+private:
+    std::optional<Transaction> m_transaction;
 };
 
 // The shared connection, as the rest of the program calls it.

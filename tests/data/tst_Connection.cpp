@@ -2,6 +2,7 @@
 #include "data/Connection.h"
 #include "data/clsDatabase.h"
 #include "data/clsObjKlant.h"
+#include "data/modDatabase.h"
 #include "platform/AppError.h"
 #include "support/TestDatabase.h"
 
@@ -70,6 +71,9 @@ void tst_Connection::transactionLeftOpenIsNeverJoined()
     klant.setBedrijfsnaam(QStringLiteral("Jansen"));
     QVERIFY_THROWS_EXCEPTION(AppError, klant.Opslaan());
     QCOMPARE(klant.KlantID(), 0);
+    // So do the stock update and the hiding of a row.
+    QVERIFY_THROWS_EXCEPTION(AppError, modDatabase::BijwerkenVoorraad(1, 5, true));
+    QVERIFY_THROWS_EXCEPTION(AppError, modDatabase::Verbergen(QStringLiteral("Klant"), QStringLiteral("KlantID"), 1));
     c.close();
     QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Klant")).toInt(), 0);
 
