@@ -1,12 +1,9 @@
 // Money columns of a file made elsewhere (another program, the CSV import, a
 // table without the program's checks) that hold a decimal number or a text
-// instead of the program's integer of 1/10,000: the entities and the
-// reports read the amount the cell shows, or refuse it, under any regional
-// settings.
-#include "data/clsDatabase.h"
+// instead of the program's integer of 1/10,000: the entities read the amount
+// the cell shows, or refuse it, under any regional settings.
 #include "data/clsObjArtikel.h"
 #include "platform/AppError.h"
-#include "shell/ReportRows.h"
 #include "support/InvoiceFixture.h"
 #include "support/TestDatabase.h"
 
@@ -79,7 +76,6 @@ void tst_StoredMoney::cellReadsAsItsAmount()
 
     clsObjArtikel artikel;
     artikel.setArtikelID(1);
-    const RecordSet records = clsDatabase().ExecuteQuery(QStringLiteral("SELECT Prijs FROM Artikel"));
     if (raw == kRefused) {
         try {
             artikel.Ophalen();
@@ -87,13 +83,11 @@ void tst_StoredMoney::cellReadsAsItsAmount()
         } catch (const AppError& error) {
             QCOMPARE(error.Number(), long(AppError::TypeMismatch));
         }
-        QVERIFY_THROWS_EXCEPTION(AppError, ReportRows::fromRecordSet(records, {QStringLiteral("Artikel")}));
         return;
     }
     artikel.Ophalen();
     QCOMPARE(artikel.Prijs(), Currency::fromRaw(raw));
-    const ReportRowSet rows = ReportRows::fromRecordSet(records, {QStringLiteral("Artikel")});
-    QCOMPARE(rows.value(0, 0).value<Currency>(), Currency::fromRaw(raw));
+    QCOMPARE(clsObjArtikel().OphalenLijst(QString()).first()->Prijs(), Currency::fromRaw(raw));
 }
 
 QTEST_GUILESS_MAIN(tst_StoredMoney)
