@@ -3,7 +3,6 @@
 #include "platform/AppError.h"
 #include "platform/Regional.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -163,31 +162,6 @@ Currency RecordSet::Money(QStringView name) const
     return moneyFromStored(cell(name));
 }
 
-namespace {
-
-// A text in a money column comes from another program or a file edited by
-// hand (SQLite keeps a text there only when it is not a plain number). It is
-// read as an amount with "," or "." as its one decimal separator, whatever
-// the regional settings, so "12,5", "12.5" and "€ 12,50" are all 12.50; a
-// text with grouping, two separators or anything else is refused (13)
-// rather than read as an amount ten or a thousand times off.
-Currency moneyFromText(const QString& text)
-{
-    static const QRegularExpression amount(
-        QStringLiteral("^\\s*([-+]?)\\s*(?:€\\s*)?([-+]?)\\s*([0-9]*)(?:[.,]([0-9]*))?\\s*(?:€\\s*)?$"));
-    const QRegularExpressionMatch m = amount.match(text);
-    if (!m.hasMatch() || (m.capturedLength(3) == 0 && m.capturedLength(4) == 0)
-        || (m.capturedLength(1) > 0 && m.capturedLength(2) > 0))
-        throw AppError::typeMismatch(QStringLiteral("RecordSet"));
-    const bool negative = m.captured(1) == QLatin1String("-") || m.captured(2) == QLatin1String("-");
-    QString number = m.captured(3).isEmpty() ? QStringLiteral("0") : m.captured(3);
-    if (m.capturedLength(4) > 0) number += QLocale().decimalPoint() + m.captured(4);
-    const Currency value = Regional::toCurrency(number);
-    return negative ? -value : value;
-}
-
-} // namespace
-
 Currency RecordSet::moneyFromStored(const QVariant& v)
 {
     if (!v.isValid()) return Currency();
@@ -196,7 +170,12 @@ Currency RecordSet::moneyFromStored(const QVariant& v)
     case QMetaType::Int: return Currency::fromRaw(v.toLongLong());
     // A decimal number is an amount as it reads (another program's 12.5 is 12.50).
     case QMetaType::Double: return Currency::fromDouble(v.toDouble());
-    default: return moneyFromText(v.toString());
+    // A text stays in a money column only when it is not a plain number (from
+    // another program or a file edited by hand): "," or "." is its decimal
+    // separator whatever the locale, so "12,5" is 12.50 everywhere, and a
+    // text with grouping or two separators is refused (13) rather than read
+    // as an amount a thousand times off.
+    default: return Regional::boxCurrency(v.toString());
     }
 }
 

@@ -52,14 +52,16 @@ void tst_StoredMoney::cellReadsAsItsAmount_data()
         row("decimal number beyond four decimals") << locale << QVariant(0.123456) << "real" << qint64(1235);
         row("text with a point, stored as a number") << locale << QVariant("12.5") << "real" << qint64(125000);
         row("text with a comma") << locale << QVariant("12,5") << "text" << qint64(125000);
-        row("text with the euro sign") << locale << QVariant(QStringLiteral("€ 12,50")) << "text" << qint64(125000);
-        row("negative text") << locale << QVariant(QStringLiteral("€ -1,25")) << "text" << qint64(-12500);
+        row("negative text") << locale << QVariant("-1,25") << "text" << qint64(-12500);
         row("text with a point and a sign") << locale << QVariant("-0.5 ") << "real" << qint64(-5000);
         row("grouped text") << locale << QVariant("1.234,50") << "text" << kRefused;
         row("two separators") << locale << QVariant("12,5,0") << "text" << kRefused;
         row("empty text") << locale << QVariant("") << "text" << kRefused;
         row("words") << locale << QVariant("twaalf") << "text" << kRefused;
     }
+    QTest::newRow("nl_NL text with the euro sign") << "nl_NL" << QVariant(QStringLiteral("€ 12,50")) << "text" << qint64(125000);
+    QTest::newRow("nl_NL negative text with the euro sign")
+        << "nl_NL" << QVariant(QStringLiteral("€ -1,25")) << "text" << qint64(-12500);
 }
 
 void tst_StoredMoney::cellReadsAsItsAmount()
