@@ -17,7 +17,7 @@ static void fill(int count)
     const QDateTime first(QDate(2020, 1, 1), QTime(8, 0), Qt::UTC);
     for (int i = 0; i < count; ++i)
         c.write(QStringLiteral("INSERT INTO Factuur (Nummer, Datum) VALUES (?, ?)"),
-                {QString::number(i), first.addSecs(qint64(i) * 4133)});
+            {QString::number(i), first.addSecs(qint64(i) * 4133)});
     c.exec(QStringLiteral("COMMIT"));
 }
 

@@ -120,8 +120,7 @@ AppError sqliteError(sqlite3* handle)
 QString textFromUtf8(const char* text, int bytes)
 {
     static constexpr char kBom[] = "\xEF\xBB\xBF";
-    if (bytes >= 3 && std::memcmp(text, kBom, 3) == 0)
-        return QChar(0xFEFF) + QString::fromUtf8(text + 3, bytes - 3);
+    if (bytes >= 3 && std::memcmp(text, kBom, 3) == 0) return QChar(0xFEFF) + QString::fromUtf8(text + 3, bytes - 3);
     return QString::fromUtf8(text, bytes);
 }
 
@@ -132,8 +131,8 @@ QString textFromUtf8(const char* text, int bytes)
 int bindText(sqlite3_stmt* statement, int index, const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    return sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
-                               SQLITE_UTF8);
+    return sqlite3_bind_text64(
+        statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 void bind(sqlite3* handle, sqlite3_stmt* statement, int index, const QVariant& value)
@@ -171,7 +170,9 @@ void bind(sqlite3* handle, sqlite3_stmt* statement, int index, const QVariant& v
         case QMetaType::QDate:
             rc = bindText(statement, index, RecordSet::dateToStored(QDateTime(value.toDate(), QTime(0, 0), Qt::UTC)));
             break;
-        default: rc = bindText(statement, index, value.toString()); break;
+        default:
+            rc = bindText(statement, index, value.toString());
+            break;
         }
     }
     if (rc != SQLITE_OK) throw sqliteError(handle);
@@ -336,8 +337,8 @@ Transaction::Transaction()
         // while the save reported success. Refuse to start instead.
         if (!sqlite3_get_autocommit(c.sqliteHandle()))
             throw AppError(AppError::DatabaseError, QStringLiteral("Connection"),
-                           QStringLiteral("Er staat nog een onvoltooide transactie open op de database; "
-                                          "er is niets opgeslagen."));
+                QStringLiteral("Er staat nog een onvoltooide transactie open op de database; "
+                               "er is niets opgeslagen."));
         c.exec(QStringLiteral("BEGIN"));
         m_ownsTransaction = true;
     } else {

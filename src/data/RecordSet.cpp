@@ -169,13 +169,15 @@ Currency RecordSet::moneyFromStored(const QVariant& v)
     case QMetaType::LongLong:
     case QMetaType::Int: return Currency::fromRaw(v.toLongLong());
     // A decimal number is an amount as it reads (another program's 12.5 is 12.50).
-    case QMetaType::Double: return Currency::fromDouble(v.toDouble());
+    case QMetaType::Double:
+        return Currency::fromDouble(v.toDouble());
     // A text stays in a money column only when it is not a plain number (from
     // another program or a file edited by hand): "," or "." is its decimal
     // separator whatever the locale, so "12,5" is 12.50 everywhere, and a
     // text with grouping or two separators is refused (13) rather than read
     // as an amount a thousand times off.
-    default: return Regional::boxCurrency(v.toString());
+    default:
+        return Regional::boxCurrency(v.toString());
     }
 }
 
@@ -203,7 +205,7 @@ QDateTime RecordSet::Date(QStringView name, const QDateTime& nullDefault) const
 
 namespace {
 
-constexpr int kStoredDateLength = 10;     // yyyy-MM-dd
+constexpr int kStoredDateLength = 10; // yyyy-MM-dd
 constexpr int kStoredDateTimeLength = 19; // yyyy-MM-dd HH:mm:ss
 
 void putDigits(char16_t*& out, int value, int digits)
@@ -239,7 +241,7 @@ QString RecordSet::dateToStored(const QDateTime& value)
     const QTime time = value.time();
     if (!date.isValid() || !time.isValid() || date < QDate(100, 1, 1) || date > QDate(9999, 12, 31))
         throw AppError(AppError::Overflow, QStringLiteral("RecordSet"),
-                       QStringLiteral("De datum bestaat niet of valt buiten 1-1-100 tot en met 31-12-9999."));
+            QStringLiteral("De datum bestaat niet of valt buiten 1-1-100 tot en met 31-12-9999."));
     QString text(kStoredDateTimeLength, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     putDigits(out, date.year(), 4);

@@ -31,7 +31,7 @@ void Verbergen(const QString& strTabel, const QString& strSleutel, qint32 lID)
     RowWriteTransaction transaction;
     connection.write(QStringLiteral("UPDATE %1 SET Zichtbaar=0 WHERE %2=?")
                          .arg(quotedIdentifier(strTabel), quotedIdentifier(strSleutel)),
-                     {qlonglong(lID)});
+        {qlonglong(lID)});
     transaction.commit();
 }
 

@@ -51,8 +51,7 @@ void tst_BoundValues::textReadsBackAsWritten_data()
     QTest::newRow("NUL inside") << nul << nul;
     QTest::newRow("lone surrogate") << QStringLiteral("ab") + QChar(0xD800) + QStringLiteral("cd")
                                     << QStringLiteral("ab?cd");
-    QTest::newRow("lone low surrogate at the end") << QStringLiteral("abc") + QChar(0xDC00)
-                                                   << QStringLiteral("abc?");
+    QTest::newRow("lone low surrogate at the end") << QStringLiteral("abc") + QChar(0xDC00) << QStringLiteral("abc?");
 }
 
 void tst_BoundValues::textReadsBackAsWritten()
@@ -100,7 +99,7 @@ void tst_BoundValues::lengthCheckCountsTheWholeText()
     if (stored) {
         artikel.Opslaan();
         QCOMPARE(db.scalar(QStringLiteral("SELECT length(CAST(Nummer AS BLOB)) FROM Artikel")).toInt(),
-                 nummer.toUtf8().size());
+            nummer.toUtf8().size());
         return;
     }
     QVERIFY_THROWS_EXCEPTION(AppError, artikel.Opslaan());

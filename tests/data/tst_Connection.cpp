@@ -81,7 +81,8 @@ void tst_Connection::transactionLeftOpenIsNeverJoined()
     klant.Opslaan();
     QVERIFY(klant.KlantID() != 0);
     c.close();
-    QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(Bedrijfsnaam) FROM Klant")).toString(), QStringLiteral("Jansen"));
+    QCOMPARE(
+        db.scalar(QStringLiteral("SELECT group_concat(Bedrijfsnaam) FROM Klant")).toString(), QStringLiteral("Jansen"));
 }
 
 void tst_Connection::preparedStatementNeverRunsWithStaleValues()

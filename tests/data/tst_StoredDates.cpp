@@ -112,7 +112,7 @@ void tst_StoredDates::dateThatCannotBeStoredIsRefused()
     bestaand.setDatum(datum);
     QVERIFY_THROWS_EXCEPTION(AppError, bestaand.Bijwerken());
     QCOMPARE(db.scalar(QStringLiteral("SELECT Nummer || ' ' || Datum FROM Factuur")).toString(),
-             QStringLiteral("1 2024-05-01 09:00:00"));
+        QStringLiteral("1 2024-05-01 09:00:00"));
     QCOMPARE(clsObjFactuur().OphalenLijst(QString()).size(), 1);
 }
 
@@ -121,7 +121,8 @@ void tst_StoredDates::storedTexts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDateTime>("expected"); // invalid: not a stored date
     const QDateTime none;
-    QTest::newRow("date and time") << "2024-02-29 23:59:58" << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58), Qt::UTC);
+    QTest::newRow("date and time") << "2024-02-29 23:59:58"
+                                   << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58), Qt::UTC);
     QTest::newRow("date alone") << "2024-02-29" << QDateTime(QDate(2024, 2, 29), QTime(0, 0), Qt::UTC);
     QTest::newRow("skipped hour") << "2024-03-31 02:30:00" << QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC);
     QTest::newRow("first date") << "0100-01-01 00:00:00" << QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC);

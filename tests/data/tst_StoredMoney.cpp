@@ -59,7 +59,8 @@ void tst_StoredMoney::cellReadsAsItsAmount_data()
         row("empty text") << locale << QVariant("") << "text" << kRefused;
         row("words") << locale << QVariant("twaalf") << "text" << kRefused;
     }
-    QTest::newRow("nl_NL text with the euro sign") << "nl_NL" << QVariant(QStringLiteral("€ 12,50")) << "text" << qint64(125000);
+    QTest::newRow("nl_NL text with the euro sign")
+        << "nl_NL" << QVariant(QStringLiteral("€ 12,50")) << "text" << qint64(125000);
     QTest::newRow("nl_NL negative text with the euro sign")
         << "nl_NL" << QVariant(QStringLiteral("€ -1,25")) << "text" << qint64(-12500);
 }

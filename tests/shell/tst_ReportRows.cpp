@@ -1,7 +1,7 @@
 // The rows a report runs over: money and date columns become amounts and
 // dates read as the entities read them, whatever the file stores in them.
-#include "data/clsDatabase.h"
 #include "data/Connection.h"
+#include "data/clsDatabase.h"
 #include "platform/AppError.h"
 #include "shell/ReportRows.h"
 #include "support/TestDatabase.h"
@@ -41,7 +41,7 @@ void tst_ReportRows::cellsByDeclaredKind()
     TestDatabase db;
     clsDatabase().MaakConnectie();
     const RecordSet records = gobjConnectie().select(QStringLiteral("SELECT ? AS ") + column, {stored});
-    const QStringList tables{QStringLiteral("Artikel"), QStringLiteral("Factuur")};
+    const QStringList tables {QStringLiteral("Artikel"), QStringLiteral("Factuur")};
     if (!expected.isValid()) {
         QVERIFY_THROWS_EXCEPTION(AppError, ReportRows::fromRecordSet(records, tables));
         return;
