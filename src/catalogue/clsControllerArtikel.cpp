@@ -2,13 +2,15 @@
 
 #include "catalogue/frmArtikel.h"
 #include "catalogue/frmBewerkRegel.h"
-#include "data/clsFoutCodeVertaler.h"
+#include "platform/EntryGuard.h"
+#include "ui/RemoveAfterQuestion.h"
 #include "data/clsObjArtikelPerFactuur.h"
 #include "data/modDatabase.h"
 #include "invoicing/clsContrInstellingen.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
+#include "ui/FieldCheck.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -16,12 +18,6 @@
 namespace {
 const QStringList kHeaders{QStringLiteral("Artikelnummer"), QStringLiteral("Omschrijving"), QStringLiteral("Eenheid"),
                            QStringLiteral("Prijs"), QStringLiteral("BTW tarief")};
-
-// A number box of the line dialog as a double; an empty box counts as 0.
-double boxValue(const QLineEdit& box)
-{
-    return box.text().isEmpty() ? 0.0 : Regional::toDouble(box.text());
-}
 } // namespace
 
 clsControllerArtikel::clsControllerArtikel(QObject* parent)
@@ -76,7 +72,8 @@ void clsControllerArtikel::StartArtikelen(bool blnVoorSelecteren)
             window->SetArtikelController(this);
             window->setVoorSelecteren(blnVoorSelecteren);
             window->applyMode(blnVoorSelecteren);
-            reload();
+            // Shows its own error: the window opens (empty) all the same.
+            RefreshScherm();
         }
         mfrmArtikel->present();
     });
@@ -98,7 +95,7 @@ void clsControllerArtikel::reload()
 void clsControllerArtikel::fill()
 {
     FlexGrid* grid = requireObject(mfrmArtikel, "clsControllerArtikel.RefreshScherm")->fgrArtikelen();
-    grid->setRedraw(false);
+    FlexGrid::RedrawOff redraw(*grid);
     grid->Clear();
     grid->setRows(1);
     grid->setCols(kHeaders.size());
@@ -122,24 +119,16 @@ void clsControllerArtikel::fill()
                       *percentage});
         grid->setRowData(grid->Rows() - 1, artikel->artikelID());
     }
-    grid->setRedraw(true);
 }
 
 void clsControllerArtikel::VerwijderArtikelen(const QList<qint32>& slngArtikelID)
 {
     catchAndShow([&] {
-        const QString question = slngArtikelID.size() == 1
-            ? QStringLiteral("Weet u zeker dat u het geselecteerde artikel/uur wilt verwijderen?")
-            : QStringLiteral("Weet u zeker dat u de geselecteerde artikelen/uren wilt verwijderen?");
-        if (msgBox(question, int(MessageService::YesNo) | int(MessageService::Question) | int(MessageService::DefaultButton2),
-                   QStringLiteral("Verwijderen module(n)"))
-            != MessageService::Yes)
-            return;
-        // Only Zichtbaar changes; the row keeps every other value.
-        for (qint32 key : slngArtikelID) {
-            modDatabase::Verbergen(clsObjArtikel::TableName(), clsObjArtikel::KeyColumn(), key);
-        }
-        reload();
+        if (hideAfterQuestion(slngArtikelID,
+                              QStringLiteral("Weet u zeker dat u het geselecteerde artikel/uur wilt verwijderen?"),
+                              QStringLiteral("Weet u zeker dat u de geselecteerde artikelen/uren wilt verwijderen?"),
+                              clsObjArtikel::TableName(), clsObjArtikel::KeyColumn()))
+            reload();
     });
 }
 
@@ -171,8 +160,8 @@ void clsControllerArtikel::BewerkGeselecteerdArtikel(clsObjArtikelPerFactuur& ob
     if (dialog.Geannuleerd()) return;
 
     // The dialog's OK has checked both boxes.
-    const double aantal = boxValue(*dialog.txtAantal);
-    const double korting = boxValue(*dialog.txtKorting);
+    const double aantal = FieldCheck::numberIn(*dialog.txtAantal);
+    const double korting = FieldCheck::numberIn(*dialog.txtKorting);
     // The stock first: the line changes only once the stock is written.
     const bool written = catchAndShow([&] {
         const double oudAantal = Regional::roundHalfEven(objArtikelPerFactuur.Aantal());

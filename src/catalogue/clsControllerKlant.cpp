@@ -1,7 +1,8 @@
 #include "catalogue/clsControllerKlant.h"
 
 #include "catalogue/frmKlant.h"
-#include "data/clsFoutCodeVertaler.h"
+#include "platform/EntryGuard.h"
+#include "ui/RemoveAfterQuestion.h"
 #include "data/modDatabase.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
@@ -64,7 +65,8 @@ void clsControllerKlant::StartKlanten(bool blnVoorSelecteren)
             window->SetKlantController(this);
             window->setVoorSelecteren(blnVoorSelecteren);
             window->applyMode(blnVoorSelecteren);
-            reload();
+            // Shows its own error: the window opens (empty) all the same.
+            RefreshScherm();
         }
         mfrmKlant->present();
     });
@@ -84,7 +86,7 @@ void clsControllerKlant::reload()
 void clsControllerKlant::fill()
 {
     FlexGrid* grid = requireObject(mfrmKlant, "clsControllerKlant.RefreshScherm")->fgrKlanten();
-    grid->setRedraw(false);
+    FlexGrid::RedrawOff redraw(*grid);
     grid->Clear();
     grid->setRows(1);
     grid->setCols(kHeaders.size());
@@ -97,24 +99,15 @@ void clsControllerKlant::fill()
                       klant->Telefoon(), klant->BTW() ? ja : QString()});
         grid->setRowData(grid->Rows() - 1, klant->KlantID());
     }
-    grid->setRedraw(true);
 }
 
 void clsControllerKlant::VerwijderKlant(const QList<qint32>& slngKlantID)
 {
     catchAndShow([&] {
-        const QString question = slngKlantID.size() == 1
-            ? QStringLiteral("Weet u zeker dat u de geselecteerde klant wilt verwijderen?")
-            : QStringLiteral("Weet u zeker dat u de geselecteerde klanten wilt verwijderen?");
-        if (msgBox(question, int(MessageService::YesNo) | int(MessageService::Question) | int(MessageService::DefaultButton2),
-                   QStringLiteral("Verwijderen module(n)"))
-            != MessageService::Yes)
-            return;
-        // Only Zichtbaar changes; the row keeps every other value.
-        for (qint32 key : slngKlantID) {
-            modDatabase::Verbergen(clsObjKlant::TableName(), clsObjKlant::KeyColumn(), key);
-        }
-        reload();
+        if (hideAfterQuestion(slngKlantID, QStringLiteral("Weet u zeker dat u de geselecteerde klant wilt verwijderen?"),
+                              QStringLiteral("Weet u zeker dat u de geselecteerde klanten wilt verwijderen?"),
+                              clsObjKlant::TableName(), clsObjKlant::KeyColumn()))
+            reload();
     });
 }
 

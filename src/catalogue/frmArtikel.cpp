@@ -5,8 +5,8 @@
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
-#include "shell/FieldCheck.h"
-#include "shell/TypedInputFilter.h"
+#include "ui/FieldCheck.h"
+#include "ui/TypedInputFilter.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,11 +23,11 @@ constexpr int kNummerWidth = 1300, kEenheidWidth = 1900, kPrijsWidth = 1100, kBt
 } // namespace
 
 frmArtikel::frmArtikel(QWidget* parent)
-    : ListWindow(QStringLiteral("imgArtikelLogo"), QStringLiteral("fgrArtikelen"),
-                 Texts{kNoArticle, QStringLiteral("Artikel"),
+    : ListWindow(Shape{QStringLiteral("imgArtikelLogo"), QStringLiteral("fgrArtikelen"),
+                       Texts{kNoArticle, QStringLiteral("Artikel"),
                        QStringLiteral("Er is geen artikel geselecteerd om te bewerken."), QStringLiteral("Artikel bewerken"),
                        QStringLiteral("Er is geen artikel geselecteerd om te verwijderen."),
-                       QStringLiteral("Artikel verwijderen")},
+                       QStringLiteral("Artikel verwijderen")}},
                  parent)
 {
     setObjectName(QStringLiteral("frmArtikel"));
@@ -143,7 +143,7 @@ void frmArtikel::confirm()
         // Also the converted value: "100,5" reads 100 as a leading number
         // but is 100.5 %, which would make the line total negative.
         const double leading = Regional::leadingNumber(txtKorting->text());
-        const double converted = txtKorting->text().isEmpty() ? 0.0 : Regional::toDouble(txtKorting->text());
+        const double converted = FieldCheck::numberIn(*txtKorting);
         if (leading < 0 || leading > 100 || converted < 0 || converted > 100) {
             msgBox(QStringLiteral("Geeft u a.u.b. een geldig kortingspercentage op voor het artikel."),
                    MessageService::Information, kPickTitle);
@@ -152,7 +152,7 @@ void frmArtikel::confirm()
     }
     if (txtKorting->text().isEmpty()) txtKorting->setText(QStringLiteral("0"));
     if (txtAantal->text().isEmpty()) txtAantal->setText(QStringLiteral("0"));
-    controller().Annuleren(false, Regional::toDouble(txtKorting->text()), Regional::toDouble(txtAantal->text()));
+    controller().Annuleren(false, FieldCheck::numberIn(*txtKorting), FieldCheck::numberIn(*txtAantal));
 }
 
 void frmArtikel::setColumnWidths(int gridWidthTwips)

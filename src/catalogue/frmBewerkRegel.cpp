@@ -1,11 +1,12 @@
 #include "catalogue/frmBewerkRegel.h"
 
+#include "platform/FixedDialog.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
-#include "shell/EntryPoint.h"
-#include "shell/EtchedLine.h"
-#include "shell/FieldCheck.h"
-#include "shell/TypedInputFilter.h"
+#include "platform/EntryGuard.h"
+#include "ui/WindowStyle.h"
+#include "ui/FieldCheck.h"
+#include "ui/TypedInputFilter.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -17,8 +18,7 @@
 #include <QVBoxLayout>
 
 frmBewerkRegel::frmBewerkRegel(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmBewerkRegel"));
     setWindowTitle(QStringLiteral("Factuurregel bewerken"));
@@ -26,10 +26,7 @@ frmBewerkRegel::frmBewerkRegel(QWidget* parent)
 
     lblTitel = new QLabel(QStringLiteral("Factuurregel bewerken"), this);
     lblTitel->setObjectName(QStringLiteral("lblTitel"));
-    QFont title(QStringLiteral("Arial"));
-    title.setPointSizeF(9.75);
-    title.setBold(true);
-    lblTitel->setFont(title);
+    lblTitel->setFont(WindowStyle::titleFont());
 
     auto makeBox = [this](const QString& name) {
         auto* box = new QLineEdit(this);
@@ -71,9 +68,9 @@ frmBewerkRegel::frmBewerkRegel(QWidget* parent)
     buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblTitel);
-    layout->addWidget(etchedLine(this, QStringLiteral("ln1")));
+    layout->addWidget(WindowStyle::rule(this, QStringLiteral("ln1")));
     layout->addLayout(fields);
-    layout->addWidget(etchedLine(this, QStringLiteral("Line1")));
+    layout->addWidget(WindowStyle::rule(this, QStringLiteral("Line1")));
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -95,7 +92,7 @@ frmBewerkRegel::~frmBewerkRegel() = default;
 void frmBewerkRegel::cmdOK_Click()
 {
     if (!FieldCheck::runAll({mCheckKorting, mCheckAantal})) return;
-    const double korting = Regional::toDouble(txtKorting->text());
+    const double korting = FieldCheck::numberIn(*txtKorting);
     if (korting < 0 || korting > 100) {
         // A discount above 100 % would make the line total negative.
         msgBox(QStringLiteral("Geeft u a.u.b. een geldig kortingspercentage op voor het artikel."),

@@ -4,11 +4,11 @@
 #include "platform/AppError.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
+#include "platform/ProgramIcons.h"
 #include "platform/Regional.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -16,11 +16,11 @@ constexpr int kPostcodeWidth = 900, kTelefoonWidth = 1200, kBtwWidth = 750, kScr
 } // namespace
 
 frmKlant::frmKlant(QWidget* parent)
-    : ListWindow(QStringLiteral("imgKlantLogo"), QStringLiteral("fgrKlanten"),
-                 Texts{QStringLiteral("Er is geen klant geselecteerd."), QStringLiteral("Klant"),
+    : ListWindow(Shape{QStringLiteral("imgKlantLogo"), QStringLiteral("fgrKlanten"),
+                       Texts{QStringLiteral("Er is geen klant geselecteerd."), QStringLiteral("Klant"),
                        QStringLiteral("Er is geen klant geselecteerd om te bewerken."), QStringLiteral("Klant bewerken"),
                        QStringLiteral("Er is geen klant geselecteerd om te verwijderen."),
-                       QStringLiteral("Klant verwijderen")},
+                       QStringLiteral("Klant verwijderen")}},
                  parent)
 {
     setObjectName(QStringLiteral("frmKlant"));
@@ -30,7 +30,7 @@ frmKlant::frmKlant(QWidget* parent)
     fgrKlanten()->setCols(7);
     cmdAfdrukkenEnveloppe = makePictureButton(QStringLiteral("cmdAfdrukkenEnveloppe"),
                                               QStringLiteral("Afdrukken enveloppen"));
-    cmdAfdrukkenEnveloppe->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdAfdrukkenEnveloppe->setIcon(ProgramIcons::envelope());
     // The envelopes arrive with their own change (the selected customers'
     // addresses to clsControllerKlant::AfdrukkenEnveloppe); until then the
     // button does nothing.

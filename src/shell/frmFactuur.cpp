@@ -6,7 +6,7 @@
 #include "platform/MessageService.h"
 #include "platform/Product.h"
 #include "platform/SoundService.h"
-#include "shell/ProductPicture.h"
+#include "ui/ProductPicture.h"
 #include "shell/clsControllerFactuur.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSplash.h"

@@ -1,6 +1,8 @@
 // The main window's menu: its layout, the dispatch of every tool, the click
 // sound, errors in a click, and the windows that outlive the main window.
 #include "catalogue/clsControllerArtikel.h"
+#include "catalogue/frmArtikel.h"
+#include "platform/FlexGrid.h"
 #include "platform/AppError.h"
 #include "platform/ProgramFolder.h"
 #include "shell/clsControllerFactuur.h"
@@ -12,10 +14,12 @@
 #include "support/FakeHttpService.h"
 #include "support/FakeMessageService.h"
 #include "support/FakeSoundService.h"
+#include "support/ListFixture.h"
 #include "support/SplashCloser.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QWheelEvent>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -346,6 +350,33 @@ private slots:
         window->tool(QStringLiteral("tlArtikelen"))->trigger();
         QCOMPARE(window->mdiArea()->subWindowList().size(), 2);
         QVERIFY(window->controller()->ArtikelController());
+    }
+
+    // The wheel works in a list that was just opened, without any other step:
+    // one notch down over the grid scrolls it by a page.
+    void wheelScrollsAListJustOpened()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        FakeSoundService sound;
+        for (int i = 1; i <= 200; ++i)
+            ListFixture::addArtikel(db, QString::number(i), QStringLiteral("Artikel %1").arg(i, 3, 10, QLatin1Char('0')));
+        QPointer<frmFactuur> window = startedWindow<frmFactuur>();
+        QVERIFY(window);
+        window->tool(QStringLiteral("tlArtikelen"))->trigger();
+        auto* list = window->mdiArea()->findChild<frmArtikel*>();
+        QVERIFY(list);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        FlexGrid* grid = list->fgrArtikelen();
+        QCOMPARE(grid->TopRow(), 1);
+
+        QWidget* viewport = grid->viewport();
+        const QPoint local(viewport->width() / 2, viewport->height() / 2);
+        QWheelEvent notch(local, viewport->mapToGlobal(local), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &notch);
+        QVERIFY(grid->TopRow() > 2);
+        QVERIFY(messages.calls.isEmpty());
     }
 };
 

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -29,6 +30,9 @@ private:
     QPointer<frmFactuur> window;
 
 private slots:
+    // The maker's server as if set at build time; the fake answers for it.
+    void initTestCase() { modGlobal::setUpdateHost(QStringLiteral("http://updates.example")); }
+
     void init()
     {
         window = new frmFactuur;
@@ -163,6 +167,25 @@ private slots:
         QCOMPARE(window->MDIForm_Load(), frmFactuur::Running);
         QCOMPARE(update->isEnabled(), enabled);
         QCOMPARE(update->text(), caption);
+        QCOMPARE(http.requested.size(), 1);
+        QVERIFY(messages.calls.isEmpty());
+    }
+
+    // A build without an update server asks nothing during the start-up.
+    void noUpdateServerNoRequest()
+    {
+        modGlobal::setUpdateHost(QStringLiteral("http://updates.invalid"));
+        const auto restore = qScopeGuard([] { modGlobal::setUpdateHost(QStringLiteral("http://updates.example")); });
+        TestDatabase db;
+        FakeMessageService messages;
+        FakeHttpService http;
+        http.answer("NIEUWSTEVERSIE=99.0.0###");
+        SplashCloser splash;
+        QCOMPARE(window->MDIForm_Load(), frmFactuur::Running);
+        QVERIFY(http.requested.isEmpty());
+        QAction* update = window->tool(QStringLiteral("tUpdate"));
+        QVERIFY(!update->isEnabled());
+        QCOMPARE(update->text(), QStringLiteral("Geen updates"));
         QVERIFY(messages.calls.isEmpty());
     }
 
