@@ -3,7 +3,7 @@
 #include "platform/ReportFormat.h"
 #include "platform/ReportLayout.h"
 #include "platform/ReportPainter.h"
-#include "support/PdfText.h"
+#include "support/ReportPdfCheck.h"
 
 #include <QFontMetricsF>
 #include <QTemporaryDir>

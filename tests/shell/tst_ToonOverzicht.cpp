@@ -4,7 +4,7 @@
 #include "platform/ReportPreview.h"
 #include "shell/modGlobalRapport.h"
 #include "support/FakeMessageService.h"
-#include "support/PdfText.h"
+#include "support/ReportPdfCheck.h"
 #include "support/TestDatabase.h"
 
 #include <QPointer>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ReportPage.h"
-
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -25,8 +23,3 @@ QVector<QVector<PdfWord>> pdfWords(const QString& fileName);
 // (a tenth of a point each way), as "page n: 'a' over 'b'".
 QStringList overlappingWords(const QVector<QVector<PdfWord>>& pages);
 
-// Every word of the PDF of a document that is not a word of the text item
-// whose box holds it, or reaches out of that box (by more than a hair), as
-// "page n: 'word' in name": empty when each text was painted where it was
-// measured and no two texts ran together.
-QStringList misplacedWords(const ReportDocument& document, const QVector<QVector<PdfWord>>& pages);
