@@ -71,6 +71,8 @@ private:
     void readSettings();
     void showUpdateState();
     static void showStartError(const std::exception& error);
+    // The one message that ends a failed start-up: a critical box and a line on standard error.
+    static void showStartProblem(const QString& text);
 
     QMdiArea* m_mdiArea = nullptr;
     QMenuBar* abMenu = nullptr;

@@ -56,7 +56,7 @@ class tst_frmArtikel : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
 
-    // A first load that fails (no current VAT pair) shows its one message and
+    // A first load that fails (no current VAT pair) shows its messages and
     // the window opens all the same, empty, drawing on; a picker opened that
     // way still reports its end when closed, so a waiting caller goes on.
     void aFailedFirstLoadStillOpensTheWindow_data()
@@ -76,8 +76,9 @@ private slots:
             Picker p(pick);
             QVERIFY(p.window);
             QVERIFY(p.window->isVisible());
-            QCOMPARE(messages.calls.size(), 1);
-            QCOMPARE(messages.calls.first().title, QStringLiteral("LORVANTIS BRANTOVEL"));
+            // The settings accessor's box (no current pair), then the list's.
+            QCOMPARE(messages.calls.size(), 2);
+            for (const auto& call : messages.calls) QCOMPARE(call.title, QStringLiteral("LORVANTIS BRANTOVEL"));
             QVERIFY(p.window->fgrArtikelen()->Redraw());
             QCOMPARE(p.window->fgrArtikelen()->Rows(), 1);
 
@@ -87,7 +88,7 @@ private slots:
             QCOMPARE(p.closings.size(), 1);
             QVERIFY(p.closings.first().geannuleerd);
         }
-        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls.size(), 2);
     }
 
     void pickModeOk_data()
