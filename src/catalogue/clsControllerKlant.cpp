@@ -1,11 +1,16 @@
 #include "catalogue/clsControllerKlant.h"
 
+#include "catalogue/AddressPrint.h"
+#include "catalogue/EnvelopePrint.h"
 #include "catalogue/frmKlant.h"
-#include "platform/EntryGuard.h"
-#include "ui/RemoveAfterQuestion.h"
 #include "data/modDatabase.h"
+#include "invoicing/clsContrInstellingen.h"
+#include "platform/CurrentPrinter.h"
+#include "platform/EntryGuard.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
+#include "ui/RemoveAfterQuestion.h"
+#include "ui/clsPrinter.h"
 
 namespace {
 const QStringList kHeaders{QStringLiteral("Bedrijfsnaam"), QStringLiteral("Contactpersoon"), QStringLiteral("Adres"),
@@ -131,6 +136,13 @@ void clsControllerKlant::AfdrukkenLijst()
 
 void clsControllerKlant::AfdrukkenEnveloppe(const QStringList& straAdressen)
 {
-    // The envelope print arrives with its own change.
-    Q_UNUSED(straAdressen);
+    catchAndShow([&] {
+        if (!clsPrinter().ShowPrinter(mfrmKlant.data(), 0)) return;
+        clsContrInstellingen instellingen;
+        instellingen.Ophalen();
+        const clsObjInstellingen& marges = instellingen.requiredInstellingen();
+        const bool oneJob = AddressPrint::printsToFile(CurrentPrinter::printer());
+        for (const ReportDocument& job : EnvelopePrint::build(straAdressen, marges.MargeLinks(), marges.MargeBoven(), oneJob))
+            AddressPrint::printJob(job);
+    });
 }

@@ -1,5 +1,6 @@
 #include "shell/frmFactuur.h"
 
+#include "catalogue/frmEtiket.h"
 #include "data/DatabaseCheck.h"
 #include "data/clsFoutCodeVertaler.h"
 #include "data/Connection.h"
@@ -272,7 +273,7 @@ void frmFactuur::showImportWindow()
 
 void frmFactuur::showLabelWindow()
 {
-    // The address-label window frmEtiket (a separate window, one at a time) arrives with its own change.
+    frmEtiket::Toon();
 }
 
 void frmFactuur::showAboutWindow()

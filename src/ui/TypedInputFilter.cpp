@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-TypedInputFilter::TypedInputFilter(QLineEdit* box, Accepts accepts, int maxLength)
+TypedInputFilter::TypedInputFilter(QWidget* box, Accepts accepts, int maxLength)
     : QObject(box), m_box(box), m_accepts(std::move(accepts)), m_maxLength(maxLength)
 {
     box->installEventFilter(this);
@@ -25,8 +25,9 @@ bool TypedInputFilter::eventFilter(QObject* watched, QEvent* event)
     if (text.isEmpty() || !text.at(0).isPrint()) return false; // no character typed
     bool refused = false;
     for (QChar c : text) refused = refused || !m_accepts(c);
-    if (!refused && m_maxLength > 0) {
-        const qsizetype after = m_box->text().size() - m_box->selectedText().size() + text.size();
+    const auto* lineEdit = qobject_cast<const QLineEdit*>(m_box);
+    if (!refused && m_maxLength > 0 && lineEdit) {
+        const qsizetype after = lineEdit->text().size() - lineEdit->selectedText().size() + text.size();
         refused = after > m_maxLength;
     }
     if (!refused) return false;

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-class QLineEdit;
+class QWidget;
 
-// The key filter of a text box: every typed character goes through the
-// filter, a refused one is dropped with a beep (SoundService). Keys that type
+// The key filter of a text box (or of a button): every typed character goes
+// through the filter, a refused one is dropped with a beep (SoundService). Keys that type
 // no character (Backspace, Enter, Esc, Tab, arrows, Ctrl combinations such as
 // paste) pass untouched, so text set by code or pasted is never cut here; the
 // box's field check deals with that. The length limit, when set, applies to
@@ -18,8 +18,9 @@ class TypedInputFilter : public QObject {
 public:
     using Accepts = std::function<bool(QChar)>;
 
-    // Installs itself on the box; lives as long as the box.
-    TypedInputFilter(QLineEdit* box, Accepts accepts, int maxLength = 0);
+    // Installs itself on the box; lives as long as the box. The length limit
+    // applies to text boxes only.
+    TypedInputFilter(QWidget* box, Accepts accepts, int maxLength = 0);
 
     // The common rule of the quantity and discount boxes: "0" to "9" and ",".
     static bool digitOrComma(QChar c);
@@ -28,7 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* m_box;
+    QWidget* m_box;
     Accepts m_accepts;
     int m_maxLength;
 };

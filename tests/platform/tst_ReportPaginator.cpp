@@ -383,11 +383,11 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath("vakken.pdf");
         ReportPainter::renderToPdf(doc, pdf);
-        const auto pages = pdfWords(pdf);
-        QCOMPARE(pages.size(), 1);
-        QVERIFY(overlappingWords(pages).isEmpty());
-        QVERIFY(pages.first().size() >= 9);
-        const QStringList misplaced = misplacedWords(doc, pages);
+        const QVector<PdfWord> words = pdfWords(pdf);
+        QVERIFY(words.size() >= 9);
+        for (const PdfWord& word : words) QCOMPARE(word.page, 1);
+        QVERIFY(overlappingWords(words).isEmpty());
+        const QStringList misplaced = misplacedWords(doc, words);
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join('\n')));
     }
 

@@ -2,6 +2,7 @@
 // sound, errors in a click, and the windows that outlive the main window.
 #include "catalogue/clsControllerArtikel.h"
 #include "catalogue/frmArtikel.h"
+#include "catalogue/frmEtiket.h"
 #include "platform/FlexGrid.h"
 #include "platform/AppError.h"
 #include "platform/ProgramFolder.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QWheelEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -91,6 +93,7 @@ private slots:
     void cleanup()
     {
         if (frmAbout* about = frmAbout::openWindow()) about->close();
+        if (frmEtiket* labels = frmEtiket::openWindow()) labels->close();
         QList<QPointer<frmFactuur>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* window = qobject_cast<frmFactuur*>(w)) windows << window;
@@ -290,6 +293,35 @@ private slots:
         QVERIFY(about->isVisible());
     }
 
+    // The label window: a separate window, not in the MDI area, one at a
+    // time; it keeps its values while open and outlives the main window.
+    void labelToolShowsOneLabelWindow()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        FakeSoundService sound;
+        QPointer<frmFactuur> window = startedWindow<frmFactuur>();
+        QVERIFY(window);
+        window->tool(QStringLiteral("tEtiket"))->trigger();
+        QPointer<frmEtiket> labels = frmEtiket::openWindow();
+        QVERIFY(labels);
+        QVERIFY(labels->isVisible());
+        QVERIFY(labels->isWindow());
+        QVERIFY(!labels->parentWidget());
+        QVERIFY(!labels->isModal());
+        QVERIFY(window->mdiArea()->subWindowList().isEmpty());
+        labels->txtMargeLinks->setText(QStringLiteral("7"));
+        window->tool(QStringLiteral("tEtiket"))->trigger();
+        QCOMPARE(frmEtiket::openWindow(), labels.data());
+        QCOMPARE(labels->txtMargeLinks->text(), QStringLiteral("7"));
+
+        window->tool(QStringLiteral("tlAfsluiten"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+        QVERIFY(labels && labels->isVisible());
+        QVERIFY(messages.calls.isEmpty());
+    }
+
     void handbookOpensTheIntroduction()
     {
         TestDatabase db;
@@ -318,9 +350,9 @@ private slots:
         QPointer<frmFactuur> window = startedWindow<frmFactuur>();
         QVERIFY(window);
         for (const char* tool : {"tlFacturerenArtikelen", "tlInstellingen", "tBackup", "tRestore", "tlExpKlanten",
-                                 "tImportOnderM", "tEtiket"})
+                                 "tImportOnderM"})
             window->tool(QString::fromLatin1(tool))->trigger();
-        QCOMPARE(sound.clicks, 7);
+        QCOMPARE(sound.clicks, 6);
         QVERIFY(messages.calls.isEmpty());
         QVERIFY(window->mdiArea()->subWindowList().isEmpty());
         QVERIFY(window->isVisible());
