@@ -1,5 +1,6 @@
 #include "catalogue/clsControllerArtikel.h"
 
+#include "catalogue/clsContrArtikelBewerken.h"
 #include "catalogue/frmArtikel.h"
 #include "catalogue/frmBewerkRegel.h"
 #include "platform/EntryGuard.h"
@@ -134,14 +135,20 @@ void clsControllerArtikel::VerwijderArtikelen(const QList<qint32>& slngArtikelID
 
 void clsControllerArtikel::NieuwArtikel()
 {
-    // The article editor (clsContrArtikelBewerken) on a new article with
-    // artikelID 0, this controller as its Parent: arrives with the editor.
+    catchAndShow([&] {
+        auto* editor = new clsContrArtikelBewerken;
+        editor->SetParentController(this);
+        editor->StartArtikelBewerken(std::make_shared<clsObjArtikel>());
+    });
 }
 
 void clsControllerArtikel::BewerkenArtikel()
 {
-    // The article editor on GeselecteerdArtikel, this controller as its
-    // Parent: arrives with the editor.
+    catchAndShow([&] {
+        auto* editor = new clsContrArtikelBewerken;
+        editor->SetParentController(this);
+        editor->StartArtikelBewerken(GeselecteerdArtikel());
+    });
 }
 
 void clsControllerArtikel::AfdrukkenLijst()

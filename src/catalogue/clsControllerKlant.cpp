@@ -2,6 +2,7 @@
 
 #include "catalogue/AddressPrint.h"
 #include "catalogue/EnvelopePrint.h"
+#include "catalogue/clsContrKlantBewerken.h"
 #include "catalogue/frmKlant.h"
 #include "data/modDatabase.h"
 #include "invoicing/clsContrInstellingen.h"
@@ -118,13 +119,20 @@ void clsControllerKlant::VerwijderKlant(const QList<qint32>& slngKlantID)
 
 void clsControllerKlant::NieuwKlant()
 {
-    // The customer editor on a new clsObjKlant with KlantID 0, this
-    // controller as its Parent, then StartKlantBewerken: arrives with the editor.
+    catchAndShow([&] {
+        auto* editor = new clsContrKlantBewerken;
+        editor->SetParentController(this);
+        editor->StartKlantBewerken(std::make_shared<clsObjKlant>());
+    });
 }
 
 void clsControllerKlant::BewerkenKlant()
 {
-    // The customer editor on GeselecteerdeKlant: arrives with the editor.
+    catchAndShow([&] {
+        auto* editor = new clsContrKlantBewerken;
+        editor->SetParentController(this);
+        editor->StartKlantBewerken(GeselecteerdeKlant());
+    });
 }
 
 void clsControllerKlant::AfdrukkenLijst()

@@ -38,10 +38,10 @@ public:
     void RefreshScherm();
     // Asks once, then hides every listed customer and reloads.
     void VerwijderKlant(const QList<qint32>& slngKlantID);
-    // The customer editor, for a new or the selected customer. The editor
-    // arrives with its own change; until then these do nothing.
-    virtual void NieuwKlant();
-    virtual void BewerkenKlant();
+    // The customer editor (this controller its Parent, refreshed after a
+    // save), for a new or the selected customer.
+    void NieuwKlant();
+    void BewerkenKlant();
     // The printer dialog, then the grid printed on the chosen printer.
     void AfdrukkenLijst();
     // Envelopes for the address texts (parts separated by Tab), in their

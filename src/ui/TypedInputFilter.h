@@ -13,17 +13,24 @@ class QWidget;
 // paste) pass untouched, so text set by code or pasted is never cut here; the
 // box's field check deals with that. The length limit, when set, applies to
 // typing only (never QLineEdit::setMaxLength, which also cuts text set by code).
+// With DropBackspace, Backspace is dropped with a beep as well (the article
+// number box).
 class TypedInputFilter : public QObject {
     Q_OBJECT
 public:
     using Accepts = std::function<bool(QChar)>;
+    enum Option { NoOption = 0, DropBackspace = 1 };
 
     // Installs itself on the box; lives as long as the box. The length limit
     // applies to text boxes only.
-    TypedInputFilter(QWidget* box, Accepts accepts, int maxLength = 0);
+    TypedInputFilter(QWidget* box, Accepts accepts, int maxLength = 0, int options = NoOption);
 
     // The common rule of the quantity and discount boxes: "0" to "9" and ",".
     static bool digitOrComma(QChar c);
+    // "0" to "9" only.
+    static bool digit(QChar c);
+    // Every character: for boxes with only a typing limit.
+    static bool anyCharacter(QChar) { return true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,4 +39,5 @@ private:
     QWidget* m_box;
     Accepts m_accepts;
     int m_maxLength;
+    int m_options;
 };

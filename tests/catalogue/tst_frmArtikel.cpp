@@ -256,9 +256,7 @@ private slots:
         TestDatabase db;
         FakeMessageService messages;
         FakeHelpViewerService viewer;
-        QFile chm(QDir(db.folder()).filePath(QStringLiteral("Movrelta.chm")));
-        QVERIFY(chm.open(QIODevice::WriteOnly));
-        chm.close();
+        QVERIFY(FakeHelpViewerService::makeHelpFile(db.folder()));
         Picker p(true);
         p.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(p.window));
