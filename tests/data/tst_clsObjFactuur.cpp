@@ -59,7 +59,8 @@ void tst_clsObjFactuur::storesAndLoadsEveryColumn()
     loaded.setFactuurId(factuur.FactuurId());
     loaded.Ophalen();
     QCOMPARE(loaded.Nummer(), QStringLiteral("000123456"));
-    QCOMPARE(loaded.Datum(), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)));
+    // The stored date and clock time, unchanged by any time zone.
+    QCOMPARE(loaded.Datum(), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58), Qt::UTC));
     QCOMPARE(loaded.KlantID(), klant);
     QCOMPARE(loaded.Klantnaam(), QStringLiteral("Bakkerij De Korf"));
     QCOMPARE(loaded.TotaalPrijs(), Currency::fromRaw(408375));

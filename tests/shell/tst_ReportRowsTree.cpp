@@ -83,7 +83,8 @@ private slots:
         QVERIFY(invoices.child(1, child).fieldIndex(u"TotaalPrijs") >= 0);
         // Both levels carry their columns' kinds.
         QCOMPARE(invoices.value(0, invoices.fieldIndex(u"TotaalPrijs")).value<Currency>(), Currency::fromRaw(55000));
-        QCOMPARE(invoices.value(0, invoices.fieldIndex(u"Datum")).toDateTime(), QDateTime(QDate(2024, 3, 3), QTime(0, 0)));
+        QCOMPARE(invoices.value(0, invoices.fieldIndex(u"Datum")).toDateTime(),
+            QDateTime(QDate(2024, 3, 3), QTime(0, 0), Qt::UTC));
         const ReportRowSet& lastLines = invoices.child(2, child);
         QCOMPARE(lastLines.value(0, lastLines.fieldIndex(u"TotaalPrijs")).value<Currency>(), Currency::fromRaw(20000));
     }
