@@ -58,3 +58,15 @@ ReportRowSet ReportRows::fromRecordSet(const RecordSet& records, const QStringLi
     }
     return rows;
 }
+
+ReportRowSet ReportRows::fromQuery(const Query& query)
+{
+    return fromRecordSet(gobjConnectie().select(query.sql, query.params), query.tables);
+}
+
+ReportRowSet ReportRows::fromQueries(const Query& parent, const QString& childName, const Query& child,
+                                     const QString& keyColumn)
+{
+    const ReportRowSet parents = fromQuery(parent);
+    return parents.withChildren(childName, fromQuery(child), keyColumn, keyColumn);
+}
