@@ -2,6 +2,7 @@
 
 #include "catalogue/clsControllerArtikel.h"
 #include "catalogue/clsControllerKlant.h"
+#include "invoicing/clsControllerFacturen.h"
 #include "platform/AppError.h"
 #include "ui/clsHelp.h"
 #include "shell/frmFactuur.h"
@@ -24,6 +25,11 @@ clsControllerKlant* clsControllerFactuur::KlantController() const
     return mobjKlantEvent.get();
 }
 
+clsControllerFacturen* clsControllerFactuur::FacturenController() const
+{
+    return mobjFactuurEvent.get();
+}
+
 void clsControllerFactuur::StartArtikelen()
 {
     mobjArtikelEvent
@@ -33,7 +39,9 @@ void clsControllerFactuur::StartArtikelen()
 
 void clsControllerFactuur::StartFacturen()
 {
-    // The invoice list: clsControllerFacturen::StartFacturen().
+    mobjFactuurEvent
+        .obtain(this, &clsControllerFacturen::SluitFactuur, &clsControllerFactuur::mobjFactuurEvent_SluitFactuur)
+        .StartFacturen();
 }
 
 void clsControllerFactuur::StartInstellingen()

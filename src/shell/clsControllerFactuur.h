@@ -5,6 +5,7 @@
 #include <QObject>
 
 class clsControllerArtikel;
+class clsControllerFacturen;
 class clsControllerKlant;
 
 // The controller behind the main window's menu: opens the four areas
@@ -22,6 +23,7 @@ public:
     // The area controllers held now (nullptr when the area is closed).
     clsControllerArtikel* ArtikelController() const;
     clsControllerKlant* KlantController() const;
+    clsControllerFacturen* FacturenController() const;
 
 public slots:
     // The article list, not in pick mode.
@@ -44,10 +46,10 @@ public slots:
 
 private:
     // One slot per area; a Start operation obtains the area's controller from
-    // its slot (with its closing signal and handler) and starts it. The invoice
-    // and settings slots stay empty until their controllers exist.
+    // its slot (with its closing signal and handler) and starts it. The
+    // settings slot stays empty until its controller exists.
     AreaControllerSlot<clsControllerArtikel> mobjArtikelEvent;
     AreaControllerSlot<clsControllerKlant> mobjKlantEvent;
-    AreaControllerSlot<QObject> mobjFactuurEvent;      // clsControllerFacturen
+    AreaControllerSlot<clsControllerFacturen> mobjFactuurEvent;
     AreaControllerSlot<QObject> mobjInstellingenEvent; // clsContrInstellingen
 };

@@ -313,10 +313,9 @@ private slots:
         FakeSoundService sound;
         QPointer<frmFactuur> window = startedWindow<frmFactuur>();
         QVERIFY(window);
-        for (const char* tool : {"tlFacturerenArtikelen", "tlInstellingen", "tBackup", "tRestore", "tlExpKlanten",
-                                 "tImportOnderM", "tEtiket"})
+        for (const char* tool : {"tlInstellingen", "tBackup", "tRestore", "tlExpKlanten", "tImportOnderM", "tEtiket"})
             window->tool(QString::fromLatin1(tool))->trigger();
-        QCOMPARE(sound.clicks, 7);
+        QCOMPARE(sound.clicks, 6);
         QVERIFY(messages.calls.isEmpty());
         QVERIFY(window->mdiArea()->subWindowList().isEmpty());
         QVERIFY(window->isVisible());
@@ -331,11 +330,11 @@ private slots:
         FakeSoundService sound;
         QPointer<frmFactuur> window = startedWindow<frmFactuur>();
         QVERIFY(window);
-        for (const char* tool : {"tlArtikelen", "tlKlanten", "tlArtikelen"})
+        for (const char* tool : {"tlArtikelen", "tlKlanten", "tlFacturerenArtikelen", "tlArtikelen", "tlFacturerenArtikelen"})
             window->tool(QString::fromLatin1(tool))->trigger();
         QStringList names;
         for (QMdiSubWindow* sub : window->mdiArea()->subWindowList()) names << sub->widget()->objectName();
-        QCOMPARE(names, (QStringList{"frmArtikel", "frmKlant"}));
+        QCOMPARE(names, (QStringList{"frmArtikel", "frmKlant", "frmFacturen"}));
         QVERIFY(messages.calls.isEmpty());
 
         QPointer<QMdiSubWindow> first = window->mdiArea()->subWindowList().first();
@@ -344,7 +343,7 @@ private slots:
         QVERIFY(!first);
         QVERIFY(!window->controller()->ArtikelController());
         window->tool(QStringLiteral("tlArtikelen"))->trigger();
-        QCOMPARE(window->mdiArea()->subWindowList().size(), 2);
+        QCOMPARE(window->mdiArea()->subWindowList().size(), 3);
         QVERIFY(window->controller()->ArtikelController());
     }
 };

@@ -1,0 +1,93 @@
+#include "invoicing/FactuurSjabloon4.h"
+
+#include "platform/ReportFormat.h"
+
+FactuurSjabloon4::FactuurSjabloon4()
+    : FactuurSjabloon({10725, 500, 500, 500, 500, 5552, 373, 7312, true, ReportFont{QStringLiteral("Courier New"), 11.25}})
+{
+    const ReportFont F = Plain(), B = Bold();
+    const Qt::Alignment L = Qt::AlignLeft, R = Qt::AlignRight;
+    const QString M = ReportFormat::Money;
+    const QString Lines = QStringLiteral("cmdArtikelPerFactuur"), Art = QStringLiteral("cmdArtikel");
+    using enum ReportControlRow::Kind;
+    // clang-format off
+    addControls({
+        // section   kind     name                    left   top  width height caption or field        font align format colour grow member
+        // Head: logo, company in the middle, customer and order on the right, line table header.
+        {"Section6", Image,   "imgLogo",               283,  283,  2265, 2130},
+        {"Section6", Label,   "lblBedrijfsgegevens",  2700,  283,  2700,  285, "BEDRIJFSGEGEVENS:",       B},
+        {"Section6", TextBox, "txtBedrijfsnaam",      2700,  568,  4150,  285, "Bedrijfsnaam",            F},
+        {"Section6", TextBox, "txtAdres",             2700,  853,  4150,  285, "Instellingen.Adres",      F},
+        {"Section6", TextBox, "txtPostcode",          2700, 1138,  1200,  285, "Instellingen.Postcode",   F},
+        {"Section6", TextBox, "txtPlaats",            3950, 1138,  2900,  285, "Instellingen.Plaats",     F},
+        {"Section6", TextBox, "txtLand",              2700, 1423,  4150,  285, "Instellingen.Land",       F},
+        {"Section6", Label,   "lblTel",               2700, 1708,  1900,  285, "Tel:",                    F},
+        {"Section6", TextBox, "txtTelefoonnummer",    4650, 1708,  2200,  285, "Telefoonnummer",          F},
+        {"Section6", Label,   "lblFax",               2700, 1993,  1900,  285, "Fax:",                    F},
+        {"Section6", TextBox, "txtFaxnummer",         4650, 1993,  2200,  285, "Faxnummer",               F},
+        {"Section6", Label,   "lblEmail",             2700, 2278,  1900,  285, "E-mail:",                 F},
+        {"Section6", TextBox, "txtEmail",             4650, 2278,  2200,  285, "Instellingen.Email",      F},
+        {"Section6", Label,   "lblWebsite",           2700, 2563,  1900,  285, "Website:",                F},
+        {"Section6", TextBox, "txtWebsite",           4650, 2563,  2200,  285, "Website",                 F},
+        {"Section6", Label,   "lblBanknaam",          2700, 2848,  1900,  285, "Banknaam:",               F},
+        {"Section6", TextBox, "txtBanknaam",          4650, 2848,  2200,  285, "Banknaam",                F},
+        {"Section6", Label,   "lblBankrekening",      2700, 3133,  1900,  285, "Bankrekening:",           F},
+        {"Section6", TextBox, "txtBanknummer",        4650, 3133,  2200,  285, "Banknummer",              F},
+        {"Section6", Label,   "lblBTWNr",             2700, 3418,  1900,  285, "BTW Nr:",                 F},
+        {"Section6", TextBox, "txtBTWNummer",         4650, 3418,  2200,  285, "BTWNummer",               F},
+        {"Section6", Label,   "lblKvK",               2700, 3703,  1900,  285, "KvK:",                    F},
+        {"Section6", TextBox, "txtKvKNummer",         4650, 3703,  2200,  285, "KvKNummer",               F},
+
+        {"Section6", Label,   "lblFactuurVoor",       7000,  283,  2500,  285, "FACTUUR VOOR:",           B},
+        {"Section6", TextBox, "txtKlantBedrijfsnaam", 7000,  568,  3700,  285, "KlantBedrijfsnaam",       F},
+        {"Section6", TextBox, "txtNaam",              7000,  853,  3700,  285, "Naam",                    F},
+        {"Section6", TextBox, "txtKlantAdres",        7000, 1138,  3700,  285, "Klant.Adres",             F},
+        {"Section6", TextBox, "txtKlantPostcode",     7000, 1423,  1200,  285, "Klant.Postcode",          F},
+        {"Section6", TextBox, "txtKlantPlaats",       8250, 1423,  2450,  285, "Klant.Plaats",            F},
+        {"Section6", TextBox, "txtExtra",             7000, 1708,  3700,  285, "Extra",                   F},
+
+        {"Section6", Label,   "lblFactuurnummer",     7000, 2300,  1900,  285, "Factuurnummer",           F},
+        {"Section6", Label,   "lblDubbelepunt1",      8900, 2300,   150,  285, ":",                       F},
+        {"Section6", TextBox, "txtNummer",            9100, 2300,  1600,  285, "Nummer",                  F},
+        {"Section6", Label,   "lblFactuurdatum",      7000, 2585,  1900,  285, "Factuurdatum",            F},
+        {"Section6", Label,   "lblDubbelepunt2",      8900, 2585,   150,  285, ":",                       F},
+        {"Section6", TextBox, "txtDatum",             9100, 2585,  1600,  285, "Datum",                   F},
+
+        {"Section6", Label,   "lblOmschrijving",       283, 5150,  3900,  285, "Omschrijving",            B},
+        {"Section6", Label,   "lblAantal",            4300, 5150,   900,  285, "Aantal",                  B},
+        {"Section6", Label,   "lblPrijs",             5300, 5150,  1600,  285, "Prijs",                   B, R},
+        {"Section6", Label,   "lblBTW",               7000, 5150,   810,  285, "BTW",                     B, R},
+        {"Section6", Label,   "lblKort",              7900, 5150,   810,  285, "Kort.",                   B, R},
+        {"Section6", Label,   "lblPrijsExBTW",        8800, 5150,  1900,  285, "Prijs ex. BTW",           B, R},
+
+        // Detail: one invoice line.
+        {"Section1", TextBox, "txtOmschrijving",       283,   40,  3900,  285, "Omschrijving",            F, L, {},  {}, true,  Art},
+        {"Section1", TextBox, "txtAantal",            4300,   40,   900,  285, "Aantal",                  F, L, {},  {}, false, Lines},
+        {"Section1", TextBox, "txtPrijs",             5300,   40,  1600,  285, "Prijs",                   F, R, M,   {}, false, Lines},
+        {"Section1", TextBox, "txtBTWTarief",         7000,   40,   600,  285, "BTWTarief",               F, R, {},  {}, false, Lines},
+        {"Section1", Label,   "lblBTWProcent",        7610,   40,   200,  285, "%",                       F},
+        {"Section1", TextBox, "txtKorting",           7900,   40,   600,  285, "Korting",                 F, R, {},  {}, false, Lines},
+        {"Section1", Label,   "lblKortingProcent",    8510,   40,   200,  285, "%",                       F},
+        {"Section1", TextBox, "txtTotaalPrijsRegel",  8800,   40,  1900,  285, "TotaalPrijs",             F, R, M,   {}, false, Lines},
+
+        // Foot: totals, free text, payment term.
+        {"Section7", Label,   "lblTotaalExBTW",       5000,  300,  2700,  285, "Totaalprijs ex. BTW",     F},
+        {"Section7", TextBox, "txtTotaalPrijsExBTW",  8600,  300,  2100,  285, "TotaalPrijsExBTW",        F, R, M},
+        {"Section7", Label,   "lblBTWBedrag1",        5000,  600,  1500,  285, "BTW bedrag",              F},
+        {"Section7", TextBox, "txtBTWTarief1",        6500,  600,   600,  285, "BTWTarief1",              F, R},
+        {"Section7", Label,   "lblBTWProcent1",       7110,  600,   200,  285, "%",                       F},
+        {"Section7", Sum,     "fnBTWBedrag1",         8600,  600,  2100,  285, "BTWBedragTarief1",        F, R, M,   {}, false, Lines},
+        {"Section7", Label,   "lblBTWBedrag2",        5000,  900,  1500,  285, "BTW bedrag",              F},
+        {"Section7", TextBox, "txtBTWTarief2",        6500,  900,   600,  285, "BTWTarief2",              F, R},
+        {"Section7", Label,   "lblBTWProcent2",       7110,  900,   200,  285, "%",                       F},
+        {"Section7", Sum,     "fnBTWBedrag2",         8600,  900,  2100,  285, "BTWBedragTarief2",        F, R, M,   {}, false, Lines},
+        {"Section7", Label,   "lblFactuurbedrag",     5000, 1300,  2700,  285, "FACTUURBEDRAG",           B},
+        {"Section7", TextBox, "txtTotaalPrijs",       8600, 1300,  2100,  285, "TotaalPrijs",             B, R, M},
+
+        {"Section7", Label,   "lblVrijeTekst",         283, 2000, 10400,  285, {},                        F, L, {},  {}, true},
+        {"Section7", Label,   "lblBetalingBinnen",     283, 2600,  2100,  285, "Betaling binnen",         F},
+        {"Section7", TextBox, "txtBetaalTermijn",     2400, 2600,   600,  285, "BetaalTermijn",           F, R},
+        {"Section7", Label,   "lblDagen",             3100, 2600,  3100,  285, "dagen na factuurdatum.",  F},
+    });
+    // clang-format on
+}
