@@ -6,6 +6,7 @@
 
 #include <QImageReader>
 
+#include <algorithm>
 #include <cmath>
 
 FactuurSjabloon::FactuurSjabloon(const Shape& shape)
@@ -72,10 +73,11 @@ void FactuurSjabloon::SetVrijeTekst(const QString& strTekst)
 
 QSize FactuurSjabloon::himetricSize(const QImage& picture)
 {
-    const double dpmX = picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() : 96 / 0.0254;
-    const double dpmY = picture.dotsPerMeterY() > 0 ? picture.dotsPerMeterY() : 96 / 0.0254;
-    return QSize(int(std::lround(picture.width() / dpmX * 100000.0)),
-                 int(std::lround(picture.height() / dpmY * 100000.0)));
+    // A picture file keeps its density in whole dots per metre; the density
+    // meant is a whole number of dots per inch (96 is stored as 3780).
+    const auto dpi = [](int dotsPerMeter) { return dotsPerMeter > 0 ? std::max(1.0, std::round(dotsPerMeter * 0.0254)) : 96.0; };
+    return QSize(int(std::lround(picture.width() * 2540.0 / dpi(picture.dotsPerMeterX()))),
+                 int(std::lround(picture.height() * 2540.0 / dpi(picture.dotsPerMeterY()))));
 }
 
 bool FactuurSjabloon::needsZoom(const QSize& himetric, const QSize& boxTwips)
