@@ -1,21 +1,20 @@
 #include "invoicing/FactuurSjabloon1.h"
 
+#include "invoicing/InvoiceLayoutRows.h"
 #include "platform/MessageService.h"
 #include "platform/Product.h"
-#include "platform/ReportFormat.h"
 
 FactuurSjabloon1::FactuurSjabloon1()
     : FactuurSjabloon({10725, 500, 500, 500, 500, 7245, 285, 6036, true, ReportFont{QStringLiteral("Arial"), 8.25}})
 {
     const ReportFont F = Plain(), B = Bold();
-    const Qt::Alignment L = Qt::AlignLeft, R = Qt::AlignRight, C = Qt::AlignHCenter;
-    const QString M = ReportFormat::Money;
-    const QString Lines = QStringLiteral("cmdArtikelPerFactuur"), Art = QStringLiteral("cmdArtikel");
+    const InvoiceLayoutRows::Fonts fonts{F, B};
+    const Qt::Alignment L = Qt::AlignLeft;
     using enum ReportControlRow::Kind;
     // clang-format off
     addControls({
         // section   kind     name                    left   top  width height caption or field        font align format colour grow member
-        // Head: logo, company, customer, order, line table header.
+        // Head: logo, company, customer, the order heading, the rules round the line table header.
         {"Section6", Image,   "imgLogo",               425,    0,  3685, 2693},
         {"Section6", Label,   "lblBedrijfsgegevens",  5600,    0,  2500,  255, "Bedrijfsgegevens",        B},
         {"Section6", Label,   "lblBedrijfsnaam",      5600,  255,  1700,  255, "Bedrijfsnaam",            F},
@@ -56,46 +55,12 @@ FactuurSjabloon1::FactuurSjabloon1()
         {"Section6", TextBox, "txtExtra",             2000, 4885,  3300,  255, "Extra",                   F},
 
         {"Section6", Label,   "lblBestelgegevens",    5600, 3100,  2500,  255, "Bestelgegevens",          B},
-        {"Section6", Label,   "lblFactuurnummer",     5600, 3355,  1700,  255, "Factuurnummer",           B},
-        {"Section6", TextBox, "txtNummer",            7400, 3355,  3300,  255, "Nummer",                  F},
-        {"Section6", Label,   "lblFactuurdatum",      5600, 3610,  1700,  255, "Factuurdatum",            F},
-        {"Section6", TextBox, "txtDatum",             7400, 3610,  3300,  255, "Datum",                   F},
-
         {"Section6", Line,    "linKop1",               425, 6600,  9875,    0},
-        {"Section6", Label,   "lblArtikel",            425, 6700,  4000,  255, "Artikel",                 B},
-        {"Section6", Label,   "lblPrijsPerStuk",      4500, 6700,  1500,  255, "Prijs per stuk",          B, R},
-        {"Section6", Label,   "lblAantal",            6150, 6700,   900,  255, "Aantal",                  B},
-        {"Section6", Label,   "lblBTW",               7100, 6700,   760,  255, "BTW",                     B, R},
-        {"Section6", Label,   "lblKorting",           7900, 6700,  1000,  255, "Korting",                 B, C},
-        {"Section6", Label,   "lblPrijsExBTW",        9000, 6700,  1300,  255, "Prijs ex. BTW",           B, R},
         {"Section6", Line,    "linKop2",               425, 7050,  9875,    0},
 
-        // Detail: one invoice line.
-        {"Section1", TextBox, "txtOmschrijving",       425,   15,  4000,  255, "Omschrijving",            F, L, {},  {}, true,  Art},
-        {"Section1", TextBox, "txtPrijs",             4500,   15,  1500,  255, "Prijs",                   F, R, M,   {}, false, Lines},
-        {"Section1", TextBox, "txtAantal",            6150,   15,   900,  255, "Aantal",                  F, L, {},  {}, false, Lines},
-        {"Section1", TextBox, "txtBTWTarief",         7100,   15,   480,  255, "BTWTarief",               F, R, {},  {}, false, Lines},
-        {"Section1", Label,   "lblBTWProcent",        7660,   15,   200,  255, "%",                       F},
-        {"Section1", TextBox, "txtKorting",           7900,   15,   780,  255, "Korting",                 F, R, {},  {}, false, Lines},
-        {"Section1", Label,   "lblKortingProcent",    8760,   15,   200,  255, "%",                       F},
-        {"Section1", TextBox, "txtTotaalPrijsRegel",  9000,   15,  1300,  255, "TotaalPrijs",             F, R, M,   {}, false, Lines},
-
-        // Foot: totals, the total in a box, payment details, free text, term.
+        // Foot: a rule under the lines, the total in a box, payment details, free text.
         {"Section7", Line,    "linVoet",               425,   60,  9875,    0},
-        {"Section7", Label,   "lblTotaalExBTW",       6000,  200,  2200,  255, "Totaalprijs ex. BTW",     F},
-        {"Section7", TextBox, "txtTotaalPrijsExBTW",  8600,  200,  1700,  255, "TotaalPrijsExBTW",        F, R, M},
-        {"Section7", Label,   "lblBTWBedrag1",        6000,  455,  1250,  255, "BTW bedrag",              F},
-        {"Section7", TextBox, "txtBTWTarief1",        7300,  455,   450,  255, "BTWTarief1",              F, R},
-        {"Section7", Label,   "lblBTWProcent1",       7830,  455,   200,  255, "%",                       F},
-        {"Section7", Sum,     "fnBTWBedrag1",         8600,  455,  1700,  255, "BTWBedragTarief1",        F, R, M,   {}, false, Lines},
-        {"Section7", Label,   "lblBTWBedrag2",        6000,  710,  1250,  255, "BTW bedrag",              F},
-        {"Section7", TextBox, "txtBTWTarief2",        7300,  710,   450,  255, "BTWTarief2",              F, R},
-        {"Section7", Label,   "lblBTWProcent2",       7830,  710,   200,  255, "%",                       F},
-        {"Section7", Sum,     "fnBTWBedrag2",         8600,  710,  1700,  255, "BTWBedragTarief2",        F, R, M,   {}, false, Lines},
         {"Section7", Rectangle, "shpTotaal",          5900, 1020,  4500,  400},
-        {"Section7", Label,   "lblTotaalprijs",       6000, 1090,  2000,  255, "Totaalprijs",             B},
-        {"Section7", TextBox, "txtTotaalPrijs",       8600, 1090,  1700,  255, "TotaalPrijs",             B, R, M},
-
         {"Section7", Label,   "lblBetaalgegevens",     425, 1700,  2500,  255, "Betaalgegevens",          B},
         {"Section7", Label,   "lblOvermaken",          425, 1955,  9000,  255, "Graag het bovenstaande bedrag overmaken naar de volgende bankgegevens:", F},
         {"Section7", Label,   "lblBanknaam",           425, 2210,  1700,  255, "Banknaam",                F},
@@ -104,12 +69,13 @@ FactuurSjabloon1::FactuurSjabloon1()
         {"Section7", TextBox, "txtBanknummer",        2200, 2465,  4000,  255, "Banknummer",              F},
         {"Section7", Label,   "lblTenNameVan",         425, 2720,  1700,  255, "Ten name van",            F},
         {"Section7", TextBox, "txtTenNameVan",        2200, 2720,  4000,  255, "Bedrijfsnaam",            F},
-
         {"Section7", Label,   "lblVrijeTekst",         425, 3150,  9875,  255, {},                        F, L, {},  {}, true},
-        {"Section7", Label,   "lblBetalingBinnen",     425, 3600,  1400,  255, "Betaling binnen",         F},
-        {"Section7", TextBox, "txtBetaalTermijn",     1850, 3600,   450,  255, "BetaalTermijn",           F, R},
-        {"Section7", Label,   "lblDagen",             2350, 3600,  2400,  255, "dagen na factuurdatum.",  F},
     });
+    addControls(InvoiceLayoutRows::orderBlock({5600, 3355, 255, 255, 1700, 7400, 3300, false}, fonts));
+    addControls(InvoiceLayoutRows::lineTable(InvoiceLayoutRows::priceFirstColumns(425, Qt::AlignHCenter), 6700, 255, 15, 255,
+                                             fonts));
+    addControls(InvoiceLayoutRows::totals({6000, 2200, 1250, 450, 8600, 1700, 200, 255, 1090, 255, "Totaalprijs"}, fonts));
+    addControls(InvoiceLayoutRows::paymentTerm({425, 3600, 255, 1400, 450, 2400}, F));
     // clang-format on
 }
 

@@ -1,19 +1,22 @@
 #include "invoicing/FactuurSjabloon4.h"
 
+#include "invoicing/InvoiceLayoutRows.h"
 #include "platform/ReportFormat.h"
 
 FactuurSjabloon4::FactuurSjabloon4()
     : FactuurSjabloon({10725, 500, 500, 500, 500, 5552, 373, 7312, true, ReportFont{QStringLiteral("Courier New"), 11.25}})
 {
     const ReportFont F = Plain(), B = Bold();
+    const InvoiceLayoutRows::Fonts fonts{F, B};
+    // The typewriter face's wide letters need more room before a "%".
+    constexpr int TypewriterPercentGap = 160;
     const Qt::Alignment L = Qt::AlignLeft, R = Qt::AlignRight;
     const QString M = ReportFormat::Money;
-    const QString Lines = QStringLiteral("cmdArtikelPerFactuur"), Art = QStringLiteral("cmdArtikel");
     using enum ReportControlRow::Kind;
     // clang-format off
     addControls({
         // section   kind     name                    left   top  width height caption or field        font align format colour grow member
-        // Head: logo, company in the middle, customer and order on the right, line table header.
+        // Head: logo, company in the middle, the customer on the right.
         // The typewriter face is wide: a long value takes a second row and pushes the rows below.
         {"Section6", Image,   "imgLogo",               283,  283,  2265, 2130},
         {"Section6", Label,   "lblBedrijfsgegevens",  2650,  283,  2700,  285, "BEDRIJFSGEGEVENS:",       B},
@@ -47,48 +50,21 @@ FactuurSjabloon4::FactuurSjabloon4()
         {"Section6", TextBox, "txtKlantPlaats",       8300, 1423,  2400,  285, "Klant.Plaats",            F, L, {},  {}, true},
         {"Section6", TextBox, "txtExtra",             7050, 1708,  3650,  285, "Extra",                   F, L, {},  {}, true},
 
-        {"Section6", Label,   "lblFactuurnummer",     7050, 2300,  1900,  285, "Factuurnummer",           F},
-        {"Section6", Label,   "lblDubbelepunt1",      8950, 2300,   150,  285, ":",                       F},
-        {"Section6", TextBox, "txtNummer",            9150, 2300,  1550,  285, "Nummer",                  F, L, {},  {}, true},
-        {"Section6", Label,   "lblFactuurdatum",      7050, 2585,  1900,  285, "Factuurdatum",            F},
-        {"Section6", Label,   "lblDubbelepunt2",      8950, 2585,   150,  285, ":",                       F},
-        {"Section6", TextBox, "txtDatum",             9150, 2585,  1550,  285, "Datum",                   F, L, {},  {}, true},
-
-        {"Section6", Label,   "lblOmschrijving",       283, 5150,  3700,  285, "Omschrijving",            B},
-        {"Section6", Label,   "lblAantal",            4100, 5150,   850,  285, "Aantal",                  B},
-        {"Section6", Label,   "lblPrijs",             5000, 5150,  1700,  285, "Prijs",                   B, R},
-        {"Section6", Label,   "lblBTW",               6800, 5150,   960,  285, "BTW",                     B, R},
-        {"Section6", Label,   "lblKort",              7850, 5150,   860,  285, "Kort.",                   B, R},
-        {"Section6", Label,   "lblPrijsExBTW",        8800, 5150,  1900,  285, "Prijs ex. BTW",           B, R},
-
-        // Detail: one invoice line.
-        {"Section1", TextBox, "txtOmschrijving",       283,   40,  3700,  285, "Omschrijving",            F, L, {},  {}, true,  Art},
-        {"Section1", TextBox, "txtAantal",            4100,   40,   850,  285, "Aantal",                  F, L, {},  {}, false, Lines},
-        {"Section1", TextBox, "txtPrijs",             5000,   40,  1700,  285, "Prijs",                   F, R, M,   {}, false, Lines},
-        {"Section1", TextBox, "txtBTWTarief",         6800,   40,   600,  285, "BTWTarief",               F, R, {},  {}, false, Lines},
-        {"Section1", Label,   "lblBTWProcent",        7560,   40,   200,  285, "%",                       F},
-        {"Section1", TextBox, "txtKorting",           7850,   40,   500,  285, "Korting",                 F, R, {},  {}, false, Lines},
-        {"Section1", Label,   "lblKortingProcent",    8510,   40,   200,  285, "%",                       F},
-        {"Section1", TextBox, "txtTotaalPrijsRegel",  8800,   40,  1900,  285, "TotaalPrijs",             F, R, M,   {}, false, Lines},
-
-        // Foot: totals, free text, payment term.
-        {"Section7", Label,   "lblTotaalExBTW",       5000,  300,  2700,  285, "Totaalprijs ex. BTW",     F},
-        {"Section7", TextBox, "txtTotaalPrijsExBTW",  8600,  300,  2100,  285, "TotaalPrijsExBTW",        F, R, M},
-        {"Section7", Label,   "lblBTWBedrag1",        5000,  600,  1500,  285, "BTW bedrag",              F},
-        {"Section7", TextBox, "txtBTWTarief1",        6500,  600,   600,  285, "BTWTarief1",              F, R},
-        {"Section7", Label,   "lblBTWProcent1",       7260,  600,   200,  285, "%",                       F},
-        {"Section7", Sum,     "fnBTWBedrag1",         8600,  600,  2100,  285, "BTWBedragTarief1",        F, R, M,   {}, false, Lines},
-        {"Section7", Label,   "lblBTWBedrag2",        5000,  900,  1500,  285, "BTW bedrag",              F},
-        {"Section7", TextBox, "txtBTWTarief2",        6500,  900,   600,  285, "BTWTarief2",              F, R},
-        {"Section7", Label,   "lblBTWProcent2",       7260,  900,   200,  285, "%",                       F},
-        {"Section7", Sum,     "fnBTWBedrag2",         8600,  900,  2100,  285, "BTWBedragTarief2",        F, R, M,   {}, false, Lines},
-        {"Section7", Label,   "lblFactuurbedrag",     5000, 1300,  2700,  285, "FACTUURBEDRAG",           B},
-        {"Section7", TextBox, "txtTotaalPrijs",       8600, 1300,  2100,  285, "TotaalPrijs",             B, R, M},
-
+        // Foot: free text.
         {"Section7", Label,   "lblVrijeTekst",         283, 2000, 10400,  285, {},                        F, L, {},  {}, true},
-        {"Section7", Label,   "lblBetalingBinnen",     283, 2600,  2100,  285, "Betaling binnen",         F},
-        {"Section7", TextBox, "txtBetaalTermijn",     2400, 2600,   600,  285, "BetaalTermijn",           F, R},
-        {"Section7", Label,   "lblDagen",             3100, 2600,  3100,  285, "dagen na factuurdatum.",  F},
     });
+    addControls(InvoiceLayoutRows::orderBlock({7050, 2300, 285, 285, 1900, 9150, 1550, true}, fonts));
+    addControls(InvoiceLayoutRows::lineTable({
+        // caption name     caption           value name             field          left  width align format percent
+        {"lblOmschrijving", "Omschrijving",   "txtOmschrijving",     "Omschrijving",  283, 3700, L},
+        {"lblAantal",       "Aantal",         "txtAantal",           "Aantal",       4100,  850, L},
+        {"lblPrijs",        "Prijs",          "txtPrijs",            "Prijs",        5000, 1700, R, M},
+        {"lblBTW",          "BTW",            "txtBTWTarief",        "BTWTarief",    6800,  600, R, {}, true},
+        {"lblKort",         "Kort.",          "txtKorting",          "Korting",      7850,  500, R, {}, true},
+        {"lblPrijsExBTW",   "Prijs ex. BTW",  "txtTotaalPrijsRegel", "TotaalPrijs",  8800, 1900, R, M},
+    }, 5150, 285, 40, 285, fonts, TypewriterPercentGap));
+    addControls(InvoiceLayoutRows::totals({5000, 2700, 1450, 600, 8600, 2100, 300, 300, 1300, 285, "FACTUURBEDRAG"}, fonts,
+                                          TypewriterPercentGap));
+    addControls(InvoiceLayoutRows::paymentTerm({283, 2600, 285, 2100, 600, 3100}, F));
     // clang-format on
 }
