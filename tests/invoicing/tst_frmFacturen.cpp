@@ -15,11 +15,13 @@
 #include "support/FakeMessageService.h"
 #include "support/TestDatabase.h"
 #include "ui/ListSearch.h"
+#include "ui/clsFlexgrid.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -163,6 +165,40 @@ private slots:
         w.frame()->resize(ChildWindow::px(12000), ChildWindow::px(9000));
         QCOMPARE(list.grid().ColWidth(1), frmFacturen::klantnaamWidth(12000 - 800));
         QCOMPARE(w.cmdOK->x(), ChildWindow::px(12000 - 400 - 975));
+    }
+
+    // A reload (after a save in the editor) shows the query order again and
+    // the captions without their direction; the sort state remembers the
+    // last direction. Find works on any column's text.
+    void reloadAfterSortAndFind()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        addInvoice(db, "2", "Bakker", "2024-03-05 00:00:00", 10000);
+        addInvoice(db, "10", "Aalders", "2024-01-15 00:00:00", 20000);
+        addInvoice(db, "1", "Cornelis", "2023-11-30 00:00:00", 30000);
+        List list;
+        FlexGrid& grid = list.grid();
+        clsFlexgrid& services = list.window->search()->Services();
+        services.SorteerKolom(0, grid);
+        QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("> Factuurnummer"));
+        QCOMPARE(grid.TextMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(grid.TextMatrix(3, 0), QStringLiteral("10")); // by value
+        list.window->cmdBewerk->click(); // the header row is current after a sort
+        QCOMPARE(messages.calls.size(), 1);
+
+        list.controller.RefreshScherm();
+        QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("Factuurnummer"));
+        QCOMPARE(grid.TextMatrix(1, 0), QStringLiteral("2"));
+        services.SorteerKolom(0, grid);
+        QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("< Factuurnummer"));
+
+        list.window->search()->txtZoek()->setText(QStringLiteral("aalders"));
+        emit list.window->search()->tmrZoek()->timeout({});
+        QCOMPARE(grid.TextMatrix(grid.Row(), 1), QStringLiteral("Aalders"));
+        list.window->search()->txtZoek()->setText(QStringLiteral("30-11-2023"));
+        emit list.window->search()->tmrZoek()->timeout({});
+        QCOMPARE(grid.TextMatrix(grid.Row(), 1), QStringLiteral("Cornelis"));
     }
 
     // A new invoice: the next number by value, today's date taken straight
