@@ -461,7 +461,7 @@ private:
         item.fill = c.BackColor;
         const qreal width = c.rect.width();
         const qreal room = c.kind == ReportControl::Label || width <= 2 * DataTextInset ? width : width - DataTextInset;
-        const QStringList lines = wrap(text, f, room);
+        const QVector<WrappedLine> lines = wrap(text, f, room);
 
         int boxHeight = c.rect.height();
         int growth = 0;
@@ -474,39 +474,52 @@ private:
         }
         item.rect.setHeight(boxHeight);
         int fitting = int(std::floor((boxHeight + 0.5) / f.lineSpacing));
-        if (fitting < 1 && !lines.isEmpty()) fitting = 1; // a box lower than one line shows what of it fits
-        for (int i = 0; i < lines.size() && i < fitting; ++i) {
-            const QString& line = lines.at(i);
-            qreal x = c.rect.x();
-            if (c.Alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
-                const qreal advance = f.metrics.horizontalAdvance(line);
-                x += (c.Alignment & Qt::AlignRight) ? width - advance : (width - advance) / 2.0;
-            }
-            item.lines.append({line, QPointF(x, c.rect.y() + f.ascent + i * f.lineSpacing)});
+        // Nothing of the text is painted outside its box: a box lower than
+        // one line shows what of its first line fits, a line wider than the
+        // box (one character wider than a narrow box) is cut at its edge, and
+        // so is an italic glyph that leans out of its box.
+        bool inside = !c.Font.italic;
+        if (fitting < 1 && !lines.isEmpty()) {
+            fitting = 1;
+            inside = false;
         }
-        // Nothing of the text is painted outside its box (a glyph that reaches
-        // past its advance, a box narrower than one character).
-        item.clip = item.rect;
+        for (int i = 0; i < lines.size() && i < fitting; ++i) {
+            const WrappedLine& line = lines.at(i);
+            qreal x = c.rect.x();
+            if (c.Alignment & Qt::AlignRight) x += width - line.advance;
+            else if (c.Alignment & Qt::AlignHCenter) x += (width - line.advance) / 2.0;
+            inside = inside && line.advance <= width + 0.01;
+            item.lines.append({line.text, QPointF(x, c.rect.y() + f.ascent + i * f.lineSpacing)});
+        }
+        if (!inside) item.clip = item.rect;
         return growth;
     }
 
-    // The lines of the text: at its line breaks, and wherever a line would be
-    // wider than width, at a word boundary, or inside a word that is wider
-    // than width by itself.
-    static QStringList wrap(const QString& text, const MeasuredFont& f, qreal width)
+    struct WrappedLine {
+        QString text;
+        qreal advance;
+    };
+
+    // The lines of the text and their widths: at its line breaks, and
+    // wherever a line would be wider than width, at a word boundary, or
+    // inside a word that is wider than width by itself.
+    static QVector<WrappedLine> wrap(const QString& text, const MeasuredFont& f, qreal width)
     {
-        QStringList lines;
+        QVector<WrappedLine> lines;
         if (text.isEmpty()) return lines;
-        if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))
-            && f.metrics.horizontalAdvance(text) <= width) {
-            lines.append(text);
-            return lines;
+        if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+            const qreal advance = f.metrics.horizontalAdvance(text);
+            if (advance <= width) {
+                lines.append({text, advance});
+                return lines;
+            }
         }
         QString normalized = text;
         normalized.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         for (const QString& paragraph : normalized.split(QLatin1Char('\n'))) {
-            if (f.metrics.horizontalAdvance(paragraph) <= width) {
-                lines.append(paragraph);
+            const qreal advance = f.metrics.horizontalAdvance(paragraph);
+            if (advance <= width) {
+                lines.append({paragraph, advance});
                 continue;
             }
             QTextLayout layout(paragraph, f.font);
@@ -518,7 +531,7 @@ private:
                 line.setLineWidth(width);
                 QString piece = paragraph.mid(line.textStart(), line.textLength());
                 while (piece.endsWith(QLatin1Char(' '))) piece.chop(1);
-                lines.append(piece);
+                lines.append({piece, f.metrics.horizontalAdvance(piece)});
             }
             layout.endLayout();
         }

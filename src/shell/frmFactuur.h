@@ -50,8 +50,8 @@ protected:
     // Makes the main controller during start-up.
     virtual clsControllerFactuur* NieuweController();
     // The actions of the menu that belong to the main window itself. The
-    // backup, restore, export, import and label windows arrive with their
-    // own changes; until then these do nothing.
+    // backup, restore, export and import arrive with their own changes;
+    // until then these do nothing.
     virtual void MaakBackup();
     virtual void HerstelBackup();
     virtual void ExporteerNaarCsv(const QString& strTool, const QString& strFormaat);
@@ -71,6 +71,8 @@ private:
     void readSettings();
     void showUpdateState();
     static void showStartError(const std::exception& error);
+    // The one message that ends a failed start-up: a critical box and a line on standard error.
+    static void showStartProblem(const QString& text);
 
     QMdiArea* m_mdiArea = nullptr;
     QMenuBar* abMenu = nullptr;

@@ -14,6 +14,7 @@
 #include "shell/modGlobalRapport.h"
 #include "support/FakeMessageService.h"
 #include "support/PdfText.h"
+#include "support/ReportPdfCheck.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -40,7 +41,7 @@ struct Rendered {
     ReportDocument document;
     QStringList pages; // pdftotext -layout
     QString text;      // all pages
-    QVector<QVector<PdfWord>> words;
+    QVector<PdfWord> words;
 };
 
 // Shows the invoices in layout n and writes the preview's pages to PDF.

@@ -4,7 +4,7 @@
 #include "platform/ReportPreview.h"
 #include "shell/modGlobalRapport.h"
 #include "support/FakeMessageService.h"
-#include "support/PdfText.h"
+#include "support/ReportPdfCheck.h"
 #include "support/TestDatabase.h"
 
 #include <QPointer>
@@ -183,17 +183,18 @@ private slots:
         const QString pdf = dir.filePath("overzicht.pdf");
         ReportPainter::renderToPdf(preview->document(), pdf);
 
-        const QVector<QVector<PdfWord>> pages = pdfWords(pdf);
-        QVERIFY(pages.size() > 1);
-        const QStringList overlaps = overlappingWords(pages);
+        const QVector<PdfWord> words = pdfWords(pdf);
+        const int pageCount = pdfPages(pdf).size();
+        QVERIFY(pageCount > 1);
+        QCOMPARE(pageCount, preview->document().pageCount());
+        const QStringList overlaps = overlappingWords(words);
         QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.mid(0, 10).join('\n')));
         const QString text = pdfPages(pdf).join(' ');
         for (const QString& word : printed) QVERIFY2(text.contains(word), qPrintable(word));
         // Each printed word is a word of the text box it stands in, and lies
         // within that box: what was measured is what is painted, and the
         // texts of neighbouring columns do not run together.
-        QCOMPARE(pages.size(), preview->document().pageCount());
-        const QStringList misplaced = misplacedWords(preview->document(), pages);
+        const QStringList misplaced = misplacedWords(preview->document(), words);
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.mid(0, 10).join('\n')));
     }
 

@@ -2,13 +2,12 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <stdexcept>
 
 namespace {
 
-QByteArray pdftotext(const QStringList& arguments)
+QByteArray runPdfToText(const QStringList& arguments)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), arguments);
@@ -17,72 +16,56 @@ QByteArray pdftotext(const QStringList& arguments)
     return process.readAllStandardOutput();
 }
 
+QString unescape(QString text)
+{
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
+
 } // namespace
 
 QStringList pdfPages(const QString& fileName)
 {
-    QStringList pages =
-        QString::fromUtf8(pdftotext({QStringLiteral("-layout"), fileName, QStringLiteral("-")})).split(QLatin1Char('\f'));
+    QStringList pages = QString::fromUtf8(runPdfToText({QStringLiteral("-layout"), fileName, QStringLiteral("-")}))
+                            .split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
 }
 
-QVector<QVector<PdfWord>> pdfWords(const QString& fileName)
+QVector<PdfWord> pdfWords(const QString& fileName)
 {
-    QVector<QVector<PdfWord>> pages;
-    QXmlStreamReader xml(pdftotext({QStringLiteral("-bbox"), fileName, QStringLiteral("-")}));
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == QLatin1String("page")) {
-            pages.append(QVector<PdfWord>());
-        } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
-            const QXmlStreamAttributes a = xml.attributes();
-            const QPointF topLeft(a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("yMin")).toDouble());
-            const QPointF bottomRight(a.value(QLatin1String("xMax")).toDouble(), a.value(QLatin1String("yMax")).toDouble());
-            pages.last().append({xml.readElementText(), QRectF(topLeft, bottomRight)});
+    const QString html = QString::fromUtf8(runPdfToText({QStringLiteral("-bbox"), fileName, QStringLiteral("-")}));
+    static const QRegularExpression tag(QStringLiteral(
+        R"re(<page\b|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QVector<PdfWord> words;
+    int page = 0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
         }
+        const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
+        const double x1 = m.captured(3).toDouble(), y1 = m.captured(4).toDouble();
+        words.append({page, unescape(m.captured(5)), QRectF(QPointF(x0, y0), QPointF(x1, y1))});
     }
-    if (xml.hasError()) throw std::runtime_error("pdftotext -bbox: " + xml.errorString().toStdString());
-    return pages;
+    return words;
 }
 
-QStringList overlappingWords(const QVector<QVector<PdfWord>>& pages)
+QStringList overlappingWords(const QVector<PdfWord>& words)
 {
     constexpr qreal hair = 0.1;
     QStringList found;
-    for (int p = 0; p < pages.size(); ++p) {
-        const QVector<PdfWord>& words = pages.at(p);
-        for (int i = 0; i < words.size(); ++i)
-            for (int j = i + 1; j < words.size(); ++j) {
-                const QRectF both = words.at(i).box.intersected(words.at(j).box);
-                if (both.width() > hair && both.height() > hair)
-                    found << QStringLiteral("page %1: '%2' over '%3'").arg(p + 1).arg(words.at(i).text, words.at(j).text);
-            }
-    }
-    return found;
-}
-
-QStringList misplacedWords(const ReportDocument& document, const QVector<QVector<PdfWord>>& pages)
-{
-    constexpr qreal hair = 0.2;
-    const QRegularExpression blanks(QStringLiteral("\\s+"));
-    auto points = [](const QRect& twips) {
-        return QRectF(twips.x() / 20.0, twips.y() / 20.0, twips.width() / 20.0, twips.height() / 20.0);
-    };
-    QStringList found;
-    for (int p = 0; p < pages.size(); ++p)
-        for (const PdfWord& word : pages.at(p)) {
-            const ReportItem* box = nullptr;
-            if (p < document.pageCount())
-                for (const ReportItem& item : document.pages.at(p).items)
-                    if (item.kind == ReportItem::Text && points(item.rect).contains(word.box.center())) box = &item;
-            const QString where = QStringLiteral("page %1: '%2' in %3").arg(p + 1).arg(word.text, box ? box->controlName : "no box");
-            if (!box || !box->text().split(blanks).contains(word.text)) {
-                found << where;
-                continue;
-            }
-            const QRectF inside = points(box->rect);
-            if (word.box.left() < inside.left() - hair || word.box.right() > inside.right() + hair) found << where;
+    for (int i = 0; i < words.size(); ++i)
+        for (int j = i + 1; j < words.size(); ++j) {
+            if (words.at(i).page != words.at(j).page) continue;
+            const QRectF both = words.at(i).box.intersected(words.at(j).box);
+            if (both.width() > hair && both.height() > hair)
+                found << QStringLiteral("page %1: '%2' over '%3'").arg(words.at(i).page).arg(words.at(i).text, words.at(j).text);
         }
     return found;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ReportPage.h"
-
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -11,22 +9,16 @@
 // per page.
 QStringList pdfPages(const QString& fileName);
 
-// A word of a PDF page and its box, in points from the page's top-left
-// corner, as pdftotext -bbox reads it.
+// A word of a PDF page with its box in points from the paper's top-left
+// corner, as pdftotext -bbox reads it (the box's top is the font's ascent
+// above the baseline).
 struct PdfWord {
+    int page = 0; // from 1
     QString text;
     QRectF box;
 };
+QVector<PdfWord> pdfWords(const QString& fileName);
 
-// The words of each page.
-QVector<QVector<PdfWord>> pdfWords(const QString& fileName);
-
-// Every pair of words of a page whose boxes overlap by more than a hair
+// Every pair of words of one page whose boxes overlap by more than a hair
 // (a tenth of a point each way), as "page n: 'a' over 'b'".
-QStringList overlappingWords(const QVector<QVector<PdfWord>>& pages);
-
-// Every word of the PDF of a document that is not a word of the text item
-// whose box holds it, or reaches out of that box (by more than a hair), as
-// "page n: 'word' in name": empty when each text was painted where it was
-// measured and no two texts ran together.
-QStringList misplacedWords(const ReportDocument& document, const QVector<QVector<PdfWord>>& pages);
+QStringList overlappingWords(const QVector<PdfWord>& words);
