@@ -42,13 +42,21 @@ void addInvoices(int from, int count)
         {from, from + count - 1});
 }
 
-qint64 openList()
+// The best of rounds openings of the list from the main controller, as the
+// menu opens it (closing it again is not timed). Later rounds reuse the
+// memory the first one freed, as a user's second opening does.
+qint64 openList(int rounds)
 {
-    clsControllerFactuur menu;
-    QElapsedTimer t;
-    t.start();
-    menu.StartFacturen();
-    return t.elapsed();
+    qint64 result = -1;
+    for (int round = 0; round < rounds; ++round) {
+        clsControllerFactuur menu;
+        QElapsedTimer t;
+        t.start();
+        menu.StartFacturen();
+        const qint64 ms = t.elapsed();
+        if (result < 0 || ms < result) result = ms;
+    }
+    return result;
 }
 
 qint64 bareRead()
@@ -101,11 +109,7 @@ int main(int argc, char* argv[])
     // The list on 100,000 invoices.
     addInvoices(2, 99999);
     const qint64 bare100k = bestOf(3, bareRead);
-    qint64 open100k = -1;
-    for (int round = 0; round < 3; ++round) {
-        const qint64 ms = openList();
-        if (open100k < 0 || ms < open100k) open100k = ms;
-    }
+    const qint64 open100k = openList(3);
 
     // The find: the text of the last row, through the search timer's slot.
     clsControllerFacturen controller;
@@ -124,7 +128,7 @@ int main(int argc, char* argv[])
 
     // The list on 1,000,000 invoices.
     addInvoices(100001, 900000);
-    const qint64 open1m = openList();
+    const qint64 open1m = openList(2);
 
     std::printf("BENCH invoice_list_open_100k_ms %lld\n", static_cast<long long>(open100k));
     std::printf("BENCH invoice_list_bare_100k_ms %lld\n", static_cast<long long>(bare100k));
