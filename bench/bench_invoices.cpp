@@ -33,7 +33,7 @@ namespace {
 // Invoices numbered from `from` on, dated over seven years.
 void addInvoices(int from, int count)
 {
-    gobjConnectie().exec(
+    gobjConnectie().write(
         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                        "INSERT INTO Factuur (Nummer, KlantId, Datum, Klantnaam, TotaalPrijs, TotaalPrijsExBTW, BTWId) "
                        "SELECT CAST(i AS TEXT), 1 + i % 5000, "

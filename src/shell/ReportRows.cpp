@@ -45,7 +45,7 @@ ReportRowSet ReportRows::fromRecordSet(const RecordSet& records, const QStringLi
             QVariant v = records.valueAt(r, c);
             if (!v.isNull()) {
                 if (columnKinds.at(c) == CellKind::Money) {
-                    v = QVariant::fromValue(Currency::fromRaw(v.toLongLong()));
+                    v = QVariant::fromValue(RecordSet::moneyFromStored(v));
                 } else if (columnKinds.at(c) == CellKind::Date) {
                     bool ok = false;
                     const QDateTime when = RecordSet::dateFromStored(v.toString(), &ok);

@@ -9,8 +9,8 @@
 
 // Turns recordsets into the rows a report runs over. The declared kinds of
 // the named tables' columns decide how a cell is carried: a CURRENCY column
-// becomes money (a Currency, from its stored integer), a DATETIME column a
-// QDateTime; everything else stays as read. A Null stays Null.
+// becomes money (a Currency, read as RecordSet::Money reads it), a DATETIME
+// column a QDateTime; everything else stays as read. A Null stays Null.
 class ReportRows {
 public:
     // A statement run on the shared connection with its values bound, and

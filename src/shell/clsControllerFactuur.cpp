@@ -3,6 +3,7 @@
 #include "catalogue/clsControllerArtikel.h"
 #include "catalogue/clsControllerKlant.h"
 #include "invoicing/clsControllerFacturen.h"
+#include "invoicing/clsContrInstellingen.h"
 #include "platform/AppError.h"
 #include "ui/clsHelp.h"
 #include "shell/frmFactuur.h"
@@ -30,6 +31,11 @@ clsControllerFacturen* clsControllerFactuur::FacturenController() const
     return mobjFactuurEvent.get();
 }
 
+clsContrInstellingen* clsControllerFactuur::InstellingenController() const
+{
+    return mobjInstellingenEvent.get();
+}
+
 void clsControllerFactuur::StartArtikelen()
 {
     mobjArtikelEvent
@@ -46,7 +52,10 @@ void clsControllerFactuur::StartFacturen()
 
 void clsControllerFactuur::StartInstellingen()
 {
-    // The settings window: clsContrInstellingen::StartInstellingen().
+    mobjInstellingenEvent
+        .obtain(this, &clsContrInstellingen::SluitInstellingen,
+                &clsControllerFactuur::mobjInstellingenEvent_SluitInstellingen)
+        .StartInstellingen();
 }
 
 void clsControllerFactuur::StartKlanten()

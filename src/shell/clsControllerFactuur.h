@@ -7,6 +7,7 @@
 class clsControllerArtikel;
 class clsControllerFacturen;
 class clsControllerKlant;
+class clsContrInstellingen;
 
 // The controller behind the main window's menu: opens the four areas
 // (articles, customers, invoices, settings) by starting their controllers,
@@ -24,6 +25,7 @@ public:
     clsControllerArtikel* ArtikelController() const;
     clsControllerKlant* KlantController() const;
     clsControllerFacturen* FacturenController() const;
+    clsContrInstellingen* InstellingenController() const;
 
 public slots:
     // The article list, not in pick mode.
@@ -46,10 +48,9 @@ public slots:
 
 private:
     // One slot per area; a Start operation obtains the area's controller from
-    // its slot (with its closing signal and handler) and starts it. The
-    // settings slot stays empty until its controller exists.
+    // its slot (with its closing signal and handler) and starts it.
     AreaControllerSlot<clsControllerArtikel> mobjArtikelEvent;
     AreaControllerSlot<clsControllerKlant> mobjKlantEvent;
     AreaControllerSlot<clsControllerFacturen> mobjFactuurEvent;
-    AreaControllerSlot<QObject> mobjInstellingenEvent; // clsContrInstellingen
+    AreaControllerSlot<clsContrInstellingen> mobjInstellingenEvent;
 };

@@ -5,6 +5,7 @@
 #include "invoicing/FactuurSjabloon.h"
 #include "invoicing/InvoiceLayoutChoice.h"
 #include "invoicing/InvoiceReportRows.h"
+#include "invoicing/SjabloonVoorbeeld.h"
 #include "invoicing/clsObjSjabloon.h"
 #include "platform/AppError.h"
 #include "platform/CurrentPrinter.h"
@@ -223,6 +224,27 @@ private slots:
                                     "standaardprinter gebruikt. Om facturen te \r\nweergeven dient u de "
                                     "printerinstellingen van de standaardprinter van uw systeem aan te passen."));
         }
+    }
+
+    // The settings window's layout preview: the layout of the list position.
+    void settingsPreview()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        const auto keys = InvoiceDocumentFixture::addInvoices(db);
+        const auto previews = [] {
+            QList<ReportPreview*> found;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<ReportPreview*>(w); p && p->isVisible()) found << p;
+            return found;
+        };
+        ToonSjabloonVoorbeeld(QString::number(keys.gewoon), -1);
+        QVERIFY(previews().isEmpty());
+        ToonSjabloonVoorbeeld(QString::number(keys.gewoon), 0);
+        QCOMPARE(previews().size(), 1);
+        std::unique_ptr<ReportPreview> shown(previews().first());
+        QVERIFY(texts(shown->document(), "lblBedrijfsgegevens").contains(QStringLiteral("BEDRIJFSGEGEVENS:")));
+        QVERIFY(messages.calls.isEmpty());
     }
 
     // Several previews live side by side, each with its own rows.

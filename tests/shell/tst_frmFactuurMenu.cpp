@@ -349,9 +349,9 @@ private slots:
         FakeSoundService sound;
         QPointer<frmFactuur> window = startedWindow<frmFactuur>();
         QVERIFY(window);
-        for (const char* tool : {"tlInstellingen", "tBackup", "tRestore", "tlExpKlanten", "tImportOnderM"})
+        for (const char* tool : {"tBackup", "tRestore", "tlExpKlanten", "tImportOnderM"})
             window->tool(QString::fromLatin1(tool))->trigger();
-        QCOMPARE(sound.clicks, 5);
+        QCOMPARE(sound.clicks, 4);
         QVERIFY(messages.calls.isEmpty());
         QVERIFY(window->mdiArea()->subWindowList().isEmpty());
         QVERIFY(window->isVisible());

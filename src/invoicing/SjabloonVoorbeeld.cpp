@@ -1,0 +1,12 @@
+#include "invoicing/SjabloonVoorbeeld.h"
+
+#include "invoicing/FactuurSjabloon.h"
+#include "invoicing/InvoiceLayoutChoice.h"
+#include "invoicing/clsObjSjabloon.h"
+
+void ToonSjabloonVoorbeeld(const QString& factuurId, int sjabloon)
+{
+    // No layout chosen (position -1): nothing to show.
+    if (std::shared_ptr<FactuurSjabloon> layout = InvoiceLayoutChoice::make(qint16(sjabloon)))
+        clsObjSjabloon().OpenSjabloon(factuurId, layout, false);
+}
