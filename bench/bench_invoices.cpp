@@ -42,6 +42,12 @@ void addInvoices(int from, int count)
         {from, from + count - 1});
 }
 
+// Deletes the windows closed meanwhile (the benchmark runs no event loop).
+void closeWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The best of rounds openings of the list from the main controller, as the
 // menu opens it (closing it again is not timed). Later rounds reuse the
 // memory the first one freed, as a user's second opening does.
@@ -49,11 +55,15 @@ qint64 openList(int rounds)
 {
     qint64 result = -1;
     for (int round = 0; round < rounds; ++round) {
-        clsControllerFactuur menu;
-        QElapsedTimer t;
-        t.start();
-        menu.StartFacturen();
-        const qint64 ms = t.elapsed();
+        qint64 ms = 0;
+        {
+            clsControllerFactuur menu;
+            QElapsedTimer t;
+            t.start();
+            menu.StartFacturen();
+            ms = t.elapsed();
+        }
+        closeWindows();
         if (result < 0 || ms < result) result = ms;
     }
     return result;
@@ -125,6 +135,7 @@ int main(int argc, char* argv[])
     });
     if (grid->Row() != grid->Rows() - 1) std::fprintf(stderr, "find missed the last row\n");
     controller.Annuleren(false);
+    closeWindows();
 
     // The list on 1,000,000 invoices.
     addInvoices(100001, 900000);
