@@ -3,6 +3,7 @@
 // search timer's find of a text in the last row. The bare grid fill of the
 // same rows is the baseline.
 #include "BenchDatabase.h"
+#include "BenchTiming.h"
 #include "catalogue/clsControllerArtikel.h"
 #include "catalogue/clsControllerKlant.h"
 #include "catalogue/frmArtikel.h"
@@ -12,7 +13,6 @@
 #include "ui/ListSearch.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTimer>
@@ -41,24 +41,6 @@ void fill()
     c.exec(QStringLiteral("COMMIT"));
 }
 
-// The time of the first round of the last call of best(): a list opened for
-// the first time in a run, before freed memory can be reused.
-qint64 g_firstRound = -1;
-
-template <class Body>
-qint64 best(int rounds, Body body)
-{
-    qint64 result = -1;
-    for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer t;
-        t.start();
-        body();
-        const qint64 ms = t.elapsed();
-        if (round == 0) g_firstRound = ms;
-        if (result < 0 || ms < result) result = ms;
-    }
-    return result;
-}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -69,20 +51,21 @@ int main(int argc, char* argv[])
     const BenchDatabase database;
     fill();
 
-    const qint64 articles = best(3, [] {
+    // The first round: a list opened for the first time in a run, before
+    // freed memory can be reused.
+    qint64 articlesFirst = -1, customersFirst = -1;
+    const qint64 articles = bestOf(3, [] {
         clsControllerArtikel controller;
         controller.StartArtikelen(false);
-    });
-    const qint64 articlesFirst = g_firstRound;
-    const qint64 customers = best(3, [] {
+    }, &articlesFirst);
+    const qint64 customers = bestOf(3, [] {
         clsControllerKlant controller;
         controller.StartKlanten(false);
-    });
-    const qint64 customersFirst = g_firstRound;
+    }, &customersFirst);
     // The load alone, for the share of the fill.
-    const qint64 articleLoad = best(3, [] { clsObjArtikel().OphalenLijst(clsControllerArtikel::ListFilter()); });
-    const qint64 customerLoad = best(3, [] { clsObjKlant().OphalenLijst(clsControllerKlant::ListFilter()); });
-    const qint64 bareFill = best(3, [] {
+    const qint64 articleLoad = bestOf(3, [] { clsObjArtikel().OphalenLijst(clsControllerArtikel::ListFilter()); });
+    const qint64 customerLoad = bestOf(3, [] { clsObjKlant().OphalenLijst(clsControllerKlant::ListFilter()); });
+    const qint64 bareFill = bestOf(3, [] {
         FlexGrid grid;
         grid.setCols(5);
         grid.setRedraw(false);
@@ -100,7 +83,7 @@ int main(int argc, char* argv[])
     frmArtikel* window = controller.Window();
     FlexGrid* grid = window->fgrArtikelen();
     const QString last = grid->TextMatrix(grid->Rows() - 1, 1);
-    const qint64 find = best(5, [&] {
+    const qint64 find = bestOf(5, [&] {
         window->search()->txtZoek()->setText(QStringLiteral("x")); // a new text starts from the top
         window->search()->tmrZoek()->timeout({});
         window->search()->txtZoek()->setText(last);

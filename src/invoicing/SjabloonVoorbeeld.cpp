@@ -1,12 +1,12 @@
 #include "invoicing/SjabloonVoorbeeld.h"
 
+#include "invoicing/FactuurSjabloon.h"
+#include "invoicing/InvoiceLayoutChoice.h"
+#include "invoicing/clsObjSjabloon.h"
+
 void ToonSjabloonVoorbeeld(const QString& factuurId, int sjabloon)
 {
-    // To be filled by the invoice documents: the layout of position sjabloon
-    // (0 FactuurSjabloon4, 1 FactuurSjabloon1, 2 FactuurSjabloon5,
-    // 3 FactuurSjabloon6, 4 FactuurSjabloon2, 5 FactuurSjabloon3,
-    // 6 FactuurSjabloon7) opened with clsObjSjabloon::OpenSjabloon on the id
-    // list factuurId.
-    Q_UNUSED(factuurId);
-    Q_UNUSED(sjabloon);
+    // No layout chosen (position -1): nothing to show.
+    if (std::shared_ptr<FactuurSjabloon> layout = InvoiceLayoutChoice::make(qint16(sjabloon)))
+        clsObjSjabloon().OpenSjabloon(factuurId, layout, false);
 }

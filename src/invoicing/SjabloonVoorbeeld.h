@@ -4,6 +4,6 @@
 
 // The layout preview of the settings window: shows the stored invoice
 // factuurId in the invoice layout at position sjabloon (0 to 6) of the
-// settings' layout list, through the invoice documents. Until the invoice
-// documents are part of the program this shows nothing.
+// settings' layout list, through the invoice documents (which show their
+// own messages). Any other position shows nothing.
 void ToonSjabloonVoorbeeld(const QString& factuurId, int sjabloon);

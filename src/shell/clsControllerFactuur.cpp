@@ -2,6 +2,7 @@
 
 #include "catalogue/clsControllerArtikel.h"
 #include "catalogue/clsControllerKlant.h"
+#include "invoicing/clsControllerFacturen.h"
 #include "invoicing/clsContrInstellingen.h"
 #include "platform/AppError.h"
 #include "ui/clsHelp.h"
@@ -25,6 +26,11 @@ clsControllerKlant* clsControllerFactuur::KlantController() const
     return mobjKlantEvent.get();
 }
 
+clsControllerFacturen* clsControllerFactuur::FacturenController() const
+{
+    return mobjFactuurEvent.get();
+}
+
 clsContrInstellingen* clsControllerFactuur::InstellingenController() const
 {
     return mobjInstellingenEvent.get();
@@ -39,7 +45,9 @@ void clsControllerFactuur::StartArtikelen()
 
 void clsControllerFactuur::StartFacturen()
 {
-    // The invoice list: clsControllerFacturen::StartFacturen().
+    mobjFactuurEvent
+        .obtain(this, &clsControllerFacturen::SluitFactuur, &clsControllerFactuur::mobjFactuurEvent_SluitFactuur)
+        .StartFacturen();
 }
 
 void clsControllerFactuur::StartInstellingen()

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class clsControllerArtikel;
+class clsControllerFacturen;
 class clsControllerKlant;
 class clsContrInstellingen;
 
@@ -23,6 +24,7 @@ public:
     // The area controllers held now (nullptr when the area is closed).
     clsControllerArtikel* ArtikelController() const;
     clsControllerKlant* KlantController() const;
+    clsControllerFacturen* FacturenController() const;
     clsContrInstellingen* InstellingenController() const;
 
 public slots:
@@ -46,10 +48,9 @@ public slots:
 
 private:
     // One slot per area; a Start operation obtains the area's controller from
-    // its slot (with its closing signal and handler) and starts it. The invoice
-    // slot stays empty until its controller exists.
+    // its slot (with its closing signal and handler) and starts it.
     AreaControllerSlot<clsControllerArtikel> mobjArtikelEvent;
     AreaControllerSlot<clsControllerKlant> mobjKlantEvent;
-    AreaControllerSlot<QObject> mobjFactuurEvent;      // clsControllerFacturen
+    AreaControllerSlot<clsControllerFacturen> mobjFactuurEvent;
     AreaControllerSlot<clsContrInstellingen> mobjInstellingenEvent;
 };

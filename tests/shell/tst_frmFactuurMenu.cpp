@@ -349,9 +349,9 @@ private slots:
         FakeSoundService sound;
         QPointer<frmFactuur> window = startedWindow<frmFactuur>();
         QVERIFY(window);
-        for (const char* tool : {"tlFacturerenArtikelen", "tBackup", "tRestore", "tlExpKlanten", "tImportOnderM"})
+        for (const char* tool : {"tBackup", "tRestore", "tlExpKlanten", "tImportOnderM"})
             window->tool(QString::fromLatin1(tool))->trigger();
-        QCOMPARE(sound.clicks, 5);
+        QCOMPARE(sound.clicks, 4);
         QVERIFY(messages.calls.isEmpty());
         QVERIFY(window->mdiArea()->subWindowList().isEmpty());
         QVERIFY(window->isVisible());
@@ -366,11 +366,11 @@ private slots:
         FakeSoundService sound;
         QPointer<frmFactuur> window = startedWindow<frmFactuur>();
         QVERIFY(window);
-        for (const char* tool : {"tlArtikelen", "tlKlanten", "tlArtikelen"})
+        for (const char* tool : {"tlArtikelen", "tlKlanten", "tlFacturerenArtikelen", "tlArtikelen", "tlFacturerenArtikelen"})
             window->tool(QString::fromLatin1(tool))->trigger();
         QStringList names;
         for (QMdiSubWindow* sub : window->mdiArea()->subWindowList()) names << sub->widget()->objectName();
-        QCOMPARE(names, (QStringList{"frmArtikel", "frmKlant"}));
+        QCOMPARE(names, (QStringList{"frmArtikel", "frmKlant", "frmFacturen"}));
         QVERIFY(messages.calls.isEmpty());
 
         QPointer<QMdiSubWindow> first = window->mdiArea()->subWindowList().first();
@@ -379,7 +379,7 @@ private slots:
         QVERIFY(!first);
         QVERIFY(!window->controller()->ArtikelController());
         window->tool(QStringLiteral("tlArtikelen"))->trigger();
-        QCOMPARE(window->mdiArea()->subWindowList().size(), 2);
+        QCOMPARE(window->mdiArea()->subWindowList().size(), 3);
         QVERIFY(window->controller()->ArtikelController());
     }
 

@@ -1,0 +1,106 @@
+#include "invoicing/FactuurSjabloon.h"
+
+#include "invoicing/clsContrInstellingen.h"
+#include "platform/MessageService.h"
+#include "shell/modGlobalRapport.h"
+
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+
+FactuurSjabloon::FactuurSjabloon(const Shape& shape)
+    : m_plain(shape.font)
+    , m_bold(shape.font)
+{
+    m_bold.bold = true;
+    setCaption(QStringLiteral("Factuur"));
+    setReportWidth(shape.reportWidth);
+    setMargins(shape.leftMargin, shape.rightMargin, shape.topMargin, shape.bottomMargin);
+    setDefaultFont(shape.font);
+    setDataMember(QStringLiteral("cmdFactuur"));
+
+    using enum ReportSection::Kind;
+    // clang-format off
+    addSections({
+        // kind        name        height              member                  new page per invoice
+        {ReportHeader, "Section4",  0},
+        {PageHeader,   "Section2",  0},
+        {GroupHeader,  "Section6",  shape.headHeight,   "cmdFactuur",           shape.newPagePerInvoice},
+        {GroupHeader,  "Section10", 0},
+        {Detail,       "Section1",  shape.detailHeight, "cmdArtikelPerFactuur"},
+        {GroupFooter,  "Section11", 0},
+        {GroupFooter,  "Section7",  shape.footHeight},
+        {PageFooter,   "Section3",  0},
+        {ReportFooter, "Section5",  0},
+    });
+    // clang-format on
+}
+
+FactuurSjabloon::~FactuurSjabloon() = default;
+
+void FactuurSjabloon::onStart()
+{
+    DataReport_Initialize();
+}
+
+void FactuurSjabloon::DataReport_Initialize()
+{
+    clsContrInstellingen instellingen;
+    instellingen.Ophalen();
+    const clsObjInstellingen& settings = instellingen.requiredInstellingen();
+    // 50 twips per unit of the stored value.
+    setTopMargin(settings.MargeFactuurBoven() * 50);
+    setBottomMargin(settings.MargeFactuurOnder() * 50);
+    modGlobal::ZetRapportLettertype(*this);
+}
+
+QString FactuurSjabloon::logoErrorAdvice() const
+{
+    return QStringLiteral("Stel a.u.b. een ander logo in.");
+}
+
+ReportControl* FactuurSjabloon::GeefControl(const QString& strControlNaam)
+{
+    return findControl(strControlNaam);
+}
+
+void FactuurSjabloon::SetVrijeTekst(const QString& strTekst)
+{
+    ReportControl* label = GeefControl(QStringLiteral("lblVrijeTekst"));
+    requireObject(label, "FactuurSjabloon.SetVrijeTekst")->Caption = strTekst;
+}
+
+QSize FactuurSjabloon::himetricSize(const QImage& picture)
+{
+    // A picture file keeps its density in whole dots per metre; the density
+    // meant is a whole number of dots per inch (96 is stored as 3780).
+    const auto dpi = [](int dotsPerMeter) { return dotsPerMeter > 0 ? std::max(1.0, std::round(dotsPerMeter * 0.0254)) : 96.0; };
+    return QSize(int(std::lround(picture.width() * 2540.0 / dpi(picture.dotsPerMeterX()))),
+                 int(std::lround(picture.height() * 2540.0 / dpi(picture.dotsPerMeterY()))));
+}
+
+bool FactuurSjabloon::needsZoom(const QSize& himetric, const QSize& boxTwips)
+{
+    return himetric.width() > boxTwips.width() || himetric.height() > boxTwips.height();
+}
+
+void FactuurSjabloon::SetLogo(const QString& strPad)
+{
+    ReportControl* logo = nullptr;
+    try {
+        logo = GeefControl(QStringLiteral("imgLogo"));
+        requireObject(logo, "FactuurSjabloon.SetLogo");
+        if (strPad.isEmpty()) return;
+        QImageReader reader(strPad);
+        const QImage picture = reader.read();
+        if (picture.isNull())
+            throw AppError(AppError::FileNotFound, QStringLiteral("FactuurSjabloon.SetLogo"), reader.errorString());
+        logo->Picture = picture;
+        if (needsZoom(himetricSize(picture), logo->rect.size())) logo->SizeMode = ReportControl::Zoom;
+    } catch (const std::exception&) {
+        msgBox(QStringLiteral("Fout tijdens het laden van het logo.\r\n") + logoErrorAdvice(), MessageService::Information,
+               QStringLiteral("Logo weergeven"));
+        if (logo) logo->Picture = QImage();
+    }
+}
