@@ -1,0 +1,221 @@
+#include "shell/CsvValue.h"
+
+#include "data/RecordSet.h"
+#include "platform/AppError.h"
+#include "platform/Currency.h"
+#include "platform/Regional.h"
+#include "platform/ReportFormat.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace CsvValue {
+
+namespace {
+
+const QString kStoredDate = QStringLiteral("yyyy-MM-dd");
+const QString kStoredTime = QStringLiteral("HH:mm:ss");
+
+QString dateText(const QVariant& stored)
+{
+    const QString text = stored.toString();
+    const QDate date = QDate::fromString(text.left(10), kStoredDate);
+    if (!date.isValid()) return text;
+    const QTime time = text.size() > 10 ? QTime::fromString(text.mid(11), kStoredTime) : QTime(0, 0);
+    QString written = Regional::shortDate(date);
+    if (time.isValid() && time != QTime(0, 0)) written += u' ' + time.toString(kStoredTime);
+    return written;
+}
+
+// One decimal sign ("," or "."), no grouping, an exponent only where allowed.
+// Gives the text with the regional decimal sign, for the regional reading.
+bool plainNumber(const QString& field, bool allowExponent, QString& regional)
+{
+    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    static const QRegularExpression withExponent(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
+    const QString text = field.trimmed();
+    if (!(allowExponent ? withExponent : plain).match(text).hasMatch()) return false;
+    regional = text;
+    const qsizetype separator = regional.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+    if (separator >= 0) regional.replace(separator, 1, QLocale().decimalPoint());
+    return true;
+}
+
+bool wholeNumber(const QString& field, qint64 low, qint64 high, QVariant& stored, QString& reason)
+{
+    QString regional;
+    if (!plainNumber(field, false, regional)) {
+        reason = QStringLiteral("geen geheel getal");
+        return false;
+    }
+    // Decimals are allowed only as zeros ("12,00").
+    const QString text = field.trimmed();
+    const qsizetype separator = text.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+    const QString fraction = separator < 0 ? QString() : text.mid(separator + 1);
+    if (fraction.contains(QRegularExpression(QStringLiteral("[1-9]")))) {
+        reason = QStringLiteral("geen geheel getal");
+        return false;
+    }
+    QString digits = separator < 0 ? text : text.left(separator);
+    const bool negative = digits.startsWith(u'-');
+    if (negative || digits.startsWith(u'+')) digits.remove(0, 1);
+    while (digits.size() > 1 && digits.startsWith(u'0')) digits.remove(0, 1);
+    const bool tooLong = digits.size() > 12;
+    const qint64 value = tooLong ? 0 : (negative ? -digits.toLongLong() : digits.toLongLong());
+    if (tooLong || value < low || value > high) {
+        reason = QStringLiteral("getal buiten het bereik %1 tot %2").arg(low).arg(high);
+        return false;
+    }
+    stored = QVariant(qlonglong(value));
+    return true;
+}
+
+bool money(const QString& field, QVariant& stored, QString& reason)
+{
+    QString regional;
+    if (!plainNumber(field, false, regional)) {
+        reason = QStringLiteral("geen bedrag");
+        return false;
+    }
+    try {
+        stored = QVariant(qlonglong(Regional::toCurrency(regional).raw()));
+    } catch (const AppError&) {
+        reason = QStringLiteral("bedrag te groot");
+        return false;
+    }
+    return true;
+}
+
+bool number(const QString& field, bool single, QVariant& stored, QString& reason)
+{
+    QString regional;
+    if (!plainNumber(field, true, regional)) {
+        reason = QStringLiteral("geen getal");
+        return false;
+    }
+    double value = 0;
+    try {
+        value = Regional::toDouble(regional);
+    } catch (const AppError&) {
+        reason = QStringLiteral("getal te groot");
+        return false;
+    }
+    if (!std::isfinite(value) || (single && std::fabs(value) > double(std::numeric_limits<float>::max()))) {
+        reason = QStringLiteral("getal te groot");
+        return false;
+    }
+    stored = QVariant(value);
+    return true;
+}
+
+bool yesNo(const QString& field, QVariant& stored, QString& reason)
+{
+    const QString word = field.trimmed();
+    for (const char* yes : {"Waar", "True", "1"}) {
+        if (word.compare(QLatin1String(yes), Qt::CaseInsensitive) == 0) {
+            stored = QVariant(qlonglong(1));
+            return true;
+        }
+    }
+    for (const char* no : {"Onwaar", "False", "0"}) {
+        if (word.compare(QLatin1String(no), Qt::CaseInsensitive) == 0) {
+            stored = QVariant(qlonglong(0));
+            return true;
+        }
+    }
+    reason = QStringLiteral("geen Ja/Nee-waarde (Waar, Onwaar, True, False, 1 of 0)");
+    return false;
+}
+
+QDate readDate(const QString& text)
+{
+    const QLocale locale;
+    QDate date = locale.toDate(text, QLocale::ShortFormat);
+    if (!date.isValid()) date = QDate::fromString(text, kStoredDate);
+    if (!date.isValid()) {
+        // The regional order with one or two digits for day and month.
+        QString loose = locale.dateFormat(QLocale::ShortFormat);
+        loose.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
+        date = QDate::fromString(text, loose);
+    }
+    return date;
+}
+
+bool dateValue(const QString& field, QVariant& stored, QString& reason)
+{
+    const QString text = field.trimmed();
+    const qsizetype blank = text.indexOf(u' ');
+    const QDate date = readDate(blank < 0 ? text : text.left(blank));
+    QTime time(0, 0);
+    if (blank >= 0) {
+        const QString clock = text.mid(blank + 1).trimmed();
+        time = QTime::fromString(clock, QStringLiteral("H:mm:ss"));
+        if (!time.isValid()) time = QTime::fromString(clock, QStringLiteral("H:mm"));
+    }
+    if (!date.isValid() || !time.isValid() || date.year() < 100 || date.year() > 9999) {
+        reason = QStringLiteral("geen geldige datum (van 1-1-100 tot 31-12-9999)");
+        return false;
+    }
+    stored = QVariant(date.toString(kStoredDate) + u' ' + time.toString(kStoredTime));
+    return true;
+}
+
+qsizetype characterCount(const QString& text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!text.at(i).isLowSurrogate() || i == 0 || !text.at(i - 1).isHighSurrogate()) ++count;
+    return count;
+}
+
+} // namespace
+
+QString toText(ColumnKind kind, const QVariant& stored)
+{
+    if (!stored.isValid() || stored.isNull()) return QString();
+    switch (kind) {
+    case ColumnKind::Money: {
+        // Stored as units of 1/10,000; a decimal number (from elsewhere) is the amount itself.
+        const Currency amount = stored.typeId() == QMetaType::Double ? Currency::fromDouble(stored.toDouble())
+                                                                      : Currency::fromRaw(stored.toLongLong());
+        return ReportFormat::format(QVariant::fromValue(amount), ReportFormat::General);
+    }
+    case ColumnKind::YesNo: return ReportFormat::format(QVariant(stored.toLongLong() != 0), ReportFormat::General);
+    case ColumnKind::Date: return dateText(stored);
+    case ColumnKind::Double:
+    case ColumnKind::Single:
+    case ColumnKind::SmallInt:
+    case ColumnKind::Integer: return ReportFormat::format(stored, ReportFormat::General);
+    case ColumnKind::Text:
+    case ColumnKind::Other: break;
+    }
+    return stored.toString();
+}
+
+bool fromText(const TableColumn& column, const QString& field, QVariant& stored, QString& reason)
+{
+    switch (column.kind) {
+    case ColumnKind::Text:
+        if (column.maxLength > 0 && characterCount(field) > column.maxLength) {
+            reason = QStringLiteral("tekst langer dan %1 tekens").arg(column.maxLength);
+            return false;
+        }
+        stored = QVariant(field);
+        return true;
+    case ColumnKind::SmallInt: return wholeNumber(field, -32768, 32767, stored, reason);
+    case ColumnKind::Integer: return wholeNumber(field, -2147483648LL, 2147483647LL, stored, reason);
+    case ColumnKind::Money: return money(field, stored, reason);
+    case ColumnKind::YesNo: return yesNo(field, stored, reason);
+    case ColumnKind::Date: return dateValue(field, stored, reason);
+    case ColumnKind::Double: return number(field, false, stored, reason);
+    case ColumnKind::Single: return number(field, true, stored, reason);
+    case ColumnKind::Other: break;
+    }
+    stored = QVariant(field);
+    return true;
+}
+
+} // namespace CsvValue

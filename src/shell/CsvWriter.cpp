@@ -1,0 +1,40 @@
+#include "shell/CsvWriter.h"
+
+namespace CsvWriter {
+
+namespace {
+bool needsQuotes(QStringView value)
+{
+    for (const QChar c : value) {
+        if (c == u';' || c == u'"' || c == u'\r' || c == u'\n') return true;
+    }
+    return false;
+}
+} // namespace
+
+QString field(QStringView value)
+{
+    if (!needsQuotes(value)) return value.toString();
+    QString quoted;
+    quoted.reserve(value.size() + 2);
+    quoted += u'"';
+    for (const QChar c : value) {
+        if (c == u'"') quoted += u'"';
+        quoted += c;
+    }
+    quoted += u'"';
+    return quoted;
+}
+
+void appendLine(QString& out, const QStringList& fields)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += u';';
+        const QString& value = fields.at(i);
+        if (needsQuotes(value)) out += field(value);
+        else out += value;
+    }
+    out += QStringLiteral("\r\n");
+}
+
+} // namespace CsvWriter

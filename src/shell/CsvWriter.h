@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Writes records of a ";"-separated text, each line ended by CR LF. A field
+// that holds ";", a double quote, CR or LF is written between double quotes
+// with its inner quotes doubled, so it reads back as it was; any other field
+// is written as it stands.
+namespace CsvWriter {
+
+// The field as it is written.
+QString field(QStringView value);
+// Appends the fields as one line, with its CR LF.
+void appendLine(QString& out, const QStringList& fields);
+
+} // namespace CsvWriter

@@ -1,0 +1,156 @@
+#include "shell/DatabaseBackup.h"
+
+#include "data/Connection.h"
+#include "data/TableColumns.h"
+#include "data/clsObjAppInstellingen.h"
+#include "platform/AppError.h"
+#include "platform/FileSync.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUuid>
+
+namespace DatabaseBackup {
+
+namespace {
+
+const QStringList kTables{QStringLiteral("artikel"), QStringLiteral("klant"),   QStringLiteral("btw"),
+                          QStringLiteral("instellingen"), QStringLiteral("factuur"), QStringLiteral("artikelperfactuur")};
+
+AppError backupError(const QString& description)
+{
+    return AppError(75, QStringLiteral("DatabaseBackup"), description);
+}
+
+// A name that no file has yet, hidden beside the path.
+QString freshNameBeside(const QString& path, const QString& tag)
+{
+    const QFileInfo info(path);
+    return info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QLatin1Char('.') + tag + QLatin1Char('-')
+                                       + QUuid::createUuid().toString(QUuid::Id128));
+}
+
+bool soundDatabase(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next()
+        || query.value(0).toString() != QLatin1String("ok") || query.next())
+        return false;
+    if (!query.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) IN "
+                                      "(?, ?, ?, ?, ?, ?)")))
+        return false;
+    for (const QString& table : kTables) query.addBindValue(table);
+    if (!query.exec() || !query.next() || query.value(0).toInt() != kTables.size()) return false;
+    // Without its settings row the program cannot start.
+    return query.exec(QStringLiteral("SELECT count(*) FROM Instellingen")) && query.next() && query.value(0).toInt() > 0;
+}
+
+// The schema upgrade of the start-up has run on the open database.
+void requireUpgraded()
+{
+    auto hasColumn = [](const QString& table, const QString& name) {
+        for (const TableColumn& column : tableColumns(table))
+            if (column.name.compare(name, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    if (!hasColumn(QStringLiteral("Artikel"), QStringLiteral("GeenVoorraad"))
+        || !hasColumn(QStringLiteral("Instellingen"), QStringLiteral("NoSound")))
+        throw backupError(QStringLiteral("De backup kan niet worden bijgewerkt naar deze versie van het programma."));
+}
+
+} // namespace
+
+QString backupFileName(const QString& folder, const QDate& day)
+{
+    QString base = folder;
+    if (base.endsWith(u'/')) base.chop(1);
+    return base + u'/' + day.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("db.bu1");
+}
+
+bool isProgramDatabase(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) return false;
+    const QString name = QStringLiteral("check-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool sound = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
+        if (db.open()) sound = soundDatabase(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return sound;
+}
+
+void writeBackup(const QString& target)
+{
+    Connection& connection = gobjConnectie();
+    if (!connection.isOpen()) connection.open(databasePath());
+    const QString copy = freshNameBeside(target, QStringLiteral("tmp"));
+    try {
+        connection.exec(QStringLiteral("VACUUM INTO ?"), {copy}).finish();
+        if (!FileSync::syncFile(copy)) throw backupError(QStringLiteral("De kopie kan niet naar de schijf worden geschreven."));
+        if (!isProgramDatabase(copy)) throw backupError(QStringLiteral("De kopie is niet in orde."));
+        if (!FileSync::replaceFile(copy, target))
+            throw backupError(QStringLiteral("De kopie kan niet worden hernoemd tot ") + target);
+        FileSync::syncFolderOf(target);
+    } catch (...) {
+        QFile::remove(copy);
+        throw;
+    }
+}
+
+void restoreBackup(const QString& backup)
+{
+    const QString database = databasePath();
+    const QString incoming = freshNameBeside(database, QStringLiteral("herstel"));
+    const QString previous = freshNameBeside(database, QStringLiteral("vorige"));
+    Connection& connection = gobjConnectie();
+    connection.close();
+    bool swapped = false;
+    try {
+        // A journal beside db.daa would be played back into the restored file.
+        if (QFile::exists(database + QStringLiteral("-journal")) || QFile::exists(database + QStringLiteral("-wal")))
+            throw backupError(QStringLiteral("Het databasebestand is nog in gebruik."));
+        if (!QFile::copy(backup, incoming)) throw backupError(QStringLiteral("De backup kan niet worden gekopieerd."));
+        QFile::setPermissions(incoming, QFile::permissions(incoming) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!FileSync::syncFile(incoming) || !isProgramDatabase(incoming))
+            throw backupError(QStringLiteral("De kopie van de backup is niet in orde."));
+        // The old file keeps a name of its own until the new one has opened;
+        // where the file system has no second names, it is moved aside.
+        if (!FileSync::linkFile(database, previous) && !FileSync::replaceFile(database, previous))
+            throw backupError(QStringLiteral("Het databasebestand kan niet worden vervangen."));
+        swapped = true;
+        if (!FileSync::replaceFile(incoming, database))
+            throw backupError(QStringLiteral("Het databasebestand kan niet worden vervangen."));
+        FileSync::syncFolderOf(database);
+        connection.open(database);
+        clsObjAppInstellingen().AanpassenDatabase();
+        requireUpgraded();
+    } catch (...) {
+        connection.close();
+        // A rename between two names of one file does nothing: the second
+        // name is then dropped. A failed rename keeps the old file aside.
+        if (swapped && FileSync::replaceFile(previous, database)) {
+            QFile::remove(previous);
+            FileSync::syncFolderOf(database);
+        }
+        QFile::remove(incoming);
+        try {
+            connection.open(database);
+        } catch (const AppError&) {
+            // The error that stopped the restore is the one to report.
+        }
+        throw;
+    }
+    QFile::remove(previous);
+    FileSync::syncFolderOf(database);
+}
+
+} // namespace DatabaseBackup
