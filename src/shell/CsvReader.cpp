@@ -38,7 +38,7 @@ bool CsvReader::next(Record& record)
         if (m_pos < size && m_text[m_pos] == kQuote) {
             const int startLine = m_line;
             ++m_pos;
-            QString value;
+            QString value = QStringLiteral(""); // empty but not null: a quoted field
             for (;;) {
                 if (m_pos >= size) throw Error(startLine, field, QStringLiteral("aanhalingsteken niet gesloten"));
                 const QChar c = m_text[m_pos];
@@ -70,7 +70,7 @@ bool CsvReader::next(Record& record)
         } else {
             qsizetype end = m_pos;
             while (end < size && m_text[end] != Separator && m_text[end] != kCr && m_text[end] != kLf) ++end;
-            record.fields.append(m_text.sliced(m_pos, end - m_pos).toString());
+            record.fields.append(end == m_pos ? QString() : m_text.sliced(m_pos, end - m_pos).toString());
             m_pos = end;
         }
         if (m_pos < size && m_text[m_pos] == Separator) {

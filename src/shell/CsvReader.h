@@ -10,7 +10,9 @@
 // a line end (CR LF, LF or CR). A field that starts with a double quote is
 // quoted: it runs to the next lone double quote, may hold ";" and line ends,
 // and writes a double quote as two; a double quote anywhere else in a field
-// is an ordinary character. Nothing is trimmed.
+// is an ordinary character. Nothing is trimmed. An empty field reads as a
+// null text, a quoted empty field ("") as an empty text that is not null, so
+// a reader can tell "nothing" from "an empty text" (CsvWriter writes them so).
 class CsvReader {
 public:
     struct Record {

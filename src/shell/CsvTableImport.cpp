@@ -98,6 +98,14 @@ bool CsvTableImport::store(int line, const QStringList& fields, bool keyed)
     for (int c = 1; c <= columnCount; ++c) {
         const int field = c - 1 + first;
         const TableColumn& column = m_columns.at(c);
+        // Nothing leaves the column at its default; a quoted "" is an empty
+        // text where the column holds text.
+        const bool emptyText = field < fields.size() && fields.at(field).isEmpty() && !fields.at(field).isNull()
+            && (column.kind == ColumnKind::Text || column.kind == ColumnKind::Other);
+        if (emptyText) {
+            m_values << QVariant(QString(fields.at(field)));
+            continue;
+        }
         if (field >= fields.size() || fields.at(field).isEmpty()) {
             if (column.hasPlainDefault) m_values << column.defaultValue;
             else leftOut << c;

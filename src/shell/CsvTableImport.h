@@ -16,8 +16,10 @@
 // the table's column names in table order (any letter case), it is a header:
 // it is passed over, and the first field of every record (a key) is dropped.
 // A record of fewer than two fields (an empty line, a line without ";") is
-// passed over. An empty field leaves its column at its default. Every other
-// field is converted by its column's declared kind and bound.
+// passed over. An empty field leaves its column at its default; a quoted
+// empty field ("", as the export writes an empty text) gives a text column an
+// empty text. Every other field is converted by its column's declared kind
+// and bound.
 //
 // All records are one transaction, an exception to the rule that a
 // transaction holds one row write: a file is stored whole or not at all, so

@@ -3,8 +3,9 @@
 namespace CsvWriter {
 
 namespace {
-bool needsQuotes(QStringView value)
+bool needsQuotes(const QString& value)
 {
+    if (value.isEmpty()) return !value.isNull();
     for (const QChar c : value) {
         if (c == u';' || c == u'"' || c == u'\r' || c == u'\n') return true;
     }
@@ -12,9 +13,9 @@ bool needsQuotes(QStringView value)
 }
 } // namespace
 
-QString field(QStringView value)
+QString field(const QString& value)
 {
-    if (!needsQuotes(value)) return value.toString();
+    if (!needsQuotes(value)) return value;
     QString quoted;
     quoted.reserve(value.size() + 2);
     quoted += u'"';

@@ -98,6 +98,23 @@ private slots:
         QCOMPARE(CsvWriter::field(value), written);
     }
 
+    // A Null is written as nothing and an empty text as "": each reads back as itself.
+    void nullAndEmptyTextStayApart()
+    {
+        QCOMPARE(CsvWriter::field(QString()), QString());
+        QCOMPARE(CsvWriter::field(QStringLiteral("")), QStringLiteral("\"\""));
+        QString text;
+        CsvWriter::appendLine(text, {QString(), QStringLiteral(""), QStringLiteral("x")});
+        QCOMPARE(text, QStringLiteral(";\"\";x\r\n"));
+        CsvReader reader(text);
+        CsvReader::Record record;
+        QVERIFY(reader.next(record));
+        QCOMPARE(record.fields.size(), 3);
+        QVERIFY(record.fields.at(0).isNull());
+        QVERIFY(record.fields.at(1).isEmpty());
+        QVERIFY(!record.fields.at(1).isNull());
+    }
+
     // Whatever the fields hold, a written line reads back as the same fields.
     void roundTrip_data()
     {
