@@ -8,6 +8,7 @@
 #include "shell/frmFactuur.h"
 #include "shell/modGlobal.h"
 #include "support/FakeBrowserService.h"
+#include "support/FakeFileDialogService.h"
 #include "support/FakeHelpViewerService.h"
 #include "support/FakeHttpService.h"
 #include "support/FakeMessageService.h"
@@ -306,17 +307,21 @@ private slots:
         QCOMPARE(viewer.starts, (QList<QStringList>{{"-showPage", "Introductie.htm", chm.fileName()}}));
     }
 
+    // The tools whose windows are still to come do nothing; the backup,
+    // restore and export tools end quietly when their dialog is cancelled.
     void areaToolsWithoutWindowsDoNothingYet()
     {
         TestDatabase db;
         FakeMessageService messages;
         FakeSoundService sound;
+        FakeFileDialogService dialogs; // every dialog cancelled
         QPointer<frmFactuur> window = startedWindow<frmFactuur>();
         QVERIFY(window);
         for (const char* tool : {"tlFacturerenArtikelen", "tlInstellingen", "tBackup", "tRestore", "tlExpKlanten",
-                                 "tImportOnderM", "tEtiket"})
+                                 "tEtiket"})
             window->tool(QString::fromLatin1(tool))->trigger();
-        QCOMPARE(sound.clicks, 7);
+        QCOMPARE(sound.clicks, 6);
+        QCOMPARE(dialogs.calls.size(), 3);
         QVERIFY(messages.calls.isEmpty());
         QVERIFY(window->mdiArea()->subWindowList().isEmpty());
         QVERIFY(window->isVisible());
