@@ -2,7 +2,7 @@
 // at a time and the bulk AddItems), sorting on one column and finding a text
 // in the last row, each beside a bare baseline of plain containers.
 #include "platform/FlexGrid.h"
-#include "shell/clsFlexgrid.h"
+#include "ui/clsFlexgrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

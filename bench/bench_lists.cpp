@@ -9,7 +9,7 @@
 #include "data/Connection.h"
 #include "platform/MemoryTuning.h"
 #include "platform/FlexGrid.h"
-#include "shell/ListSearch.h"
+#include "ui/ListSearch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,6 @@
 #include "platform/MemoryTuning.h"
-#include "shell/ProductPicture.h"
+#include "platform/MessageBoxService.h"
+#include "ui/ProductPicture.h"
 #include "shell/frmFactuur.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
     keepFreedMemoryForReuse();
     QApplication application(argc, argv);
+    MessageService::setReal(&messageBoxService());
     // The regional settings: the system's, or Dutch when the system has none.
     if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     else QLocale::setDefault(QLocale::system());

@@ -2,7 +2,8 @@
 
 #include "catalogue/frmArtikel.h"
 #include "catalogue/frmBewerkRegel.h"
-#include "data/clsFoutCodeVertaler.h"
+#include "platform/EntryGuard.h"
+#include "ui/RemoveAfterQuestion.h"
 #include "data/clsObjArtikelPerFactuur.h"
 #include "data/modDatabase.h"
 #include "invoicing/clsContrInstellingen.h"
@@ -128,18 +129,11 @@ void clsControllerArtikel::fill()
 void clsControllerArtikel::VerwijderArtikelen(const QList<qint32>& slngArtikelID)
 {
     catchAndShow([&] {
-        const QString question = slngArtikelID.size() == 1
-            ? QStringLiteral("Weet u zeker dat u het geselecteerde artikel/uur wilt verwijderen?")
-            : QStringLiteral("Weet u zeker dat u de geselecteerde artikelen/uren wilt verwijderen?");
-        if (msgBox(question, int(MessageService::YesNo) | int(MessageService::Question) | int(MessageService::DefaultButton2),
-                   QStringLiteral("Verwijderen module(n)"))
-            != MessageService::Yes)
-            return;
-        // Only Zichtbaar changes; the row keeps every other value.
-        for (qint32 key : slngArtikelID) {
-            modDatabase::Verbergen(clsObjArtikel::TableName(), clsObjArtikel::KeyColumn(), key);
-        }
-        reload();
+        if (hideAfterQuestion(slngArtikelID,
+                              QStringLiteral("Weet u zeker dat u het geselecteerde artikel/uur wilt verwijderen?"),
+                              QStringLiteral("Weet u zeker dat u de geselecteerde artikelen/uren wilt verwijderen?"),
+                              clsObjArtikel::TableName(), clsObjArtikel::KeyColumn()))
+            reload();
     });
 }
 

@@ -1,7 +1,8 @@
 #include "catalogue/clsControllerKlant.h"
 
 #include "catalogue/frmKlant.h"
-#include "data/clsFoutCodeVertaler.h"
+#include "platform/EntryGuard.h"
+#include "ui/RemoveAfterQuestion.h"
 #include "data/modDatabase.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
@@ -103,18 +104,10 @@ void clsControllerKlant::fill()
 void clsControllerKlant::VerwijderKlant(const QList<qint32>& slngKlantID)
 {
     catchAndShow([&] {
-        const QString question = slngKlantID.size() == 1
-            ? QStringLiteral("Weet u zeker dat u de geselecteerde klant wilt verwijderen?")
-            : QStringLiteral("Weet u zeker dat u de geselecteerde klanten wilt verwijderen?");
-        if (msgBox(question, int(MessageService::YesNo) | int(MessageService::Question) | int(MessageService::DefaultButton2),
-                   QStringLiteral("Verwijderen module(n)"))
-            != MessageService::Yes)
-            return;
-        // Only Zichtbaar changes; the row keeps every other value.
-        for (qint32 key : slngKlantID) {
-            modDatabase::Verbergen(clsObjKlant::TableName(), clsObjKlant::KeyColumn(), key);
-        }
-        reload();
+        if (hideAfterQuestion(slngKlantID, QStringLiteral("Weet u zeker dat u de geselecteerde klant wilt verwijderen?"),
+                              QStringLiteral("Weet u zeker dat u de geselecteerde klanten wilt verwijderen?"),
+                              clsObjKlant::TableName(), clsObjKlant::KeyColumn()))
+            reload();
     });
 }
 

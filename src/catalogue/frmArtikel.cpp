@@ -5,8 +5,8 @@
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
-#include "shell/FieldCheck.h"
-#include "shell/TypedInputFilter.h"
+#include "ui/FieldCheck.h"
+#include "ui/TypedInputFilter.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,11 +23,11 @@ constexpr int kNummerWidth = 1300, kEenheidWidth = 1900, kPrijsWidth = 1100, kBt
 } // namespace
 
 frmArtikel::frmArtikel(QWidget* parent)
-    : ListWindow(QStringLiteral("imgArtikelLogo"), QStringLiteral("fgrArtikelen"),
-                 Texts{kNoArticle, QStringLiteral("Artikel"),
+    : ListWindow(Shape{QStringLiteral("imgArtikelLogo"), QStringLiteral("fgrArtikelen"),
+                       Texts{kNoArticle, QStringLiteral("Artikel"),
                        QStringLiteral("Er is geen artikel geselecteerd om te bewerken."), QStringLiteral("Artikel bewerken"),
                        QStringLiteral("Er is geen artikel geselecteerd om te verwijderen."),
-                       QStringLiteral("Artikel verwijderen")},
+                       QStringLiteral("Artikel verwijderen")}},
                  parent)
 {
     setObjectName(QStringLiteral("frmArtikel"));

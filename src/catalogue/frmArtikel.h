@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ListWindow.h"
+#include "ui/ListWindow.h"
 
 #include <QPointer>
 

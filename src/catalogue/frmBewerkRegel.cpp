@@ -2,10 +2,10 @@
 
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
-#include "shell/EntryPoint.h"
-#include "shell/EtchedLine.h"
-#include "shell/FieldCheck.h"
-#include "shell/TypedInputFilter.h"
+#include "platform/EntryGuard.h"
+#include "ui/WindowStyle.h"
+#include "ui/FieldCheck.h"
+#include "ui/TypedInputFilter.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -26,10 +26,7 @@ frmBewerkRegel::frmBewerkRegel(QWidget* parent)
 
     lblTitel = new QLabel(QStringLiteral("Factuurregel bewerken"), this);
     lblTitel->setObjectName(QStringLiteral("lblTitel"));
-    QFont title(QStringLiteral("Arial"));
-    title.setPointSizeF(9.75);
-    title.setBold(true);
-    lblTitel->setFont(title);
+    lblTitel->setFont(WindowStyle::titleFont());
 
     auto makeBox = [this](const QString& name) {
         auto* box = new QLineEdit(this);
@@ -71,9 +68,9 @@ frmBewerkRegel::frmBewerkRegel(QWidget* parent)
     buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblTitel);
-    layout->addWidget(etchedLine(this, QStringLiteral("ln1")));
+    layout->addWidget(WindowStyle::rule(this, QStringLiteral("ln1")));
     layout->addLayout(fields);
-    layout->addWidget(etchedLine(this, QStringLiteral("Line1")));
+    layout->addWidget(WindowStyle::rule(this, QStringLiteral("Line1")));
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -16,11 +16,11 @@ constexpr int kPostcodeWidth = 900, kTelefoonWidth = 1200, kBtwWidth = 750, kScr
 } // namespace
 
 frmKlant::frmKlant(QWidget* parent)
-    : ListWindow(QStringLiteral("imgKlantLogo"), QStringLiteral("fgrKlanten"),
-                 Texts{QStringLiteral("Er is geen klant geselecteerd."), QStringLiteral("Klant"),
+    : ListWindow(Shape{QStringLiteral("imgKlantLogo"), QStringLiteral("fgrKlanten"),
+                       Texts{QStringLiteral("Er is geen klant geselecteerd."), QStringLiteral("Klant"),
                        QStringLiteral("Er is geen klant geselecteerd om te bewerken."), QStringLiteral("Klant bewerken"),
                        QStringLiteral("Er is geen klant geselecteerd om te verwijderen."),
-                       QStringLiteral("Klant verwijderen")},
+                       QStringLiteral("Klant verwijderen")}},
                  parent)
 {
     setObjectName(QStringLiteral("frmKlant"));

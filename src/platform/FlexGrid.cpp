@@ -1,9 +1,11 @@
 #include "platform/FlexGrid.h"
 
 #include "platform/AppError.h"
+#include "platform/EntryGuard.h"
 #include "platform/MessageService.h"
 #include "platform/Product.h"
 #include "platform/Regional.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -19,11 +21,6 @@
 namespace {
 
 const QString kSource = QStringLiteral("FlexGrid");
-
-int twipsToPixels(int twips)
-{
-    return static_cast<int>(std::nearbyint(twips / double(FlexGrid::TwipsPerPixel)));
-}
 
 // A cell's sort key: a number when the regional reading accepts the text,
 // otherwise the case-folded text.
@@ -88,105 +85,7 @@ bool containsLowered(QStringView haystack, QStringView needle)
     return false;
 }
 
-// Runs a listener of the grid's events; an error never leaves the event handler.
-template <typename F>
-void guarded(F&& body)
-{
-    try {
-        body();
-    } catch (const std::exception& error) {
-        msgBox(QString::fromUtf8(error.what()), MessageService::Exclamation, Product::title());
-    }
-}
-
 } // namespace
-
-// ---------------------------------------------------------------- model
-
-FlexGridModel::FlexGridModel(FlexGrid& grid) : QAbstractTableModel(&grid), m_grid(grid) {}
-
-int FlexGridModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_publishedRows;
-}
-
-int FlexGridModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_publishedCols;
-}
-
-QVariant FlexGridModel::data(const QModelIndex& index, int role) const
-{
-    const int row = index.row() + 1;
-    const int col = index.column();
-    if (!index.isValid() || row >= m_grid.m_rows || col >= m_grid.m_cols) return {};
-    switch (role) {
-    case Qt::DisplayRole:
-        return m_grid.cell(row, col);
-    case Qt::TextAlignmentRole: {
-        int alignment = m_grid.m_colAlignment[std::size_t(col)];
-        if (alignment == FlexGrid::AlignGeneral)
-            alignment = Regional::isNumeric(m_grid.cell(row, col)) ? FlexGrid::AlignRightCenter : FlexGrid::AlignLeftCenter;
-        return QVariant::fromValue(FlexGrid::toQtAlignment(alignment));
-    }
-    case Qt::BackgroundRole:
-        if (m_grid.highlightShown() && m_grid.isSelected(row)) return m_grid.palette().brush(QPalette::Highlight);
-        return {};
-    case Qt::ForegroundRole:
-        if (m_grid.highlightShown() && m_grid.isSelected(row)) return m_grid.palette().brush(QPalette::HighlightedText);
-        return {};
-    default:
-        return {};
-    }
-}
-
-QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || section < 0 || section >= m_grid.m_cols) return {};
-    if (role == Qt::DisplayRole) return m_grid.cell(0, section);
-    if (role == Qt::TextAlignmentRole) {
-        const int alignment = m_grid.m_colAlignment[std::size_t(section)];
-        return QVariant::fromValue(
-            FlexGrid::toQtAlignment(alignment == FlexGrid::AlignGeneral ? FlexGrid::AlignLeftCenter : alignment));
-    }
-    return {};
-}
-
-Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const
-{
-    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
-}
-
-void FlexGridModel::publishAll()
-{
-    beginResetModel();
-    m_publishedRows = m_grid.m_rows - 1;
-    m_publishedCols = m_grid.m_cols;
-    endResetModel();
-}
-
-void FlexGridModel::publishAppendedRow()
-{
-    const int first = m_publishedRows;
-    const int last = m_grid.m_rows - 2;
-    if (last < first) return;
-    beginInsertRows({}, first, last);
-    m_publishedRows = last + 1;
-    endInsertRows();
-}
-
-void FlexGridModel::publishCell(int row, int col)
-{
-    if (row == 0) emit headerDataChanged(Qt::Horizontal, col, col);
-    else emit dataChanged(index(row - 1, col), index(row - 1, col));
-}
-
-void FlexGridModel::publishRows(int first, int last)
-{
-    first = std::max(first, 1);
-    if (last < first || m_publishedCols == 0) return;
-    emit dataChanged(index(first - 1, 0), index(last - 1, m_publishedCols - 1));
-}
 
 // ---------------------------------------------------------------- grid
 
@@ -225,7 +124,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridMo
     viewport()->setMouseTracking(true);
 
     m_model->publishAll();
-    for (int c = 0; c < m_cols; ++c) header->resizeSection(c, twipsToPixels(m_colWidth[std::size_t(c)]));
+    for (int c = 0; c < m_cols; ++c) header->resizeSection(c, Twips::toPixels(m_colWidth[std::size_t(c)]));
 }
 
 FlexGrid::~FlexGrid() = default;
@@ -358,7 +257,7 @@ void FlexGrid::setColWidth(int col, int twips)
     checkCol(col);
     if (twips < 0) throw AppError(InvalidValueError, kSource, QStringLiteral("Ongeldige waarde voor eigenschap"));
     m_colWidth[std::size_t(col)] = twips;
-    if (col < m_model->publishedCols()) horizontalHeader()->resizeSection(col, twipsToPixels(twips));
+    if (col < m_model->publishedCols()) horizontalHeader()->resizeSection(col, Twips::toPixels(twips));
 }
 
 int FlexGrid::ColAlignment(int col) const
@@ -379,12 +278,12 @@ void FlexGrid::setColAlignment(int col, int alignment)
 int FlexGrid::RowHeight(int row) const
 {
     checkRow(row);
-    return m_rowHeightPx * TwipsPerPixel;
+    return m_rowHeightPx * Twips::PerPixel;
 }
 
 int FlexGrid::Height() const
 {
-    return height() * TwipsPerPixel;
+    return height() * Twips::PerPixel;
 }
 
 Qt::Alignment FlexGrid::toQtAlignment(int alignment)
@@ -497,7 +396,7 @@ void FlexGrid::setRedraw(bool on)
     if (m_stale || m_model->publishedRows() != m_rows - 1 || m_model->publishedCols() != m_cols) {
         m_stale = false;
         m_model->publishAll();
-        for (int c = 0; c < m_cols; ++c) horizontalHeader()->resizeSection(c, twipsToPixels(m_colWidth[std::size_t(c)]));
+        for (int c = 0; c < m_cols; ++c) horizontalHeader()->resizeSection(c, Twips::toPixels(m_colWidth[std::size_t(c)]));
         m_topRow = std::clamp(m_topRow, 1, maxTopRow());
     }
     applyTopRow();
@@ -690,7 +589,7 @@ void FlexGrid::emitMouseUp(QMouseEvent* event, QWidget* source)
     const QPoint inGrid = source->mapTo(this, event->position().toPoint());
     const int button = toButton(event->button());
     const int shift = toShift(event->modifiers());
-    guarded([&] { emit MouseUp(button, shift, inGrid.x() * double(TwipsPerPixel), inGrid.y() * double(TwipsPerPixel)); });
+    catchAndShow([&] { emit MouseUp(button, shift, inGrid.x() * double(Twips::PerPixel), inGrid.y() * double(Twips::PerPixel)); });
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
@@ -704,7 +603,7 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     updateMouseCell(event->position().toPoint(), false);
-    guarded([&] { emit DblClick(); });
+    catchAndShow([&] { emit DblClick(); });
     event->accept();
 }
 
@@ -724,7 +623,7 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonDblClick:
         updateMouseCell(static_cast<QMouseEvent*>(event)->position().toPoint(), true);
-        guarded([&] { emit DblClick(); });
+        catchAndShow([&] { emit DblClick(); });
         return true;
     case QEvent::Wheel:
         event->accept();
@@ -769,71 +668,3 @@ void FlexGrid::focusOutEvent(QFocusEvent* event)
     if (m_highLight == HighLightWithFocus) viewport()->update();
 }
 
-// ---- page printing
-
-long FlexGrid::CanPrintPages()
-{
-    m_printRow = 1;
-    return CanPrintPagesAnswer;
-}
-
-long FlexGrid::PrintNextPage(const PageRecord& record)
-{
-    if (!record.painter) throw AppError::objectNotSet(kSource);
-    QPainter& painter = *record.painter;
-    const QRect area = record.rect;
-    const double dpiX = painter.device()->logicalDpiX();
-    const double dpiY = painter.device()->logicalDpiY();
-    auto toDeviceX = [&](int twips) { return static_cast<int>(std::nearbyint(twips * dpiX / 1440.0)); };
-    const int rowHeight = std::max(1, static_cast<int>(std::nearbyint(RowHeight(0) * dpiY / 1440.0)));
-    const int padding = toDeviceX(45);
-
-    painter.save();
-    QFont printFont = font();
-    if (printFont.pointSizeF() <= 0) printFont.setPointSizeF(8.25);
-    painter.setFont(printFont);
-    QPen gridPen(QColor(128, 128, 128));
-    gridPen.setWidth(std::max(1, toDeviceX(10)));
-
-    const int columns = record.columns > 0 ? std::min(record.columns, m_cols) : m_cols;
-    auto drawRow = [&](int row, int top) {
-        int x = area.left();
-        for (int c = 0; c < columns && x < area.right(); ++c) {
-            const int width = std::min(toDeviceX(m_colWidth[std::size_t(c)]), area.right() - x);
-            if (width <= 0) continue;
-            const QRect box(x, top, width, rowHeight);
-            if (row == 0) painter.fillRect(box, QColor(224, 224, 224));
-            painter.setPen(gridPen);
-            painter.drawRect(box);
-            int alignment = m_colAlignment[std::size_t(c)];
-            if (alignment == AlignGeneral)
-                alignment = row > 0 && Regional::isNumeric(cell(row, c)) ? AlignRightCenter : AlignLeftCenter;
-            painter.setPen(Qt::black);
-            painter.save();
-            painter.setClipRect(box);
-            painter.drawText(box.adjusted(padding, 0, -padding, 0), int(toQtAlignment(alignment)) | Qt::TextSingleLine,
-                             cell(row, c));
-            painter.restore();
-            x += width;
-        }
-    };
-
-    int top = area.top();
-    drawRow(0, top);
-    top += rowHeight;
-    int drawn = 0;
-    // At least one row per page, so a page too small for a row cannot loop forever.
-    while (m_printRow < m_rows && (top + rowHeight <= area.bottom() + 1 || drawn == 0)) {
-        drawRow(m_printRow, top);
-        top += rowHeight;
-        ++m_printRow;
-        ++drawn;
-    }
-    painter.restore();
-    return m_printRow < m_rows ? m_printRow : -1;
-}
-
-void FlexGrid::EndPagePrinting()
-{
-    m_printRow = 1;
-}

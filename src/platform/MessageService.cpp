@@ -1,54 +1,47 @@
 #include "platform/MessageService.h"
 
-#include <QApplication>
-#include <QMessageBox>
-
 #include "platform/Product.h"
+
+#include <QList>
+
+#include <cstdio>
 
 namespace {
 
-class RealMessageService final : public MessageService {
+// Without a window system: the text goes to standard error and the default
+// button answers, so a run without a display never waits for a click.
+class ConsoleMessageService final : public MessageService {
 public:
     int show(const QString& text, const QString& title, int buttons, int icon, int defaultButton) override
     {
-        QMessageBox box(QApplication::activeWindow());
-        box.setText(text);
-        box.setWindowTitle(title.isEmpty() ? defaultTitle() : title);
-        switch (icon) {
-        case Critical: box.setIcon(QMessageBox::Critical); break;
-        case Question: box.setIcon(QMessageBox::Question); break;
-        case Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case Information: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
-        }
-        QList<QMessageBox::StandardButton> order;
+        Q_UNUSED(icon);
+        const QString line = (title.isEmpty() ? defaultTitle() : title) + QStringLiteral(": ") + text + QLatin1Char('\n');
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        QList<int> order;
         switch (buttons) {
-        case OkCancel: order = {QMessageBox::Ok, QMessageBox::Cancel}; break;
-        case YesNoCancel: order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}; break;
-        case YesNo: order = {QMessageBox::Yes, QMessageBox::No}; break;
-        default: order = {QMessageBox::Ok}; break;
+        case OkCancel: order = {Ok, Cancel}; break;
+        case YesNoCancel: order = {Yes, No, Cancel}; break;
+        case YesNo: order = {Yes, No}; break;
+        default: order = {Ok}; break;
         }
-        for (auto b : order) box.addButton(b);
-        const int defaultIndex = defaultButton == DefaultButton3 ? 2 : defaultButton == DefaultButton2 ? 1 : 0;
-        if (defaultIndex < order.size()) box.setDefaultButton(order.at(defaultIndex));
-        if (order.contains(QMessageBox::Cancel)) box.setEscapeButton(QMessageBox::Cancel);
-        else if (order.contains(QMessageBox::No)) box.setEscapeButton(QMessageBox::No);
-        box.exec();
-        switch (box.standardButton(box.clickedButton())) {
-        case QMessageBox::Yes: return Yes;
-        case QMessageBox::No: return No;
-        case QMessageBox::Cancel: return Cancel;
-        default: return order.contains(QMessageBox::Ok) ? Ok : Cancel;
-        }
+        const int index = defaultButton == DefaultButton3 ? 2 : defaultButton == DefaultButton2 ? 1 : 0;
+        return order.value(index, order.first());
     }
 };
+
+MessageService* s_real = nullptr;
 
 } // namespace
 
 MessageService& MessageService::real()
 {
-    static RealMessageService service;
-    return service;
+    static ConsoleMessageService console;
+    return s_real ? *s_real : console;
+}
+
+void MessageService::setReal(MessageService* service)
+{
+    s_real = service;
 }
 
 QString MessageService::defaultTitle()

@@ -5,8 +5,10 @@
 #include <QString>
 
 // Message boxes and questions. The program asks through this interface so
-// that tests can install a fake that answers and records; the real one shows
-// a QMessageBox.
+// that tests can install a fake that answers and records. The real one is
+// the window system's message box once the program has set it (setReal);
+// before that, and in programs without windows, the text goes to standard
+// error and the default button answers.
 class MessageService : public InstallableService<MessageService> {
 public:
     enum Buttons { OkOnly = 0, OkCancel = 1, YesNoCancel = 3, YesNo = 4 };
@@ -21,6 +23,8 @@ public:
                      int defaultButton = DefaultButton1) = 0;
 
     static MessageService& real();
+    // Sets the real service (not owned); nullptr goes back to standard error.
+    static void setReal(MessageService* service);
     // The default title of a message box.
     static QString defaultTitle();
 };

@@ -10,10 +10,11 @@ inline QString title() { return QStringLiteral("LORVANTIS BRANTOVEL"); }
 inline QString caption() { return QStringLiteral("Lorvantis Brantovel"); }
 // The program's own name (the default title of a plain message box).
 inline QString name() { return QStringLiteral("Movrelta"); }
-inline QString version() { return QStringLiteral(MOVRELTA_VERSION); }
-inline int versionMajor() { return MOVRELTA_VERSION_MAJOR; }
-inline int versionMinor() { return MOVRELTA_VERSION_MINOR; }
-inline int versionRevision() { return MOVRELTA_VERSION_PATCH; }
-// The maker's web server (a build setting): the update answer and the download page.
-inline QString updateHost() { return QStringLiteral(MOVRELTA_UPDATE_HOST); }
+// The version and the update host are build settings (Product.cpp).
+QString version();
+int versionMajor();
+int versionMinor();
+int versionRevision();
+// The maker's web server: the update answer and the download page.
+QString updateHost();
 } // namespace Product

@@ -2,11 +2,13 @@
 
 #include "platform/AppError.h"
 #include "platform/CurrentPrinter.h"
+#include "platform/EntryGuard.h"
 #include "platform/MessageService.h"
 #include "platform/Product.h"
 #include "platform/Regional.h"
 #include "platform/ReportLayout.h"
 #include "platform/ReportPainter.h"
+#include "platform/Twips.h"
 #include "platform/PrintDialogService.h"
 
 #include <QComboBox>
@@ -21,7 +23,6 @@
 
 namespace {
 constexpr int PageGap = 12;          // pixels around the pages
-constexpr double TwipsPerPixel = 15.0;
 } // namespace
 
 // The pages of a preview, one under the other; only pages in view are painted.
@@ -51,7 +52,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         const QSize page = pagePixels();
-        const double scale = m_preview.zoom() / TwipsPerPixel;
+        const double scale = m_preview.zoom() / Twips::PerPixel;
         const auto& pages = m_preview.document().pages;
         for (int i = 0; i < pages.size(); ++i) {
             const QRect box(PageGap, PageGap + i * (page.height() + PageGap), page.width(), page.height());
@@ -71,7 +72,7 @@ private:
     QSize pagePixels() const
     {
         const QSize paper = m_preview.document().paper;
-        const double scale = m_preview.zoom() / TwipsPerPixel;
+        const double scale = m_preview.zoom() / Twips::PerPixel;
         return QSize(int(Regional::roundHalfEven(paper.width() * scale)), int(Regional::roundHalfEven(paper.height() * scale)));
     }
 
@@ -129,7 +130,7 @@ void ReportPreview::setZoom(double zoom)
 
 void ReportPreview::printReport()
 {
-    try {
+    catchAndShow([&] {
         // The dialog starts from the current printer; what the user changes
         // in it applies to this print only.
         QPrinter printer(QPrinter::HighResolution);
@@ -137,8 +138,5 @@ void ReportPreview::printReport()
         printer.setDocName(m_document.caption);
         if (!PrintDialogService::instance().exec(printer, this, 0)) return;
         ReportPainter::print(m_layout->paginate(ReportPainter::paperSize(printer)), printer);
-    } catch (const std::exception& error) {
-        // An AppError reads "number - description".
-        msgBox(QString::fromUtf8(error.what()), MessageService::Exclamation, Product::title());
-    }
+    });
 }

@@ -3,7 +3,7 @@
 #include "catalogue/clsControllerArtikel.h"
 #include "catalogue/clsControllerKlant.h"
 #include "platform/AppError.h"
-#include "shell/clsHelp.h"
+#include "ui/clsHelp.h"
 #include "shell/frmFactuur.h"
 #include "shell/modGlobal.h"
 
@@ -24,19 +24,10 @@ clsControllerKlant* clsControllerFactuur::KlantController() const
     return mobjKlantEvent.get();
 }
 
-// The four area starts. Each becomes:
-//   mobjXxxEvent.obtain(this, [](QObject* owner) { make the controller with owner as parent,
-//       connect its closing event to mobjXxxEvent_SluitXxx }).StartXxx(...);
 void clsControllerFactuur::StartArtikelen()
 {
     mobjArtikelEvent
-        .obtain(this,
-                [this](QObject* owner) {
-                    auto* controller = new clsControllerArtikel(owner);
-                    connect(controller, &clsControllerArtikel::SluitArtikel, this,
-                            &clsControllerFactuur::mobjArtikelEvent_SluitArtikel, Qt::DirectConnection);
-                    return controller;
-                })
+        .obtain(this, &clsControllerArtikel::SluitArtikel, &clsControllerFactuur::mobjArtikelEvent_SluitArtikel)
         .StartArtikelen(false);
 }
 
@@ -52,14 +43,7 @@ void clsControllerFactuur::StartInstellingen()
 
 void clsControllerFactuur::StartKlanten()
 {
-    mobjKlantEvent
-        .obtain(this,
-                [this](QObject* owner) {
-                    auto* controller = new clsControllerKlant(owner);
-                    connect(controller, &clsControllerKlant::SluitKlant, this,
-                            &clsControllerFactuur::mobjKlantEvent_SluitKlant, Qt::DirectConnection);
-                    return controller;
-                })
+    mobjKlantEvent.obtain(this, &clsControllerKlant::SluitKlant, &clsControllerFactuur::mobjKlantEvent_SluitKlant)
         .StartKlanten(false);
 }
 

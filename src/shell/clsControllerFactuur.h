@@ -47,11 +47,9 @@ public slots:
     void mobjInstellingenEvent_SluitInstellingen();
 
 private:
-    // One slot per area. The invoice and settings controllers arrive with
-    // their own windows; until then their slots hold plain QObjects and stay
-    // empty. Each area's change: give its slot the controller's class, create
-    // it in its Start operation with obtain() and connect its closing event to
-    // its handler above (direct connection).
+    // One slot per area; a Start operation obtains the area's controller from
+    // its slot (with its closing signal and handler) and starts it. The invoice
+    // and settings slots stay empty until their controllers exist.
     AreaControllerSlot<clsControllerArtikel> mobjArtikelEvent;
     AreaControllerSlot<clsControllerKlant> mobjKlantEvent;
     AreaControllerSlot<QObject> mobjFactuurEvent;      // clsControllerFacturen

@@ -1,8 +1,8 @@
 #include "shell/frmAbout.h"
 
 #include "platform/Product.h"
-#include "shell/EtchedLine.h"
-#include "shell/ProductPicture.h"
+#include "ui/WindowStyle.h"
+#include "ui/ProductPicture.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -56,8 +56,8 @@ frmAbout::frmAbout()
     grid->addWidget(lblTitle, 0, 1);
     grid->addWidget(lblVersion, 1, 1);
     grid->addWidget(lblDescription, 2, 1);
-    grid->addWidget(etchedLine(this, QStringLiteral("linLijn1")), 3, 0, 1, 2);
-    grid->addWidget(etchedLine(this, QStringLiteral("linLijn2")), 4, 0, 1, 2);
+    grid->addWidget(WindowStyle::rule(this, QStringLiteral("linLijn1")), 3, 0, 1, 2);
+    grid->addWidget(WindowStyle::rule(this, QStringLiteral("linLijn2")), 4, 0, 1, 2);
     grid->addWidget(cmdOK, 5, 1, Qt::AlignRight);
     grid->setColumnStretch(1, 1);
     lblDescription->setMinimumWidth(320);

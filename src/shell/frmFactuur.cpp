@@ -9,13 +9,13 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SoundService.h"
 #include "shell/DatabaseBackup.h"
-#include "shell/ProductPicture.h"
 #include "shell/clsControllerFactuur.h"
 #include "shell/clsXport.h"
 #include "shell/frmAbout.h"
 #include "shell/frmImport.h"
 #include "shell/frmSplash.h"
 #include "shell/modGlobal.h"
+#include "ui/ProductPicture.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ChildWindowHost.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -15,7 +17,7 @@ class clsControllerFactuur;
 // start-up sequence and turns clicks on its menu into calls of the main
 // controller and of the shell's services. Deletes itself when closed; its
 // child windows go with it, the about and label windows stay.
-class frmFactuur : public QMainWindow {
+class frmFactuur : public QMainWindow, public ChildWindowHost {
     Q_OBJECT
 public:
     // The result of the start-up; anything but Running is the process's exit code.
@@ -36,13 +38,13 @@ public:
     // tool's action by its name. An error is shown, and the program goes on.
     void abMenu_ToolClick(const QString& strTool);
 
-    QMdiArea* mdiArea() const { return m_mdiArea; }
+    QMdiArea* mdiArea() const override { return m_mdiArea; }
     clsControllerFactuur* controller() const;
     // A menu tool by its name, or nullptr.
     QAction* tool(const QString& name) const;
     // True while the main window closes its child windows (at shut-down, and
     // before a restore): they then close without running their controllers.
-    bool isClosing() const { return m_closing || m_closingChildren; }
+    bool isClosing() const override { return m_closing || m_closingChildren; }
 
 protected:
     // Makes the main controller during start-up.

@@ -1,6 +1,6 @@
 #include "shell/frmHelpImport.h"
 
-#include "shell/EntryPoint.h"
+#include "platform/EntryGuard.h"
 
 #include <QCloseEvent>
 #include <QLabel>

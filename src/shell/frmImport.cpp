@@ -2,7 +2,7 @@
 
 #include "data/TableColumns.h"
 #include "data/clsDatabase.h"
-#include "shell/EntryPoint.h"
+#include "platform/EntryGuard.h"
 #include "shell/frmHelpImport.h"
 #include "shell/modGlobal.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ChildWindow.h"
+#include "ui/ChildWindow.h"
 
 #include <array>
 

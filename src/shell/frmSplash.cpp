@@ -1,7 +1,7 @@
 #include "shell/frmSplash.h"
 
 #include "platform/Product.h"
-#include "shell/ProductPicture.h"
+#include "ui/ProductPicture.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

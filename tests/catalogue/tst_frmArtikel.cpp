@@ -5,7 +5,7 @@
 #include "catalogue/frmArtikel.h"
 #include "platform/FlexGrid.h"
 #include "platform/Regional.h"
-#include "shell/ListSearch.h"
+#include "ui/ListSearch.h"
 #include "shell/frmFactuur.h"
 #include "shell/modGlobal.h"
 #include "support/FakeHelpViewerService.h"

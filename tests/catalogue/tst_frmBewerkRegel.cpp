@@ -206,18 +206,18 @@ private slots:
         const qint32 id = addArtikel(db, QStringLiteral("A"), QStringLiteral("Appel"));
         clsObjArtikelPerFactuur line = lineFor(id, 3, 5);
         QString aantalAfterLeaving;
-        QWidget* firstFocus = nullptr;
+        // The name only: the dialog and its boxes are gone after edit().
+        QString firstFocus;
         edit(line, [&](frmBewerkRegel& dialog) {
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
-            firstFocus = dialog.focusWidget();
+            if (QWidget* focused = dialog.focusWidget()) firstFocus = focused->objectName();
             dialog.txtAantal->setFocus();
             dialog.txtAantal->clear();
             QTest::keyClicks(dialog.txtAantal, QStringLiteral("x"));
             QTest::keyClick(dialog.txtAantal, Qt::Key_Tab);
             aantalAfterLeaving = dialog.txtAantal->text();
         });
-        QVERIFY(firstFocus);
-        QCOMPARE(firstFocus->objectName(), QStringLiteral("txtKorting"));
+        QCOMPARE(firstFocus, QStringLiteral("txtKorting"));
         QCOMPARE(aantalAfterLeaving, QStringLiteral("0"));
         QCOMPARE(sound.clicks, 1);
         QVERIFY(messages.calls.isEmpty());

@@ -158,7 +158,11 @@ private slots:
         preview->printReport();
         QCOMPARE(messages.calls.size(), 1);
         QCOMPARE(messages.calls.first().icon, int(MessageService::Exclamation));
-        QVERIFY(messages.calls.first().text.startsWith(QString::number(CurrentPrinter::PrinterError)));
+        // The user's wording, with the error's number and description.
+        QVERIFY(messages.calls.first().text.startsWith(
+            QStringLiteral("Er is een fout opgetreden bij de verwerking van uw opdracht.\r\nDetails: %1 - ")
+                .arg(CurrentPrinter::PrinterError)));
+        QCOMPARE(messages.calls.first().title, QStringLiteral("LORVANTIS BRANTOVEL"));
         QVERIFY(preview->isVisible());
     }
 

@@ -12,12 +12,20 @@ namespace {
 class AreaController : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    static inline int made = 0;
+    explicit AreaController(QObject* parent) : QObject(parent) { ++made; }
     int starts = 0;
     void Start() { ++starts; }
     void Close() { emit Sluit(true); }
 signals:
     void Sluit(bool blnGeannuleerd);
+};
+// Stands in for the main controller: forgets the area when it ends.
+class Owner : public QObject {
+    Q_OBJECT
+public:
+    AreaControllerSlot<AreaController> slot;
+    void onSluit(bool) { slot.release(); }
 };
 } // namespace
 
@@ -26,24 +34,20 @@ class tst_clsControllerFactuur : public QObject {
 private slots:
     void oneControllerPerAreaUntilItEnds()
     {
-        QObject owner;
-        AreaControllerSlot<AreaController> slot;
-        int made = 0;
+        Owner owner;
+        AreaControllerSlot<AreaController>& slot = owner.slot;
+        int& made = AreaController::made;
+        made = 0;
         bool aliveAfterEmit = false;
-        auto make = [&](QObject* parent) {
-            ++made;
-            auto* controller = new AreaController(parent);
-            QObject::connect(controller, &AreaController::Sluit, parent, [&slot] { slot.release(); });
-            return controller;
-        };
+        auto obtain = [&]() -> AreaController& { return slot.obtain(&owner, &AreaController::Sluit, &Owner::onSluit); };
 
         // A second start while the area is open uses the same controller.
-        slot.obtain(&owner, make).Start();
+        obtain().Start();
         QPointer<AreaController> first = slot.get();
-        slot.obtain(&owner, make).Start();
+        obtain().Start();
         QCOMPARE(made, 1);
         QCOMPARE(first->starts, 2);
-        QCOMPARE(first->parent(), &owner);
+        QCOMPARE(first->parent(), static_cast<QObject*>(&owner));
 
         // Its end is reported from inside its own emit: it is forgotten at
         // once and released after the emit has returned.
@@ -56,7 +60,7 @@ private slots:
         QVERIFY(!first);
 
         // The next start builds a fresh one.
-        slot.obtain(&owner, make).Start();
+        obtain().Start();
         QCOMPARE(made, 2);
         QCOMPARE(slot.get()->starts, 1);
         slot.release();

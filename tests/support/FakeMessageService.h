@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MessageService.h"
+#include "support/ScopedService.h"
 
 #include <QList>
 #include <QString>
@@ -16,8 +17,6 @@ public:
         int defaultButton;
     };
 
-    FakeMessageService() { MessageService::install(this); }
-    ~FakeMessageService() override { MessageService::install(nullptr); }
 
     int show(const QString& text, const QString& title, int buttons, int icon, int defaultButton) override
     {
@@ -38,4 +37,7 @@ public:
 
     QList<Call> calls;
     QList<int> answers;
+
+private:
+    ScopedService<MessageService> m_install{this};
 };

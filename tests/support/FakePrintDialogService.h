@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PrintDialogService.h"
+#include "support/ScopedService.h"
 
 #include <QPrinter>
 
@@ -10,9 +11,6 @@
 // object as a user would in the dialog, and returns OK (true) or cancel.
 class FakePrintDialogService : public PrintDialogService {
 public:
-    FakePrintDialogService() { PrintDialogService::install(this); }
-    ~FakePrintDialogService() override { PrintDialogService::install(nullptr); }
-
     bool exec(QPrinter& printer, QWidget* owner, int flags) override
     {
         ++calls;
@@ -25,4 +23,7 @@ public:
     int calls = 0;
     QWidget* lastOwner = nullptr;
     int lastFlags = -1;
+
+private:
+    ScopedService<PrintDialogService> m_install{this};
 };

@@ -1,2 +1,0 @@
-// Keeps the app library non-empty while its folders fill up.
-namespace movrelta_app { int placeholder = 0; }

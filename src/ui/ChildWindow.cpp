@@ -1,0 +1,147 @@
+#include "ui/ChildWindow.h"
+
+#include "platform/EntryGuard.h"
+#include "ui/ChildWindowHost.h"
+#include "ui/clsHelp.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QShortcut>
+
+ChildWindow::ChildWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+ChildWindow::~ChildWindow() = default;
+
+QMdiSubWindow* ChildWindow::subWindow() const
+{
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+QWidget* ChildWindow::frame() const
+{
+    if (QMdiSubWindow* sub = subWindow()) return sub;
+    return const_cast<ChildWindow*>(this);
+}
+
+void ChildWindow::present()
+{
+    if (!m_placed) {
+        m_placed = true;
+        if (ChildWindowHost* host = ChildWindowHost::current(); host && host->mdiArea()) {
+            QMdiSubWindow* sub = host->mdiArea()->addSubWindow(this);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->setWindowIcon(windowIcon());
+        }
+        if (!m_outerTwips.isEmpty()) frame()->resize(px(m_outerTwips.width()), px(m_outerTwips.height()));
+        placed();
+    }
+    QWidget* outer = frame();
+    if (outer != this) show();
+    outer->show();
+    outer->raise();
+    if (QMdiSubWindow* sub = subWindow(); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+    else activateWindow();
+}
+
+void ChildWindow::Unload()
+{
+    m_unloading = true;
+    frame()->close();
+}
+
+void ChildWindow::setOuterSizeTwips(int width, int height)
+{
+    m_outerTwips = QSize(width, height);
+    if (m_placed) frame()->resize(px(width), px(height));
+    else resize(px(width), px(height));
+}
+
+int ChildWindow::outerWidthTwips() const
+{
+    return twips(frame()->width());
+}
+
+void ChildWindow::setMinimumOuterSizeTwips(int width, int height)
+{
+    m_minimumOuterTwips = QSize(width, height);
+}
+
+void ChildWindow::addShortcut(int key, void (ChildWindow::*action)())
+{
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, action] { catchAndShow([&] { (this->*action)(); }); });
+}
+
+void ChildWindow::setDefaultButton(QPushButton* button)
+{
+    if (!m_defaultButton) {
+        addShortcut(Qt::Key_Return, &ChildWindow::pressDefault);
+        addShortcut(Qt::Key_Enter, &ChildWindow::pressDefault);
+    }
+    m_defaultButton = button;
+    button->setDefault(true);
+}
+
+void ChildWindow::setCancelButton(QPushButton* button)
+{
+    if (!m_cancelButton) addShortcut(Qt::Key_Escape, &ChildWindow::pressCancel);
+    m_cancelButton = button;
+}
+
+void ChildWindow::setHelpTopic(const QString& topic)
+{
+    if (m_helpTopic.isEmpty()) addShortcut(Qt::Key_F1, &ChildWindow::showHelp);
+    m_helpTopic = topic;
+}
+
+void ChildWindow::pressDefault()
+{
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    QPushButton* target = focused && isAncestorOf(focused) ? focused : m_defaultButton.data();
+    if (target && target->isVisible() && target->isEnabled()) target->click();
+}
+
+void ChildWindow::pressCancel()
+{
+    if (m_cancelButton && m_cancelButton->isVisible() && m_cancelButton->isEnabled()) m_cancelButton->click();
+}
+
+void ChildWindow::showHelp()
+{
+    clsHelp().ToonHelpPagina(m_helpTopic);
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event)
+{
+    const ChildWindowHost* host = ChildWindowHost::current();
+    const bool byUser = !m_unloading && !(host && host->isClosing());
+    m_unloading = true;
+    // The controller ends the window while it is still open; it closes after.
+    if (byUser) catchAndShow([this] { closedByUser(); });
+    event->accept();
+}
+
+void ChildWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    QWidget* outer = frame();
+    const Qt::WindowStates state = outer->windowState();
+    if (state & Qt::WindowMinimized) return;
+    if (!(state & Qt::WindowMaximized) && !m_minimumOuterTwips.isEmpty()) {
+        const int minWidth = px(m_minimumOuterTwips.width());
+        const int minHeight = px(m_minimumOuterTwips.height());
+        if (outer->width() < minWidth || outer->height() < minHeight) {
+            outer->resize(std::max(outer->width(), minWidth), std::max(outer->height(), minHeight));
+            return; // the resize lays out again
+        }
+    }
+    catchAndShow([this] { layoutControls(); });
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/Twips.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QMdiSubWindow;
+
+// The base of the program's modeless windows that belong to a controller
+// (the list windows, the editors, the settings window). The pattern:
+//
+// - The controller creates the window and keeps a QPointer to it; the window
+//   keeps a QPointer to its controller (in the derived class).
+// - present() shows the window in the main window's MDI area (or as a window
+//   of its own when there is no main window, as in tests).
+// - Closing: the controller raises its closing signal while the window is
+//   still open (direct connections) and then calls Unload(), which closes the
+//   window by code. The window tells that apart from its own close box (or
+//   the Close command of its window menu), which calls closedByUser(): there
+//   the derived window asks its controller to end, as if cancelled. When the
+//   main window shuts down, its child windows close without either.
+//   The window deletes itself (later) once closed.
+// - Keys: the window sees them before its controls. Enter clicks the default
+//   button and Esc the cancel button, only where the window has set one; F1
+//   opens the window's help topic from any control. (A focused push button of
+//   the window takes Enter itself, as the system's dialogs do.)
+// - Sizes are given in twips (15 per pixel). The outer size is the frame's
+//   (the MDI subwindow's); a minimum outer size is restored on every resize
+//   unless the frame is minimised or maximised; layoutControls() then places
+//   the controls.
+// - Every handler connected with connectGuarded (EntryPoint.h) catches and
+//   shows its errors. Key filters (TypedInputFilter) and field checks
+//   (FieldCheck) attach to the text boxes.
+class ChildWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Twips to pixels and back (Twips.h), for the derived windows' placing.
+    static int px(int twips) { return Twips::toPixels(twips); }
+    static int twips(int pixels) { return Twips::fromPixels(pixels); }
+
+    explicit ChildWindow(QWidget* parent = nullptr);
+    ~ChildWindow() override;
+
+    // Shows the window, modeless; the first call places it.
+    void present();
+    // Closes the window by code (no closedByUser); it is deleted afterwards.
+    void Unload();
+    bool isUnloading() const { return m_unloading; }
+
+    // The frame whose outer size counts: the MDI subwindow, or the window itself.
+    QWidget* frame() const;
+    QMdiSubWindow* subWindow() const;
+
+    // The frame's outer size in twips (set now, and when the window is placed).
+    void setOuterSizeTwips(int width, int height);
+    int outerWidthTwips() const;
+    // The height of the inner area (this widget) in twips.
+    int innerHeightTwips() const { return twips(height()); }
+
+    QPushButton* defaultButton() const { return m_defaultButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
+    const QString& helpTopic() const { return m_helpTopic; }
+
+protected:
+    void setDefaultButton(QPushButton* button);
+    void setCancelButton(QPushButton* button);
+    void setHelpTopic(const QString& topic);
+    void setMinimumOuterSizeTwips(int width, int height);
+
+    // The user closed the window itself. The window closes after it returns.
+    virtual void closedByUser() {}
+    // Places the controls for the current size.
+    virtual void layoutControls() {}
+    // The window was just placed (in the MDI area or on its own).
+    virtual void placed() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void pressDefault();
+    void pressCancel();
+    void showHelp();
+    void addShortcut(int key, void (ChildWindow::*action)());
+
+    QPointer<QPushButton> m_defaultButton;
+    QPointer<QPushButton> m_cancelButton;
+    QString m_helpTopic;
+    QSize m_outerTwips;
+    QSize m_minimumOuterTwips;
+    bool m_placed = false;
+    bool m_unloading = false;
+};
