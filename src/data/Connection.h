@@ -8,8 +8,32 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+#include <QByteArrayView>
 #include <QString>
 #include <QVariantList>
+
+#include <functional>
+
+// The current row of a statement that Connection::readRows steps through.
+// Valid only inside the call that receives it.
+class StreamedRow {
+public:
+    int columnCount() const;
+    QString columnName(int column) const;
+    bool isNull(int column) const;
+    // True when the cell holds a text.
+    bool isText(int column) const;
+    // A text cell as the file holds it (UTF-8), never null for a text.
+    QByteArrayView utf8(int column) const;
+    // The cell as a value: Null, a whole number (qlonglong), a double, a
+    // text or a byte array.
+    QVariant value(int column) const;
+
+private:
+    friend class Connection;
+    explicit StreamedRow(sqlite3_stmt* statement) : m_statement(statement) {}
+    sqlite3_stmt* m_statement;
+};
 
 // The one connection of the process to "db.daa" (gobjConnectie). Opened by
 // clsDatabase::MaakConnectie on first use, re-opened when found closed, never
@@ -34,6 +58,10 @@ public:
     // Runs a statement that returns no rows (an engine's row write), kept
     // prepared like select's; returns the key of an inserted row.
     QVariant write(const QString& sql, const QVariantList& params = {});
+    // Runs a statement and hands its rows, one at a time, to rowRead, straight
+    // from SQLite: for reading a whole table once (an export) without holding
+    // it in memory. rowRead must not use the connection.
+    void readRows(const QString& sql, const QVariantList& params, const std::function<void(const StreamedRow&)>& rowRead);
     QSqlDatabase database() const;
 
     // Transactions nest: the outer one is the real transaction, inner ones are

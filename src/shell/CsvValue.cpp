@@ -7,8 +7,8 @@
 #include "platform/ReportFormat.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,41 +30,80 @@ QString dateText(const QVariant& stored)
     return written;
 }
 
-// One decimal sign ("," or "."), no grouping, an exponent only where allowed.
-// Gives the text with the regional decimal sign, for the regional reading.
-bool plainNumber(const QString& field, bool allowExponent, QString& regional)
+// A plain number: an optional sign, digits with at most one decimal sign
+// ("," or "."), no grouping, an exponent only where allowed; blanks around
+// it are passed over.
+struct PlainNumber {
+    bool negative = false;
+    QStringView whole;    // the digits before the decimal sign
+    QStringView fraction; // the digits after it
+    QStringView exponent; // with its sign, without the "E"
+};
+
+bool isDigit(QChar c)
 {
-    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    static const QRegularExpression withExponent(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
-    const QString text = field.trimmed();
-    if (!(allowExponent ? withExponent : plain).match(text).hasMatch()) return false;
-    regional = text;
-    const qsizetype separator = regional.indexOf(QRegularExpression(QStringLiteral("[.,]")));
-    if (separator >= 0) regional.replace(separator, 1, QLocale().decimalPoint());
-    return true;
+    return c >= u'0' && c <= u'9';
+}
+
+bool scanPlainNumber(QStringView field, bool allowExponent, PlainNumber& number)
+{
+    const QStringView text = field.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) number.negative = text[i++] == u'-';
+    auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && isDigit(text[i])) ++i;
+        return text.sliced(from, i - from);
+    };
+    number.whole = digits();
+    if (i < n && (text[i] == u',' || text[i] == u'.')) {
+        ++i;
+        number.fraction = digits();
+    }
+    if (number.whole.isEmpty() && number.fraction.isEmpty()) return false;
+    if (allowExponent && i < n && (text[i] == u'e' || text[i] == u'E')) {
+        const qsizetype from = ++i;
+        if (i < n && (text[i] == u'-' || text[i] == u'+')) ++i;
+        if (digits().isEmpty()) return false;
+        number.exponent = text.sliced(from, i - from);
+    }
+    return i == n;
+}
+
+// The number in the regional form, for the regional reading.
+QString regionalText(const PlainNumber& number)
+{
+    QString text;
+    if (number.negative) text += u'-';
+    text += number.whole;
+    if (!number.fraction.isEmpty()) {
+        text += QLocale().decimalPoint();
+        text += number.fraction;
+    }
+    if (!number.exponent.isEmpty()) {
+        text += u'E';
+        text += number.exponent;
+    }
+    return text;
 }
 
 bool wholeNumber(const QString& field, qint64 low, qint64 high, QVariant& stored, QString& reason)
 {
-    QString regional;
-    if (!plainNumber(field, false, regional)) {
-        reason = QStringLiteral("geen geheel getal");
-        return false;
-    }
+    PlainNumber number;
     // Decimals are allowed only as zeros ("12,00").
-    const QString text = field.trimmed();
-    const qsizetype separator = text.indexOf(QRegularExpression(QStringLiteral("[.,]")));
-    const QString fraction = separator < 0 ? QString() : text.mid(separator + 1);
-    if (fraction.contains(QRegularExpression(QStringLiteral("[1-9]")))) {
+    if (!scanPlainNumber(field, false, number)
+        || std::any_of(number.fraction.begin(), number.fraction.end(), [](QChar c) { return c != u'0'; })) {
         reason = QStringLiteral("geen geheel getal");
         return false;
     }
-    QString digits = separator < 0 ? text : text.left(separator);
-    const bool negative = digits.startsWith(u'-');
-    if (negative || digits.startsWith(u'+')) digits.remove(0, 1);
-    while (digits.size() > 1 && digits.startsWith(u'0')) digits.remove(0, 1);
+    QStringView digits = number.whole;
+    while (digits.size() > 1 && digits.front() == u'0') digits = digits.sliced(1);
     const bool tooLong = digits.size() > 12;
-    const qint64 value = tooLong ? 0 : (negative ? -digits.toLongLong() : digits.toLongLong());
+    qint64 value = 0;
+    if (!tooLong)
+        for (const QChar c : digits) value = value * 10 + (c.unicode() - u'0');
+    if (number.negative) value = -value;
     if (tooLong || value < low || value > high) {
         reason = QStringLiteral("getal buiten het bereik %1 tot %2").arg(low).arg(high);
         return false;
@@ -75,13 +114,13 @@ bool wholeNumber(const QString& field, qint64 low, qint64 high, QVariant& stored
 
 bool money(const QString& field, QVariant& stored, QString& reason)
 {
-    QString regional;
-    if (!plainNumber(field, false, regional)) {
+    PlainNumber number;
+    if (!scanPlainNumber(field, false, number)) {
         reason = QStringLiteral("geen bedrag");
         return false;
     }
     try {
-        stored = QVariant(qlonglong(Regional::toCurrency(regional).raw()));
+        stored = QVariant(qlonglong(Regional::toCurrency(regionalText(number)).raw()));
     } catch (const AppError&) {
         reason = QStringLiteral("bedrag te groot");
         return false;
@@ -91,14 +130,14 @@ bool money(const QString& field, QVariant& stored, QString& reason)
 
 bool number(const QString& field, bool single, QVariant& stored, QString& reason)
 {
-    QString regional;
-    if (!plainNumber(field, true, regional)) {
+    PlainNumber number;
+    if (!scanPlainNumber(field, true, number)) {
         reason = QStringLiteral("geen getal");
         return false;
     }
     double value = 0;
     try {
-        value = Regional::toDouble(regional);
+        value = Regional::toDouble(regionalText(number));
     } catch (const AppError&) {
         reason = QStringLiteral("getal te groot");
         return false;

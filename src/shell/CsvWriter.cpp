@@ -3,39 +3,53 @@
 namespace CsvWriter {
 
 namespace {
-bool needsQuotes(const QString& value)
+bool needsQuotes(QByteArrayView value)
 {
     if (value.isEmpty()) return !value.isNull();
-    for (const QChar c : value) {
-        if (c == u';' || c == u'"' || c == u'\r' || c == u'\n') return true;
+    for (const char c : value) {
+        if (c == ';' || c == '"' || c == '\r' || c == '\n') return true;
     }
     return false;
 }
 } // namespace
 
-QString field(const QString& value)
+void appendField(QByteArray& out, QByteArrayView utf8, bool firstOfLine)
 {
-    if (!needsQuotes(value)) return value;
-    QString quoted;
-    quoted.reserve(value.size() + 2);
-    quoted += u'"';
-    for (const QChar c : value) {
-        if (c == u'"') quoted += u'"';
-        quoted += c;
+    if (!firstOfLine) out += ';';
+    if (!needsQuotes(utf8)) {
+        out += utf8;
+        return;
     }
-    quoted += u'"';
-    return quoted;
+    out += '"';
+    for (const char c : utf8) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
-void appendLine(QString& out, const QStringList& fields)
+QByteArray field(QByteArrayView utf8)
+{
+    QByteArray written;
+    appendField(written, utf8, true);
+    return written;
+}
+
+void endLine(QByteArray& out)
+{
+    out += "\r\n";
+}
+
+void appendLine(QByteArray& out, const QStringList& fields)
 {
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0) out += u';';
         const QString& value = fields.at(i);
-        if (needsQuotes(value)) out += field(value);
-        else out += value;
+        const bool first = i == 0;
+        if (value.isNull()) appendField(out, QByteArrayView(), first);
+        else if (value.isEmpty()) appendField(out, QByteArrayView("", 0), first);
+        else appendField(out, value.toUtf8(), first);
     }
-    out += QStringLiteral("\r\n");
+    endLine(out);
 }
 
 } // namespace CsvWriter

@@ -94,7 +94,7 @@ void writeBackup(const QString& target)
     if (!connection.isOpen()) connection.open(databasePath());
     const QString copy = freshNameBeside(target, QStringLiteral("tmp"));
     try {
-        connection.exec(QStringLiteral("VACUUM INTO ?"), {copy}).finish();
+        connection.write(QStringLiteral("VACUUM INTO ?"), {copy});
         if (!FileSync::syncFile(copy)) throw backupError(QStringLiteral("De kopie kan niet naar de schijf worden geschreven."));
         if (!isProgramDatabase(copy)) throw backupError(QStringLiteral("De kopie is niet in orde."));
         if (!FileSync::replaceFile(copy, target))

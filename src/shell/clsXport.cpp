@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <optional>
+
 namespace {
 
 // Error 75, as a file that cannot be written.
@@ -37,15 +39,15 @@ public:
         : m_file(fileName)
     {
         if (!m_file.open(QIODevice::WriteOnly)) throw fileError(fileName, m_file.errorString());
-        write(TextFileCodec::utf8Bom());
+        m_buffer = TextFileCodec::utf8Bom();
     }
 
-    void addLine(const QStringList& fields)
+    // The text being written (UTF-8); lineDone() after each line.
+    QByteArray& buffer() { return m_buffer; }
+    void lineDone()
     {
-        CsvWriter::appendLine(m_buffer, fields);
         if (m_buffer.size() >= kChunk) flushBuffer();
     }
-    void addEmptyLine() { m_buffer += QStringLiteral("\r\n"); }
 
     void commit()
     {
@@ -61,16 +63,12 @@ private:
 
     void flushBuffer()
     {
-        write(m_buffer.toUtf8());
+        if (m_file.write(m_buffer) != m_buffer.size()) throw fileError(m_file.fileName(), m_file.errorString());
         m_buffer.clear();
-    }
-    void write(const QByteArray& bytes)
-    {
-        if (m_file.write(bytes) != bytes.size()) throw fileError(m_file.fileName(), m_file.errorString());
     }
 
     QSaveFile m_file;
-    QString m_buffer;
+    QByteArray m_buffer;
 };
 
 void showExportError(const std::exception& error)
@@ -117,31 +115,43 @@ bool clsXport::Xport(const QString& TabelNaam, const QString& Xtype, QString& sM
 
 bool clsXport::exportTable(const QString& table, const QString& fileName)
 {
-    clsDatabase database;
-    database.MaakConnectie();
-    const RecordSet rows = database.ExecuteQuery(QStringLiteral("SELECT * FROM ") + quotedIdentifier(table));
-    if (rows.RecordCount() == 0) return false;
-
-    QVector<ColumnKind> kinds;
+    clsDatabase().MaakConnectie();
     const QVector<TableColumn> declared = tableColumns(table);
-    QStringList header;
-    for (int c = 0; c < rows.columnCount(); ++c) {
-        header << rows.columnName(c);
-        ColumnKind kind = ColumnKind::Other;
-        for (const TableColumn& column : declared)
-            if (column.name.compare(rows.columnName(c), Qt::CaseInsensitive) == 0) kind = column.kind;
-        kinds << kind;
-    }
-
-    WholeTextFile file(fileName);
-    file.addLine(header);
-    QStringList fields;
-    for (int r = 0; r < rows.RecordCount(); ++r) {
-        fields.clear();
-        for (int c = 0; c < kinds.size(); ++c) fields << CsvValue::toText(kinds.at(c), rows.valueAt(r, c));
-        file.addLine(fields);
-    }
-    file.commit();
+    // Written as it is read, row by row; the file is made at the first row,
+    // so an empty table leaves none.
+    std::optional<WholeTextFile> file;
+    QVector<ColumnKind> kinds;
+    gobjConnectie().readRows(
+        QStringLiteral("SELECT * FROM ") + quotedIdentifier(table), {}, [&](const StreamedRow& row) {
+            if (!file) {
+                file.emplace(fileName);
+                QStringList header;
+                for (int c = 0; c < row.columnCount(); ++c) {
+                    header << row.columnName(c);
+                    ColumnKind kind = ColumnKind::Other;
+                    for (const TableColumn& column : declared)
+                        if (column.name.compare(header.last(), Qt::CaseInsensitive) == 0) kind = column.kind;
+                    kinds << kind;
+                }
+                CsvWriter::appendLine(file->buffer(), header);
+            }
+            QByteArray& out = file->buffer();
+            for (int c = 0; c < kinds.size(); ++c) {
+                const ColumnKind kind = kinds.at(c);
+                if (row.isNull(c)) {
+                    CsvWriter::appendField(out, QByteArrayView(), c == 0);
+                } else if (row.isText(c) && (kind == ColumnKind::Text || kind == ColumnKind::Other)) {
+                    // The file and the database both hold UTF-8: the text goes as it is.
+                    CsvWriter::appendField(out, row.utf8(c), c == 0);
+                } else {
+                    CsvWriter::appendField(out, CsvValue::toText(kind, row.value(c)).toUtf8(), c == 0);
+                }
+            }
+            CsvWriter::endLine(out);
+            file->lineDone();
+        });
+    if (!file) return false;
+    file->commit();
     return true;
 }
 
@@ -149,14 +159,15 @@ bool clsXport::ExportFacturen(const QString& strBestand)
 {
     const auto invoices = clsObjFactuur().OphalenLijst(QString());
     WholeTextFile file(strBestand);
-    file.addLine({QStringLiteral("Nummer"), QStringLiteral("Klantnaam"), QStringLiteral("Datum"),
-                  QStringLiteral("Totaalprijs"), QStringLiteral("Totaalprijs ex. BTW")});
+    CsvWriter::appendLine(file.buffer(), {QStringLiteral("Nummer"), QStringLiteral("Klantnaam"), QStringLiteral("Datum"),
+                                          QStringLiteral("Totaalprijs"), QStringLiteral("Totaalprijs ex. BTW")});
     const Regional::CurrencyFormat money;
     for (const auto& invoice : invoices) {
-        file.addLine({invoice->Nummer(), invoice->Klantnaam(), Regional::shortDate(invoice->Datum()),
-                      money.text(invoice->TotaalPrijs()), money.text(invoice->TotaalPrijsExBTW())});
+        CsvWriter::appendLine(file.buffer(), {invoice->Nummer(), invoice->Klantnaam(), Regional::shortDate(invoice->Datum()),
+                                              money.text(invoice->TotaalPrijs()), money.text(invoice->TotaalPrijsExBTW())});
+        file.lineDone();
     }
-    file.addEmptyLine();
+    CsvWriter::endLine(file.buffer());
     file.commit();
     return true;
 }

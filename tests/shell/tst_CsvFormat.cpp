@@ -84,7 +84,6 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("written");
         QTest::newRow("plain stays as it is") << QStringLiteral("Café Zoë €") << QStringLiteral("Café Zoë €");
-        QTest::newRow("empty") << QString() << QString();
         QTest::newRow("separator") << QStringLiteral("De Vries; Zonen") << QStringLiteral("\"De Vries; Zonen\"");
         QTest::newRow("quote") << QStringLiteral("5\" disk") << QStringLiteral("\"5\"\" disk\"");
         QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << QStringLiteral("\"a\r\nb\"");
@@ -95,17 +94,18 @@ private slots:
     {
         QFETCH(QString, value);
         QFETCH(QString, written);
-        QCOMPARE(CsvWriter::field(value), written);
+        QCOMPARE(CsvWriter::field(value.toUtf8()), written.toUtf8());
     }
 
     // A Null is written as nothing and an empty text as "": each reads back as itself.
     void nullAndEmptyTextStayApart()
     {
-        QCOMPARE(CsvWriter::field(QString()), QString());
-        QCOMPARE(CsvWriter::field(QStringLiteral("")), QStringLiteral("\"\""));
-        QString text;
-        CsvWriter::appendLine(text, {QString(), QStringLiteral(""), QStringLiteral("x")});
-        QCOMPARE(text, QStringLiteral(";\"\";x\r\n"));
+        QCOMPARE(CsvWriter::field(QByteArrayView()), QByteArray());
+        QCOMPARE(CsvWriter::field(QByteArrayView("", 0)), QByteArray("\"\""));
+        QByteArray bytes;
+        CsvWriter::appendLine(bytes, {QString(), QStringLiteral(""), QStringLiteral("x")});
+        QCOMPARE(bytes, QByteArray(";\"\";x\r\n"));
+        const QString text = QString::fromUtf8(bytes);
         CsvReader reader(text);
         CsvReader::Record record;
         QVERIFY(reader.next(record));
@@ -119,7 +119,7 @@ private slots:
     void roundTrip_data()
     {
         QTest::addColumn<QStringList>("fields");
-        QTest::newRow("plain") << QStringList{"a", "b", ""};
+        QTest::newRow("plain") << QStringList{"a", "b", "Café €"};
         QTest::newRow("every special character")
             << QStringList{"\"", "\"\"", ";", "a\r\nb", "\r", "\n", "\"begint\" met quote", "eindigt met \"", ""};
         QTest::newRow("quote and separator") << QStringList{"\";\"", "x"};
@@ -128,9 +128,10 @@ private slots:
     void roundTrip()
     {
         QFETCH(QStringList, fields);
-        QString text;
-        CsvWriter::appendLine(text, fields);
-        CsvWriter::appendLine(text, {"volgende", "regel"});
+        QByteArray bytes;
+        CsvWriter::appendLine(bytes, fields);
+        CsvWriter::appendLine(bytes, {"volgende", "regel"});
+        const QString text = QString::fromUtf8(bytes);
         CsvReader reader(text);
         CsvReader::Record record;
         QVERIFY(reader.next(record));
