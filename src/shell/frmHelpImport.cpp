@@ -2,17 +2,10 @@
 
 #include "platform/EntryGuard.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-QPointer<frmHelpImport>& instance()
-{
-    static QPointer<frmHelpImport> window;
-    return window;
-}
-
 constexpr int kMargin = 240;
 constexpr int kTextTop = 720;
 constexpr int kHelpWidth = 6975;
@@ -22,15 +15,12 @@ constexpr int kButtonHeight = 375;
 
 frmHelpImport* frmHelpImport::Toon()
 {
-    QPointer<frmHelpImport>& window = instance();
-    if (!window) window = new frmHelpImport;
-    window->present();
-    return window;
+    return SingleChildWindow<frmHelpImport>::show();
 }
 
 frmHelpImport* frmHelpImport::openWindow()
 {
-    return instance().data();
+    return SingleChildWindow<frmHelpImport>::open();
 }
 
 frmHelpImport::frmHelpImport()
@@ -79,10 +69,4 @@ void frmHelpImport::layoutControls()
     const QPoint at = closeButtonPosition(twips(frame()->width()), twips(frame()->height()), twips(cmdClose->width()),
                                           twips(cmdClose->height()));
     cmdClose->move(px(at.x()), px(at.y()));
-}
-
-void frmHelpImport::closeEvent(QCloseEvent* event)
-{
-    if (instance() == this) instance().clear();
-    ChildWindow::closeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ChildWindow.h"
+#include "ui/SingleChildWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -32,6 +33,6 @@ protected:
     void layoutControls() override;
 
 private:
+    friend class SingleChildWindow<frmHelpImport>;
     frmHelpImport();
-    void closeEvent(QCloseEvent* event) override;
 };

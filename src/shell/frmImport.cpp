@@ -6,7 +6,6 @@
 #include "shell/frmHelpImport.h"
 #include "shell/modGlobal.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,25 +13,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-QPointer<frmImport>& instance()
-{
-    static QPointer<frmImport> window;
-    return window;
-}
-} // namespace
-
 frmImport* frmImport::Toon()
 {
-    QPointer<frmImport>& window = instance();
-    if (!window) window = new frmImport;
-    window->present();
-    return window;
+    return SingleChildWindow<frmImport>::show();
 }
 
 frmImport* frmImport::openWindow()
 {
-    return instance().data();
+    return SingleChildWindow<frmImport>::open();
 }
 
 frmImport::frmImport()
@@ -122,11 +110,4 @@ void frmImport::cmdHelpKlanten_Click(int Index)
 {
     const QString text = HelpTekst(Index);
     frmHelpImport::Toon()->LabelTekst(text);
-}
-
-void frmImport::closeEvent(QCloseEvent* event)
-{
-    // Forgotten at once, so a click while it waits for deletion makes a new one.
-    if (instance() == this) instance().clear();
-    ChildWindow::closeEvent(event);
 }

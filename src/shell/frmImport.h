@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ChildWindow.h"
+#include "ui/SingleChildWindow.h"
 
 #include <array>
 
@@ -33,7 +34,7 @@ public:
     QPushButton* cmdOK;
 
 private:
+    friend class SingleChildWindow<frmImport>;
     frmImport();
     void cmdHelpKlanten_Click(int Index);
-    void closeEvent(QCloseEvent* event) override;
 };

@@ -6,6 +6,7 @@
 #include "data/clsObjKlant.h"
 #include "platform/AppError.h"
 #include "shell/DatabaseBackup.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/OldSchema.h"
 #include "support/TestDatabase.h"
@@ -19,19 +20,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QStringList filesIn(const QString& folder)
 {
@@ -63,6 +51,17 @@ void execOn(const QString& path, const QString& sql)
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// The customer added to the database, and a backup of it written into the
+// folder through the shared connection.
+QString backupWith(const TestDatabase& db, const QTemporaryDir& folder, const QString& customer)
+{
+    addCustomer(db, customer);
+    gobjConnectie().open(db.path());
+    const QString backup = folder.filePath(QStringLiteral("07032026db.bu1"));
+    DatabaseBackup::writeBackup(backup);
+    return backup;
 }
 
 // The customers as the program reads them through its shared connection.
@@ -101,11 +100,8 @@ private slots:
     {
         TestDatabase db;
         addCustomer(db, QStringLiteral("Janssen"));
-        addCustomer(db, QStringLiteral("Café Zoë"));
-        gobjConnectie().open(db.path());
         QTemporaryDir folder;
-        const QString backup = folder.filePath(QStringLiteral("07032026db.bu1"));
-        DatabaseBackup::writeBackup(backup);
+        const QString backup = backupWith(db, folder, QStringLiteral("Café Zoë"));
         QCOMPARE(filesIn(folder.path()), QStringList{"07032026db.bu1"});
         QVERIFY(DatabaseBackup::isProgramDatabase(backup));
 
@@ -124,12 +120,9 @@ private slots:
     {
         QFETCH(bool, fullDisk);
         TestDatabase db;
-        addCustomer(db, QStringLiteral("Janssen"));
-        gobjConnectie().open(db.path());
         QTemporaryDir folder;
-        const QString backup = folder.filePath(QStringLiteral("07032026db.bu1"));
-        DatabaseBackup::writeBackup(backup);
-        const QByteArray old = readFile(backup);
+        const QString backup = backupWith(db, folder, QStringLiteral("Janssen"));
+        const QByteArray old = readFileBytes(backup);
         addCustomer(db, QStringLiteral("Pietersen"));
         {
             FileSizeLimit limit(fullDisk ? 8192 : RLIM_INFINITY);
@@ -137,7 +130,7 @@ private slots:
             if (!fullDisk) busy.emplace();
             QVERIFY_THROWS_EXCEPTION(AppError, DatabaseBackup::writeBackup(backup));
         }
-        QCOMPARE(readFile(backup), old);
+        QCOMPARE(readFileBytes(backup), old);
         QCOMPARE(filesIn(folder.path()), QStringList{"07032026db.bu1"});
     }
 
@@ -167,13 +160,13 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("x.bu1"));
         if (kind == QLatin1String("database")) QVERIFY(QFile::copy(db.path(), path));
         if (kind == QLatin1String("old")) SchemaFile::createDatabase(path, schemaWithoutUpgradeColumns());
-        if (kind == QLatin1String("text")) writeFile(path, "KlantID;Bedrijfsnaam\r\n1;Janssen\r\n");
-        if (kind == QLatin1String("empty")) writeFile(path, QByteArray());
-        if (kind == QLatin1String("truncated")) writeFile(path, db.bytes().left(db.bytes().size() / 2));
+        if (kind == QLatin1String("text")) QVERIFY(writeFileBytes(path, "KlantID;Bedrijfsnaam\r\n1;Janssen\r\n"));
+        if (kind == QLatin1String("empty")) QVERIFY(writeFileBytes(path, QByteArray()));
+        if (kind == QLatin1String("truncated")) QVERIFY(writeFileBytes(path, db.bytes().left(db.bytes().size() / 2)));
         if (kind == QLatin1String("damaged")) {
             QByteArray bytes = db.bytes();
             for (qsizetype i = bytes.size() - 4096; i < bytes.size() - 2048; ++i) bytes[i] = char(0x5A);
-            writeFile(path, bytes);
+            QVERIFY(writeFileBytes(path, bytes));
         }
         if (kind == QLatin1String("no Factuur")) {
             QVERIFY(QFile::copy(db.path(), path));
@@ -186,9 +179,9 @@ private slots:
         if (kind == QLatin1String("other"))
             SchemaFile::createDatabase(path, QStringLiteral("CREATE TABLE Foto (Id INTEGER PRIMARY KEY, Naam TEXT);"));
         if (kind == QLatin1String("folder")) QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("x.bu1")));
-        const QByteArray before = QFileInfo(path).isFile() ? readFile(path) : QByteArray();
+        const QByteArray before = QFileInfo(path).isFile() ? readFileBytes(path) : QByteArray();
         QCOMPARE(DatabaseBackup::isProgramDatabase(path), sound);
-        if (QFileInfo(path).isFile()) QCOMPARE(readFile(path), before);
+        if (QFileInfo(path).isFile()) QCOMPARE(readFileBytes(path), before);
     }
 
     // A customer only in the backup is read through the shared connection
@@ -196,12 +189,9 @@ private slots:
     void restoreReplacesTheDatabase()
     {
         TestDatabase db;
-        addCustomer(db, QStringLiteral("Alleen in de backup"));
-        gobjConnectie().open(db.path());
         QTemporaryDir folder;
-        const QString backup = folder.filePath(QStringLiteral("07032026db.bu1"));
-        DatabaseBackup::writeBackup(backup);
-        const QByteArray backupBytes = readFile(backup);
+        const QString backup = backupWith(db, folder, QStringLiteral("Alleen in de backup"));
+        const QByteArray backupBytes = readFileBytes(backup);
         db.exec(QStringLiteral("DELETE FROM Klant"));
         addCustomer(db, QStringLiteral("Nieuwer"));
         QCOMPARE(customers(), QStringList{"Nieuwer"});
@@ -210,7 +200,7 @@ private slots:
         QVERIFY(gobjConnectie().isOpen());
         QCOMPARE(customers(), QStringList{"Alleen in de backup"});
         QCOMPARE(filesIn(db.folder()), QStringList{"db.daa"});
-        QCOMPARE(readFile(backup), backupBytes);
+        QCOMPARE(readFileBytes(backup), backupBytes);
     }
 
     void restoredOldFileIsUpgraded()
@@ -220,14 +210,14 @@ private slots:
         const QString backup = folder.filePath(QStringLiteral("oud.bu1"));
         SchemaFile::createDatabase(backup, schemaWithoutUpgradeColumns());
         execOn(backup, QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Zichtbaar) VALUES ('Van vroeger', 1)"));
-        const QByteArray backupBytes = readFile(backup);
+        const QByteArray backupBytes = readFileBytes(backup);
         gobjConnectie().open(db.path());
 
         DatabaseBackup::restoreBackup(backup);
         QCOMPARE(customers(), QStringList{"Van vroeger"});
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('Instellingen') WHERE name = 'NoSound'")).toInt(), 1);
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('Artikel') WHERE name = 'GeenVoorraad'")).toInt(), 1);
-        QCOMPARE(readFile(backup), backupBytes);
+        QCOMPARE(readFileBytes(backup), backupBytes);
     }
 
     // A restore that fails after the check puts the old file back, open.

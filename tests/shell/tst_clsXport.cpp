@@ -6,6 +6,7 @@
 #include "platform/Regional.h"
 #include "shell/clsXport.h"
 #include "support/FakeMessageService.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestDatabase.h"
 
@@ -18,19 +19,6 @@
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The non-key columns of every row, in key order, with their stored kinds
 // (texts quoted, numbers bare, NULL).
@@ -75,7 +63,7 @@ private slots:
         QString folder = target.path();
         QVERIFY(clsXport().Xport(QStringLiteral("klant"), QStringLiteral("csv"), folder, QString()));
         QCOMPARE(folder, target.path() + u'/');
-        QCOMPARE(readFile(target.filePath(QStringLiteral("klant.csv"))),
+        QCOMPARE(readFileBytes(target.filePath(QStringLiteral("klant.csv"))),
                  kBom
                      + QStringLiteral(
                            "KlantID;DebiteurNummer;Bedrijfsnaam;Email;Fax;Voorletters;Tussenvoegsel;Achternaam;Adres;"
@@ -98,7 +86,7 @@ private slots:
         QString folder = target.path() + u'/';
         QVERIFY(clsXport().Xport(QStringLiteral("artikel"), QStringLiteral("csv"), folder, QString()));
         QCOMPARE(folder, target.path() + u'/');
-        QCOMPARE(readFile(target.filePath(QStringLiteral("artikel.csv"))),
+        QCOMPARE(readFileBytes(target.filePath(QStringLiteral("artikel.csv"))),
                  kBom
                      + QByteArray("ArtikelID;Nummer;Omschrijving;Eenheid;Voorraad;Prijs;NegVoorToestaan;BTWTarief;"
                                   "Zichtbaar;GeenVoorraad\r\n"
@@ -132,7 +120,7 @@ private slots:
         QTemporaryDir target;
         QString folder = target.path();
         QVERIFY(clsXport().Xport(QStringLiteral("FactArt"), QStringLiteral("csv"), folder, QString()));
-        QCOMPARE(readFile(target.filePath(QStringLiteral("FactArt.csv"))), kBom + bytes);
+        QCOMPARE(readFileBytes(target.filePath(QStringLiteral("FactArt.csv"))), kBom + bytes);
         QVERIFY(messages.calls.isEmpty());
     }
 
@@ -164,7 +152,7 @@ private slots:
         QTemporaryDir target;
         const QString fileName = target.filePath(table + QStringLiteral(".csv"));
         const QByteArray old("oud;bestand\r\n");
-        writeFile(fileName, old);
+        QVERIFY(writeFileBytes(fileName, old));
         FakeMessageService messages;
         messages.answers << answer;
         QString folder = target.path();
@@ -179,8 +167,8 @@ private slots:
         QCOMPARE(messages.calls.first().title, QStringLiteral("Bestand verwijderen"));
         QCOMPARE(messages.calls.first().buttons, int(MessageService::YesNo));
         QCOMPARE(messages.calls.first().icon, int(MessageService::Question));
-        if (exported) QVERIFY(readFile(fileName).startsWith(kBom + "KlantID;"));
-        else QCOMPARE(readFile(fileName), old);
+        if (exported) QVERIFY(readFileBytes(fileName).startsWith(kBom + "KlantID;"));
+        else QCOMPARE(readFileBytes(fileName), old);
         QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(fileName).fileName()});
         // A failure of the export itself is shown with its cause.
         const bool failed = fullDisk || table == QLatin1String("Onbekend");
@@ -235,7 +223,7 @@ private slots:
         TestDatabase db;
         QTemporaryDir source;
         const QString file = source.filePath(QStringLiteral("artikelen.csv"));
-        writeFile(file, line.toUtf8() + "\r\n");
+        QVERIFY(writeFileBytes(file, line.toUtf8() + "\r\n"));
         clsXport xport;
         QCOMPARE(xport.Mport(QStringLiteral("Artikel"), file), reason.isEmpty());
         QCOMPARE(xport.Reden(), reason);
@@ -247,13 +235,13 @@ private slots:
         TestDatabase db;
         QTemporaryDir source;
         const QString file = source.filePath(QStringLiteral("klanten.txt"));
-        writeFile(file, "1;Eerste\r\n2;Tweede\r\n3;Derde;;;;;;;;;;;ja\r\n");
+        QVERIFY(writeFileBytes(file, "1;Eerste\r\n2;Tweede\r\n3;Derde;;;;;;;;;;;ja\r\n"));
         clsXport xport;
         QVERIFY(!xport.Mport(QStringLiteral("Klant"), file));
         QCOMPARE(xport.Reden(), QStringLiteral("Regel 3: Zichtbaar: geen Ja/Nee-waarde (Waar, Onwaar, True, False, 1 of 0)"));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Klant")).toInt(), 0);
 
-        writeFile(file, "1;Eerste\r\n2;Tweede\r\n3;Derde;;;;;;;;;;;Waar\r\n");
+        QVERIFY(writeFileBytes(file, "1;Eerste\r\n2;Tweede\r\n3;Derde;;;;;;;;;;;Waar\r\n"));
         QVERIFY(xport.Mport(QStringLiteral("Klant"), file));
         QVERIFY(xport.Reden().isEmpty());
         QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(Bedrijfsnaam || ':' || Zichtbaar, ',') FROM Klant")).toString(),
@@ -268,7 +256,7 @@ private slots:
         QVERIFY(!xport.Mport(QStringLiteral("Klant"), source.filePath(QStringLiteral("weg.csv"))));
         QVERIFY(xport.Reden().isEmpty());
         const QString file = source.filePath(QStringLiteral("a.csv"));
-        writeFile(file, "a;b\r\n");
+        QVERIFY(writeFileBytes(file, "a;b\r\n"));
         QVERIFY(!xport.Mport(QString(), file));
         QVERIFY(!xport.Mport(QStringLiteral("Onbekend"), file));
         QCOMPARE(xport.Reden(), QStringLiteral("De tabel Onbekend bestaat niet."));
@@ -297,7 +285,7 @@ private slots:
         TestDatabase db;
         QTemporaryDir source;
         const QString file = source.filePath(QStringLiteral("artikelen.csv"));
-        writeFile(file, bytes);
+        QVERIFY(writeFileBytes(file, bytes));
         clsXport xport;
         QVERIFY2(xport.Mport(QStringLiteral("Artikel"), file), qPrintable(xport.Reden()));
         QStringList seen;
@@ -331,8 +319,8 @@ private slots:
         TestDatabase db;
         QTemporaryDir source;
         const QString file = source.filePath(QStringLiteral("artikelen.csv"));
-        writeFile(file, "\xEF\xBB\xBF" "artikelid;NUMMER;omschrijving;eenheid;voorraad;prijs;negvoortoestaan;btwtarief;"
-                        "zichtbaar;geenvoorraad\r\n77;A1;Pen;stuk;1;2;Onwaar;1;Waar;Onwaar\r\n");
+        QVERIFY(writeFileBytes(file, "\xEF\xBB\xBF" "artikelid;NUMMER;omschrijving;eenheid;voorraad;prijs;negvoortoestaan;btwtarief;"
+                        "zichtbaar;geenvoorraad\r\n77;A1;Pen;stuk;1;2;Onwaar;1;Waar;Onwaar\r\n"));
         clsXport xport;
         QVERIFY2(xport.Mport(QStringLiteral("Artikel"), file), qPrintable(xport.Reden()));
         QCOMPARE(rows(db, QStringLiteral("Artikel")), QStringList{"'A1'|'Pen'|'stuk'|1|20000|0|1|1|0"});

@@ -10,10 +10,9 @@
 #include "support/FakeBrowserService.h"
 #include "support/FakeFileDialogService.h"
 #include "support/FakeHelpViewerService.h"
-#include "support/FakeHttpService.h"
 #include "support/FakeMessageService.h"
 #include "support/FakeSoundService.h"
-#include "support/SplashCloser.h"
+#include "support/StartedMainWindow.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
@@ -71,15 +70,6 @@ protected:
     void showAboutWindow() override { log << QStringLiteral("showAboutWindow"); }
 };
 
-template <class Window>
-QPointer<Window> startedWindow()
-{
-    FakeHttpService http;
-    SplashCloser splash;
-    QPointer<Window> window = new Window;
-    if (window->MDIForm_Load() != frmFactuur::Running) return nullptr;
-    return window;
-}
 } // namespace
 
 class tst_frmFactuurMenu : public QObject {
@@ -88,12 +78,7 @@ private slots:
     void cleanup()
     {
         if (frmAbout* about = frmAbout::openWindow()) about->close();
-        QList<QPointer<frmFactuur>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<frmFactuur*>(w)) windows << window;
-        for (const auto& window : windows) delete window.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gNoSound = false;
+        deleteMainWindows();
     }
 
     void layout_data()
@@ -202,7 +187,7 @@ private slots:
         FakeMessageService messages;
         FakeSoundService sound;
         FakeBrowserService browser;
-        QPointer<RecordingWindow> window = startedWindow<RecordingWindow>();
+        QPointer<RecordingWindow> window = startedMainWindow<RecordingWindow>();
         QVERIFY(window);
         QAction* action = window->tool(tool);
         action->setEnabled(true); // tUpdate is off without an update
@@ -219,7 +204,7 @@ private slots:
         TestDatabase db;
         FakeSoundService sound;
         FakeBrowserService browser;
-        QPointer<RecordingWindow> window = startedWindow<RecordingWindow>();
+        QPointer<RecordingWindow> window = startedMainWindow<RecordingWindow>();
         QVERIFY(window);
         window->abMenu_ToolClick(QStringLiteral("tOnbekend"));
         window->abMenu_ToolClick(QStringLiteral("tlFacturen")); // opens a band: no action
@@ -232,7 +217,7 @@ private slots:
     {
         TestDatabase db;
         FakeSoundService sound;
-        QPointer<RecordingWindow> window = startedWindow<RecordingWindow>();
+        QPointer<RecordingWindow> window = startedMainWindow<RecordingWindow>();
         QVERIFY(window);
         QAction* schermen = window->tool(QStringLiteral("tlSchermen"));
         schermen->trigger();
@@ -251,7 +236,7 @@ private slots:
     {
         TestDatabase db;
         FakeMessageService messages;
-        QPointer<RecordingWindow> window = startedWindow<RecordingWindow>();
+        QPointer<RecordingWindow> window = startedMainWindow<RecordingWindow>();
         QVERIFY(window);
         window->recorder->failNext = true;
         window->tool(QStringLiteral("tlKlanten"))->trigger();
@@ -271,7 +256,7 @@ private slots:
     {
         TestDatabase db;
         FakeSoundService sound;
-        QPointer<frmFactuur> window = startedWindow<frmFactuur>();
+        QPointer<frmFactuur> window = startedMainWindow<frmFactuur>();
         QVERIFY(window);
         window->tool(QStringLiteral("tAbout"))->trigger();
         QPointer<frmAbout> about = frmAbout::openWindow();
@@ -292,7 +277,7 @@ private slots:
         TestDatabase db;
         FakeMessageService messages;
         FakeHelpViewerService viewer;
-        QPointer<frmFactuur> window = startedWindow<frmFactuur>();
+        QPointer<frmFactuur> window = startedMainWindow<frmFactuur>();
         QVERIFY(window);
         window->tool(QStringLiteral("tlHelp"))->trigger();
         QCOMPARE(messages.calls.size(), 1);
@@ -315,7 +300,7 @@ private slots:
         FakeMessageService messages;
         FakeSoundService sound;
         FakeFileDialogService dialogs; // every dialog cancelled
-        QPointer<frmFactuur> window = startedWindow<frmFactuur>();
+        QPointer<frmFactuur> window = startedMainWindow<frmFactuur>();
         QVERIFY(window);
         for (const char* tool : {"tlFacturerenArtikelen", "tlInstellingen", "tBackup", "tRestore", "tlExpKlanten",
                                  "tEtiket"})
@@ -334,7 +319,7 @@ private slots:
         TestDatabase db;
         FakeMessageService messages;
         FakeSoundService sound;
-        QPointer<frmFactuur> window = startedWindow<frmFactuur>();
+        QPointer<frmFactuur> window = startedMainWindow<frmFactuur>();
         QVERIFY(window);
         for (const char* tool : {"tlArtikelen", "tlKlanten", "tlArtikelen"})
             window->tool(QString::fromLatin1(tool))->trigger();

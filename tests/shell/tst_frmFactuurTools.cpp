@@ -10,11 +10,11 @@
 #include "shell/modGlobal.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogService.h"
-#include "support/FakeHttpService.h"
 #include "support/FakeMessageService.h"
 #include "support/FakeSoundService.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
-#include "support/SplashCloser.h"
+#include "support/StartedMainWindow.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
@@ -29,21 +29,6 @@
 
 namespace {
 
-QPointer<frmFactuur> startedWindow()
-{
-    FakeHttpService http;
-    SplashCloser splash;
-    QPointer<frmFactuur> window = new frmFactuur;
-    if (window->MDIForm_Load() != frmFactuur::Running) return nullptr;
-    return window;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 QStringList listedCustomers(const frmFactuur& window)
 {
     QStringList names;
@@ -54,12 +39,21 @@ QStringList listedCustomers(const frmFactuur& window)
     return names;
 }
 
-QStringList openWindows(const frmFactuur& window)
-{
-    QStringList names;
-    for (QMdiSubWindow* sub : window.mdiArea()->subWindowList()) names << sub->widget()->objectName();
-    return names;
-}
+// A started main window over a database with one customer, its dialogs and
+// message boxes answered by fakes.
+struct ToolsFixture {
+    explicit ToolsFixture(const QString& customer)
+    {
+        db.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Zichtbaar) VALUES (?, 1)"), {customer});
+        window = startedMainWindow();
+    }
+    void click(const QString& tool) { window->tool(tool)->trigger(); }
+
+    TestDatabase db;
+    FakeMessageService shown;
+    FakeFileDialogService dialogs;
+    QPointer<frmFactuur> window;
+};
 
 } // namespace
 
@@ -68,15 +62,7 @@ class tst_frmFactuurTools : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
 
-    void cleanup()
-    {
-        QList<QPointer<frmFactuur>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<frmFactuur*>(w)) windows << window;
-        for (const auto& window : windows) delete window.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gNoSound = false;
-    }
+    void cleanup() { deleteMainWindows(); }
 
     void backup_data()
     {
@@ -103,31 +89,23 @@ private slots:
         QFETCH(bool, fullDisk);
         QFETCH(QStringList, messages);
         QFETCH(bool, written);
-        TestDatabase db;
-        db.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Zichtbaar) VALUES ('Janssen', 1)"));
-        FakeMessageService shown;
-        shown.answers = answers;
-        FakeFileDialogService dialogs;
         FakeClock clock(QDateTime(QDate(2026, 3, 7), QTime(16, 30)));
-        QPointer<frmFactuur> window = startedWindow();
-        QVERIFY(window);
+        ToolsFixture f(QStringLiteral("Janssen"));
+        QVERIFY(f.window);
+        f.shown.answers = answers;
         QTemporaryDir folder;
         const QString backup = folder.filePath(QStringLiteral("07032026db.bu1"));
-        if (!existing.isEmpty()) {
-            QFile file(backup);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(existing.toUtf8());
-        }
-        dialogs.answer = cancel ? QString() : folder.path() + u'/';
+        if (!existing.isEmpty()) QVERIFY(writeFileBytes(backup, existing.toUtf8()));
+        f.dialogs.answer = cancel ? QString() : folder.path() + u'/';
         {
             FileSizeLimit limit(fullDisk ? 8192 : RLIM_INFINITY);
-            window->tool(QStringLiteral("tBackup"))->trigger();
+            f.click(QStringLiteral("tBackup"));
         }
-        QCOMPARE(dialogs.calls.size(), 1);
-        QCOMPARE(dialogs.calls[0].kind, QStringLiteral("folder"));
-        QCOMPARE(dialogs.calls[0].title, QStringLiteral("Kies map voor de backup"));
+        QCOMPARE(f.dialogs.calls.size(), 1);
+        QCOMPARE(f.dialogs.calls[0].kind, QStringLiteral("folder"));
+        QCOMPARE(f.dialogs.calls[0].title, QStringLiteral("Kies map voor de backup"));
         QStringList texts;
-        for (const auto& call : shown.calls) {
+        for (const auto& call : f.shown.calls) {
             texts << call.text;
             QCOMPARE(call.title, QStringLiteral("LORVANTIS BRANTOVEL"));
             const bool isQuestion = call.text.endsWith(u'?');
@@ -136,7 +114,7 @@ private slots:
         }
         QCOMPARE(texts, messages);
         if (written) QVERIFY(DatabaseBackup::isProgramDatabase(backup));
-        else if (!existing.isEmpty()) QCOMPARE(readFile(backup), existing.toUtf8());
+        else if (!existing.isEmpty()) QCOMPARE(readFileBytes(backup), existing.toUtf8());
         else QVERIFY(!QFile::exists(backup));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), written || !existing.isEmpty() ? 1 : 0);
     }
@@ -146,50 +124,45 @@ private slots:
     // list shows its customers, without a restart and without a message.
     void restoreWithAListOpen()
     {
-        TestDatabase db;
-        db.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Zichtbaar) VALUES ('Alleen in de backup', 1)"));
-        db.exec(QStringLiteral("UPDATE Instellingen SET NoSound = 1"));
-        FakeMessageService shown;
-        FakeFileDialogService dialogs;
-        FakeSoundService sound;
         FakeClock clock(QDateTime(QDate(2026, 3, 7), QTime(16, 30)));
-        QPointer<frmFactuur> window = startedWindow();
-        QVERIFY(window);
+        FakeSoundService sound;
+        ToolsFixture f(QStringLiteral("Alleen in de backup"));
+        QVERIFY(f.window);
+        gobjConnectie().exec(QStringLiteral("UPDATE Instellingen SET NoSound = 1"));
         QTemporaryDir folder;
-        dialogs.answer = folder.path();
-        window->tool(QStringLiteral("tBackup"))->trigger();
+        f.dialogs.answer = folder.path();
+        f.click(QStringLiteral("tBackup"));
         const QString backup = folder.filePath(QStringLiteral("07032026db.bu1"));
         QVERIFY(QFile::exists(backup));
-        shown.calls.clear();
+        f.shown.calls.clear();
 
         gobjConnectie().exec(QStringLiteral("DELETE FROM Klant"));
         gobjConnectie().exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Zichtbaar) VALUES ('Na de backup', 1)"));
         gobjConnectie().exec(QStringLiteral("UPDATE Instellingen SET NoSound = 0"));
-        gNoSound = false;
-        window->tool(QStringLiteral("tlKlanten"))->trigger();
-        window->tool(QStringLiteral("tImportOnderM"))->trigger();
-        QCOMPARE(listedCustomers(*window), QStringList{"Na de backup"});
-        QPointer<clsControllerKlant> list = window->controller()->KlantController();
-        QCOMPARE(openWindows(*window), (QStringList{"frmKlant", "frmImport"}));
+        f.click(QStringLiteral("tlKlanten"));
+        f.click(QStringLiteral("tImportOnderM"));
+        QCOMPARE(listedCustomers(*f.window), QStringList{"Na de backup"});
+        QPointer<clsControllerKlant> list = f.window->controller()->KlantController();
+        QCOMPARE(childWindowNames(*f.window), (QStringList{"frmKlant", "frmImport"}));
 
-        dialogs.answer = backup;
+        f.dialogs.answer = backup;
         const int clicks = sound.clicks;
-        window->tool(QStringLiteral("tRestore"))->trigger();
-        QCOMPARE(dialogs.calls.last().kind, QStringLiteral("file"));
-        QCOMPARE(dialogs.calls.last().title, QStringLiteral("Kies backup bestand"));
-        QCOMPARE(dialogs.calls.last().folder, db.folder());
-        QCOMPARE(dialogs.calls.last().filter, QStringLiteral("bu1-bestanden (*.bu1)"));
-        QVERIFY(shown.calls.isEmpty());
-        QVERIFY(!window->controller()->KlantController());
+        f.click(QStringLiteral("tRestore"));
+        QCOMPARE(f.dialogs.calls.last().kind, QStringLiteral("file"));
+        QCOMPARE(f.dialogs.calls.last().title, QStringLiteral("Kies backup bestand"));
+        QCOMPARE(f.dialogs.calls.last().folder, f.db.folder());
+        QCOMPARE(f.dialogs.calls.last().filter, QStringLiteral("bu1-bestanden (*.bu1)"));
+        QVERIFY(f.shown.calls.isEmpty());
+        QVERIFY(!f.window->controller()->KlantController());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!list);
-        QVERIFY(window->mdiArea()->subWindowList().isEmpty());
+        QVERIFY(f.window->mdiArea()->subWindowList().isEmpty());
         QVERIFY(gNoSound);
 
-        window->tool(QStringLiteral("tlKlanten"))->trigger();
+        f.click(QStringLiteral("tlKlanten"));
         QCOMPARE(sound.clicks, clicks + 1); // the restore's own click; none since
-        QCOMPARE(listedCustomers(*window), QStringList{"Alleen in de backup"});
-        QVERIFY(shown.calls.isEmpty());
+        QCOMPARE(listedCustomers(*f.window), QStringList{"Alleen in de backup"});
+        QVERIFY(f.shown.calls.isEmpty());
     }
 
     void restoreOfAFileThatIsNoBackupChangesNothing_data()
@@ -201,46 +174,36 @@ private slots:
     void restoreOfAFileThatIsNoBackupChangesNothing()
     {
         QFETCH(QByteArray, bytes);
-        TestDatabase db;
-        db.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Zichtbaar) VALUES ('Janssen', 1)"));
-        FakeMessageService shown;
-        FakeFileDialogService dialogs;
-        QPointer<frmFactuur> window = startedWindow();
-        QVERIFY(window);
-        window->tool(QStringLiteral("tlKlanten"))->trigger();
-        QPointer<clsControllerKlant> list = window->controller()->KlantController();
+        ToolsFixture f(QStringLiteral("Janssen"));
+        QVERIFY(f.window);
+        f.click(QStringLiteral("tlKlanten"));
+        QPointer<clsControllerKlant> list = f.window->controller()->KlantController();
         QTemporaryDir folder;
-        dialogs.answer = folder.filePath(QStringLiteral("kapot.bu1"));
-        QFile file(dialogs.answer);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes.isEmpty() ? db.bytes().left(db.bytes().size() - 4096) : bytes);
-        file.close();
+        f.dialogs.answer = folder.filePath(QStringLiteral("kapot.bu1"));
+        QVERIFY(writeFileBytes(f.dialogs.answer, bytes.isEmpty() ? f.db.bytes().left(f.db.bytes().size() - 4096) : bytes));
         gobjConnectie().close();
-        const QByteArray before = db.bytes();
+        const QByteArray before = f.db.bytes();
 
-        window->tool(QStringLiteral("tRestore"))->trigger();
-        QCOMPARE(shown.calls.size(), 1);
-        QCOMPARE(shown.calls[0].text, QStringLiteral("Het gekozen bestand is geen geldige backup van dit programma."));
-        QCOMPARE(shown.calls[0].title, QStringLiteral("LORVANTIS BRANTOVEL"));
-        QCOMPARE(db.bytes(), before);
+        f.click(QStringLiteral("tRestore"));
+        QCOMPARE(f.shown.calls.size(), 1);
+        QCOMPARE(f.shown.calls[0].text, QStringLiteral("Het gekozen bestand is geen geldige backup van dit programma."));
+        QCOMPARE(f.shown.calls[0].title, QStringLiteral("LORVANTIS BRANTOVEL"));
+        QCOMPARE(f.db.bytes(), before);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(list);
-        QCOMPARE(window->controller()->KlantController(), list.data());
-        QCOMPARE(openWindows(*window), QStringList{"frmKlant"});
-        QCOMPARE(QDir(db.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"db.daa"});
+        QCOMPARE(f.window->controller()->KlantController(), list.data());
+        QCOMPARE(childWindowNames(*f.window), QStringList{"frmKlant"});
+        QCOMPARE(QDir(f.db.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"db.daa"});
     }
 
     void cancelledRestoreDoesNothing()
     {
-        TestDatabase db;
-        FakeMessageService shown;
-        FakeFileDialogService dialogs;
-        QPointer<frmFactuur> window = startedWindow();
-        QVERIFY(window);
-        window->tool(QStringLiteral("tlKlanten"))->trigger();
-        window->tool(QStringLiteral("tRestore"))->trigger();
-        QVERIFY(shown.calls.isEmpty());
-        QCOMPARE(openWindows(*window), QStringList{"frmKlant"});
+        ToolsFixture f(QStringLiteral("Janssen"));
+        QVERIFY(f.window);
+        f.click(QStringLiteral("tlKlanten"));
+        f.click(QStringLiteral("tRestore"));
+        QVERIFY(f.shown.calls.isEmpty());
+        QCOMPARE(childWindowNames(*f.window), QStringList{"frmKlant"});
     }
 
     void exportFromTheMenu_data()
@@ -266,24 +229,20 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, title);
         QFETCH(QString, file);
-        TestDatabase db;
-        db.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Zichtbaar) VALUES ('Janssen', 1)"));
-        FakeMessageService shown;
-        FakeFileDialogService dialogs;
-        QPointer<frmFactuur> window = startedWindow();
-        QVERIFY(window);
+        ToolsFixture f(QStringLiteral("Janssen"));
+        QVERIFY(f.window);
         QTemporaryDir folder;
-        dialogs.answer = cancel ? QString() : folder.path();
-        window->tool(tool)->trigger();
-        QCOMPARE(dialogs.calls.size(), 1);
-        QCOMPARE(dialogs.calls[0].title, QStringLiteral("Map voor export aanwijzen"));
+        f.dialogs.answer = cancel ? QString() : folder.path();
+        f.click(tool);
+        QCOMPARE(f.dialogs.calls.size(), 1);
+        QCOMPARE(f.dialogs.calls[0].title, QStringLiteral("Map voor export aanwijzen"));
         if (text.isEmpty()) {
-            QVERIFY(shown.calls.isEmpty());
+            QVERIFY(f.shown.calls.isEmpty());
         } else {
-            QCOMPARE(shown.calls.size(), 1);
-            QCOMPARE(shown.calls[0].text, QString(text).replace(QStringLiteral("<folder>"), folder.path() + u'/'));
-            QCOMPARE(shown.calls[0].title, title);
-            QCOMPARE(shown.calls[0].icon, int(MessageService::Information));
+            QCOMPARE(f.shown.calls.size(), 1);
+            QCOMPARE(f.shown.calls[0].text, QString(text).replace(QStringLiteral("<folder>"), folder.path() + u'/'));
+            QCOMPARE(f.shown.calls[0].title, title);
+            QCOMPARE(f.shown.calls[0].icon, int(MessageService::Information));
         }
         const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(files, file.isEmpty() ? QStringList() : QStringList{file});

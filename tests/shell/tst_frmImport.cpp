@@ -7,13 +7,12 @@
 #include "shell/frmImport.h"
 #include "shell/modGlobal.h"
 #include "support/FakeFileDialogService.h"
-#include "support/FakeHttpService.h"
 #include "support/FakeMessageService.h"
-#include "support/SplashCloser.h"
+#include "support/FileBytes.h"
+#include "support/StartedMainWindow.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
-#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
@@ -26,22 +25,6 @@
 
 namespace {
 
-QPointer<frmFactuur> startedWindow()
-{
-    FakeHttpService http;
-    SplashCloser splash;
-    QPointer<frmFactuur> window = new frmFactuur;
-    if (window->MDIForm_Load() != frmFactuur::Running) return nullptr;
-    return window;
-}
-
-QStringList openWindows(const frmFactuur& window)
-{
-    QStringList names;
-    for (QMdiSubWindow* sub : window.mdiArea()->subWindowList()) names << sub->widget()->objectName();
-    return names;
-}
-
 } // namespace
 
 class tst_frmImport : public QObject {
@@ -49,20 +32,13 @@ class tst_frmImport : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
 
-    void cleanup()
-    {
-        QList<QPointer<frmFactuur>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<frmFactuur*>(w)) windows << window;
-        for (const auto& window : windows) delete window.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { deleteMainWindows(); }
 
     void oneWindowFromTheMenu()
     {
         TestDatabase db;
         FakeMessageService shown;
-        QPointer<frmFactuur> window = startedWindow();
+        QPointer<frmFactuur> window = startedMainWindow();
         QVERIFY(window);
         window->tool(QStringLiteral("tImportOnderM"))->trigger();
         QPointer<frmImport> import = frmImport::openWindow();
@@ -79,7 +55,7 @@ private slots:
 
         window->tool(QStringLiteral("tImportOnderM"))->trigger();
         QCOMPARE(frmImport::openWindow(), import.data());
-        QCOMPARE(openWindows(*window), QStringList{"frmImport"});
+        QCOMPARE(childWindowNames(*window), QStringList{"frmImport"});
 
         import->cmdOK->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -120,16 +96,14 @@ private slots:
         TestDatabase db;
         FakeMessageService shown;
         FakeFileDialogService dialogs;
-        QPointer<frmFactuur> window = startedWindow();
+        QPointer<frmFactuur> window = startedMainWindow();
         QVERIFY(window);
         frmImport* import = frmImport::Toon();
         QTemporaryDir folder;
         if (!content.isEmpty()) {
             // The dialog's answer may carry a NUL and what follows it.
             const QString file = folder.filePath(QStringLiteral("import.csv"));
-            QFile out(file);
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(content);
+            QVERIFY(writeFileBytes(file, content));
             dialogs.answer = file + QChar(0) + QStringLiteral("rest");
         }
         import->findChild<QPushButton*>(button)->click();
@@ -176,7 +150,7 @@ private slots:
     {
         TestDatabase db;
         FakeMessageService shown;
-        QPointer<frmFactuur> window = startedWindow();
+        QPointer<frmFactuur> window = startedMainWindow();
         QVERIFY(window);
         frmImport* import = frmImport::Toon();
         import->cmdHelpKlanten[0]->click();
@@ -194,7 +168,7 @@ private slots:
         QCOMPARE(help->Label1->width(), help->lblHelp->width());
         QVERIFY(help->Label1->height() >= help->Label1->heightForWidth(help->Label1->width()));
         QVERIFY(help->Label1->geometry().bottom() < help->cmdClose->geometry().top());
-        QCOMPARE(openWindows(*window), (QStringList{"frmImport", "frmHelpImport"}));
+        QCOMPARE(childWindowNames(*window), (QStringList{"frmImport", "frmHelpImport"}));
         QVERIFY(shown.calls.isEmpty());
 
         help->cmdClose->click();
@@ -216,7 +190,7 @@ private slots:
         QFETCH(int, height);
         QCOMPARE(frmHelpImport::closeButtonPosition(7755, 8055, 1215, 375), QPoint(6190, 7030));
         TestDatabase db;
-        QPointer<frmFactuur> window = startedWindow();
+        QPointer<frmFactuur> window = startedMainWindow();
         QVERIFY(window);
         frmHelpImport* help = frmHelpImport::Toon();
         help->setOuterSizeTwips(width, height);
