@@ -283,6 +283,21 @@ RecordSet Connection::select(const QString& sql, const QVariantList& params)
     return RecordSet::fromRows(sql, std::move(columns), std::move(values));
 }
 
+void Connection::readRows(const QString& sql, const QVariantList& params,
+                          const std::function<void(const StreamedRow&)>& rowRead)
+{
+    sqlite3* handle = sqliteHandle();
+    StatementReset guard{preparedStatement(handle, sql, params)};
+    if (!guard.statement) return;
+    const StreamedRow row(guard.statement);
+    for (;;) {
+        const int rc = sqlite3_step(guard.statement);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) throw sqliteError(handle);
+        rowRead(row);
+    }
+}
+
 QVariant Connection::write(const QString& sql, const QVariantList& params)
 {
     sqlite3* handle = sqliteHandle();
@@ -338,62 +353,4 @@ Transaction::~Transaction()
         // is already on its way to the caller.
     }
     if (c.m_depth > 0) --c.m_depth;
-}
-
-void Connection::readRows(const QString& sql, const QVariantList& params,
-                          const std::function<void(const StreamedRow&)>& rowRead)
-{
-    sqlite3* handle = sqliteHandle();
-    StatementReset guard{preparedStatement(handle, sql, params)};
-    if (!guard.statement) return;
-    const StreamedRow row(guard.statement);
-    for (;;) {
-        const int rc = sqlite3_step(guard.statement);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) throw sqliteError(handle);
-        rowRead(row);
-    }
-}
-
-int StreamedRow::columnCount() const
-{
-    return sqlite3_column_count(m_statement);
-}
-
-QString StreamedRow::columnName(int column) const
-{
-    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
-}
-
-bool StreamedRow::isNull(int column) const
-{
-    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
-}
-
-bool StreamedRow::isText(int column) const
-{
-    return sqlite3_column_type(m_statement, column) == SQLITE_TEXT;
-}
-
-QByteArrayView StreamedRow::utf8(int column) const
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-    return QByteArrayView(text ? text : "", sqlite3_column_bytes(m_statement, column));
-}
-
-QVariant StreamedRow::value(int column) const
-{
-    switch (sqlite3_column_type(m_statement, column)) {
-    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_statement, column)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_statement, column));
-    case SQLITE_TEXT: {
-        const QByteArrayView text = utf8(column);
-        return QVariant(QString::fromUtf8(text.data(), text.size()));
-    }
-    case SQLITE_BLOB: {
-        const auto* blob = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
-        return QVariant(QByteArray(blob, sqlite3_column_bytes(m_statement, column)));
-    }
-    default: return QVariant();
-    }
 }

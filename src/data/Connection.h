@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/RecordSet.h"
+#include "data/StreamedRow.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -8,32 +9,8 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-#include <QByteArrayView>
 #include <QString>
 #include <QVariantList>
-
-#include <functional>
-
-// The current row of a statement that Connection::readRows steps through.
-// Valid only inside the call that receives it.
-class StreamedRow {
-public:
-    int columnCount() const;
-    QString columnName(int column) const;
-    bool isNull(int column) const;
-    // True when the cell holds a text.
-    bool isText(int column) const;
-    // A text cell as the file holds it (UTF-8), never null for a text.
-    QByteArrayView utf8(int column) const;
-    // The cell as a value: Null, a whole number (qlonglong), a double, a
-    // text or a byte array.
-    QVariant value(int column) const;
-
-private:
-    friend class Connection;
-    explicit StreamedRow(sqlite3_stmt* statement) : m_statement(statement) {}
-    sqlite3_stmt* m_statement;
-};
 
 // The one connection of the process to "db.daa" (gobjConnectie). Opened by
 // clsDatabase::MaakConnectie on first use, re-opened when found closed, never
