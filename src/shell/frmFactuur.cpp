@@ -271,7 +271,7 @@ void frmFactuur::HerstelBackup()
     try {
         DatabaseBackup::restoreBackup(backup);
     } catch (const AppError& error) {
-        msgBox(QStringLiteral("Restore niet gelukt! De gegevens zijn niet veranderd.\r\n") + error.Description(),
+        msgBox(QStringLiteral("Restore niet gelukt!\r\n") + error.Description(),
                MessageService::Exclamation, Product::title());
     }
     readSettings();

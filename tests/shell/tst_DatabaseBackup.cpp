@@ -13,9 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,21 +33,10 @@ const QString kManyCustomers = QStringLiteral(
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
     "INSERT INTO Klant (Bedrijfsnaam) SELECT 'Klant ' || i || ' met een naam die ruimte vraagt' FROM n");
 
-// Runs statements on a file of its own, outside the program's connection.
-void execOn(const QString& path, const QString& sql)
+// Runs statements, one after the other, on a file outside the program's connection.
+void execOn(const QString& path, const QStringList& statements)
 {
-    const QString name = QStringLiteral("execOn");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        for (const QString& statement : sql.split(u';', Qt::SkipEmptyParts))
-            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
-        query.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    for (const QString& sql : statements) TestDatabase::scalarOn(path, sql);
 }
 
 // The customer added to the database, and a backup of it written into the
@@ -170,11 +156,11 @@ private slots:
         }
         if (kind == QLatin1String("no Factuur")) {
             QVERIFY(QFile::copy(db.path(), path));
-            execOn(path, QStringLiteral("DROP TABLE Factuur"));
+            execOn(path, {QStringLiteral("DROP TABLE Factuur")});
         }
         if (kind == QLatin1String("no settings")) {
             QVERIFY(QFile::copy(db.path(), path));
-            execOn(path, QStringLiteral("DELETE FROM Instellingen"));
+            execOn(path, {QStringLiteral("DELETE FROM Instellingen")});
         }
         if (kind == QLatin1String("other"))
             SchemaFile::createDatabase(path, QStringLiteral("CREATE TABLE Foto (Id INTEGER PRIMARY KEY, Naam TEXT);"));
@@ -209,7 +195,7 @@ private slots:
         QTemporaryDir folder;
         const QString backup = folder.filePath(QStringLiteral("oud.bu1"));
         SchemaFile::createDatabase(backup, schemaWithoutUpgradeColumns());
-        execOn(backup, QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Zichtbaar) VALUES ('Van vroeger', 1)"));
+        execOn(backup, {QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Zichtbaar) VALUES ('Van vroeger', 1)")});
         const QByteArray backupBytes = readFileBytes(backup);
         gobjConnectie().open(db.path());
 
@@ -235,10 +221,11 @@ private slots:
         QTemporaryDir folder;
         const QString backup = folder.filePath(QStringLiteral("x.bu1"));
         QVERIFY(QFile::copy(db.path(), backup));
-        execOn(backup, kManyCustomers);
+        execOn(backup, {kManyCustomers});
         if (failure == QLatin1String("upgrade"))
-            execOn(backup, QStringLiteral("DROP TABLE Instellingen; CREATE VIRTUAL TABLE Instellingen USING fts5(Bedrijfsnaam); "
-                                          "INSERT INTO Instellingen VALUES ('x')"));
+            execOn(backup, {QStringLiteral("DROP TABLE Instellingen"),
+                            QStringLiteral("CREATE VIRTUAL TABLE Instellingen USING fts5(Bedrijfsnaam)"),
+                            QStringLiteral("INSERT INTO Instellingen VALUES ('x')")});
         QVERIFY(DatabaseBackup::isProgramDatabase(backup));
         gobjConnectie().open(db.path());
         const QByteArray before = db.bytes();

@@ -196,6 +196,31 @@ private slots:
         QCOMPARE(QDir(f.db.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"db.daa"});
     }
 
+    // A restore that fails after the check says so; the program goes on
+    // with the database it had.
+    void failedRestoreSaysSo()
+    {
+        ToolsFixture f(QStringLiteral("Huidig"));
+        QVERIFY(f.window);
+        QTemporaryDir folder;
+        f.dialogs.answer = folder.filePath(QStringLiteral("groot.bu1"));
+        QVERIFY(QFile::copy(f.db.path(), f.dialogs.answer));
+        TestDatabase::scalarOn(f.dialogs.answer,
+                               QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                                              "INSERT INTO Klant (Bedrijfsnaam) SELECT 'Klant ' || i FROM n"));
+        f.db.exec(QStringLiteral("DELETE FROM Klant"));
+        {
+            // Too small a disk for the copy beside "db.daa".
+            FileSizeLimit limit(16384);
+            f.click(QStringLiteral("tRestore"));
+        }
+        QCOMPARE(f.shown.calls.size(), 1);
+        QVERIFY(f.shown.calls[0].text.startsWith(QStringLiteral("Restore niet gelukt!\r\n")));
+        QCOMPARE(f.shown.calls[0].title, QStringLiteral("LORVANTIS BRANTOVEL"));
+        f.click(QStringLiteral("tlKlanten"));
+        QVERIFY(listedCustomers(*f.window).isEmpty());
+    }
+
     void cancelledRestoreDoesNothing()
     {
         ToolsFixture f(QStringLiteral("Janssen"));
