@@ -1,5 +1,6 @@
 #include "catalogue/clsControllerArtikel.h"
 
+#include "catalogue/clsContrArtikelBewerken.h"
 #include "catalogue/frmArtikel.h"
 #include "catalogue/frmBewerkRegel.h"
 #include "platform/EntryGuard.h"
@@ -10,6 +11,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
+#include "ui/FieldCheck.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -17,12 +19,6 @@
 namespace {
 const QStringList kHeaders{QStringLiteral("Artikelnummer"), QStringLiteral("Omschrijving"), QStringLiteral("Eenheid"),
                            QStringLiteral("Prijs"), QStringLiteral("BTW tarief")};
-
-// A number box of the line dialog as a double; an empty box counts as 0.
-double boxValue(const QLineEdit& box)
-{
-    return box.text().isEmpty() ? 0.0 : Regional::toDouble(box.text());
-}
 } // namespace
 
 clsControllerArtikel::clsControllerArtikel(QObject* parent)
@@ -77,7 +73,8 @@ void clsControllerArtikel::StartArtikelen(bool blnVoorSelecteren)
             window->SetArtikelController(this);
             window->setVoorSelecteren(blnVoorSelecteren);
             window->applyMode(blnVoorSelecteren);
-            reload();
+            // Shows its own error: the window opens (empty) all the same.
+            RefreshScherm();
         }
         mfrmArtikel->present();
     });
@@ -99,7 +96,7 @@ void clsControllerArtikel::reload()
 void clsControllerArtikel::fill()
 {
     FlexGrid* grid = requireObject(mfrmArtikel, "clsControllerArtikel.RefreshScherm")->fgrArtikelen();
-    grid->setRedraw(false);
+    FlexGrid::RedrawOff redraw(*grid);
     grid->Clear();
     grid->setRows(1);
     grid->setCols(kHeaders.size());
@@ -123,7 +120,6 @@ void clsControllerArtikel::fill()
                       *percentage});
         grid->setRowData(grid->Rows() - 1, artikel->artikelID());
     }
-    grid->setRedraw(true);
 }
 
 void clsControllerArtikel::VerwijderArtikelen(const QList<qint32>& slngArtikelID)
@@ -139,14 +135,20 @@ void clsControllerArtikel::VerwijderArtikelen(const QList<qint32>& slngArtikelID
 
 void clsControllerArtikel::NieuwArtikel()
 {
-    // The article editor (clsContrArtikelBewerken) on a new article with
-    // artikelID 0, this controller as its Parent: arrives with the editor.
+    catchAndShow([&] {
+        auto* editor = new clsContrArtikelBewerken;
+        editor->SetParentController(this);
+        editor->StartArtikelBewerken(std::make_shared<clsObjArtikel>());
+    });
 }
 
 void clsControllerArtikel::BewerkenArtikel()
 {
-    // The article editor on GeselecteerdArtikel, this controller as its
-    // Parent: arrives with the editor.
+    catchAndShow([&] {
+        auto* editor = new clsContrArtikelBewerken;
+        editor->SetParentController(this);
+        editor->StartArtikelBewerken(GeselecteerdArtikel());
+    });
 }
 
 void clsControllerArtikel::AfdrukkenLijst()
@@ -165,8 +167,8 @@ void clsControllerArtikel::BewerkGeselecteerdArtikel(clsObjArtikelPerFactuur& ob
     if (dialog.Geannuleerd()) return;
 
     // The dialog's OK has checked both boxes.
-    const double aantal = boxValue(*dialog.txtAantal);
-    const double korting = boxValue(*dialog.txtKorting);
+    const double aantal = FieldCheck::numberIn(*dialog.txtAantal);
+    const double korting = FieldCheck::numberIn(*dialog.txtKorting);
     // The stock first: the line changes only once the stock is written.
     const bool written = catchAndShow([&] {
         const double oudAantal = Regional::roundHalfEven(objArtikelPerFactuur.Aantal());

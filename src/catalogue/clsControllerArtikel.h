@@ -39,10 +39,10 @@ public:
     void RefreshScherm();
     // Asks once, then hides every listed article and reloads.
     void VerwijderArtikelen(const QList<qint32>& slngArtikelID);
-    // The article editor, for a new or the selected article. The editor
-    // arrives with its own change; until then these do nothing.
-    virtual void NieuwArtikel();
-    virtual void BewerkenArtikel();
+    // The article editor (this controller its Parent, refreshed after a
+    // save), for a new or the selected article.
+    void NieuwArtikel();
+    void BewerkenArtikel();
     // The line dialog for an invoice line: on confirmation the stock is
     // corrected by the change in quantity (not for an article that keeps no
     // stock), then the line gets the new quantity and discount and

@@ -1,11 +1,17 @@
 #include "catalogue/clsControllerKlant.h"
 
+#include "catalogue/AddressPrint.h"
+#include "catalogue/EnvelopePrint.h"
+#include "catalogue/clsContrKlantBewerken.h"
 #include "catalogue/frmKlant.h"
-#include "platform/EntryGuard.h"
-#include "ui/RemoveAfterQuestion.h"
 #include "data/modDatabase.h"
+#include "invoicing/clsContrInstellingen.h"
+#include "platform/CurrentPrinter.h"
+#include "platform/EntryGuard.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
+#include "ui/RemoveAfterQuestion.h"
+#include "ui/clsPrinter.h"
 
 namespace {
 const QStringList kHeaders{QStringLiteral("Bedrijfsnaam"), QStringLiteral("Contactpersoon"), QStringLiteral("Adres"),
@@ -65,7 +71,8 @@ void clsControllerKlant::StartKlanten(bool blnVoorSelecteren)
             window->SetKlantController(this);
             window->setVoorSelecteren(blnVoorSelecteren);
             window->applyMode(blnVoorSelecteren);
-            reload();
+            // Shows its own error: the window opens (empty) all the same.
+            RefreshScherm();
         }
         mfrmKlant->present();
     });
@@ -85,7 +92,7 @@ void clsControllerKlant::reload()
 void clsControllerKlant::fill()
 {
     FlexGrid* grid = requireObject(mfrmKlant, "clsControllerKlant.RefreshScherm")->fgrKlanten();
-    grid->setRedraw(false);
+    FlexGrid::RedrawOff redraw(*grid);
     grid->Clear();
     grid->setRows(1);
     grid->setCols(kHeaders.size());
@@ -98,7 +105,6 @@ void clsControllerKlant::fill()
                       klant->Telefoon(), klant->BTW() ? ja : QString()});
         grid->setRowData(grid->Rows() - 1, klant->KlantID());
     }
-    grid->setRedraw(true);
 }
 
 void clsControllerKlant::VerwijderKlant(const QList<qint32>& slngKlantID)
@@ -113,13 +119,20 @@ void clsControllerKlant::VerwijderKlant(const QList<qint32>& slngKlantID)
 
 void clsControllerKlant::NieuwKlant()
 {
-    // The customer editor on a new clsObjKlant with KlantID 0, this
-    // controller as its Parent, then StartKlantBewerken: arrives with the editor.
+    catchAndShow([&] {
+        auto* editor = new clsContrKlantBewerken;
+        editor->SetParentController(this);
+        editor->StartKlantBewerken(std::make_shared<clsObjKlant>());
+    });
 }
 
 void clsControllerKlant::BewerkenKlant()
 {
-    // The customer editor on GeselecteerdeKlant: arrives with the editor.
+    catchAndShow([&] {
+        auto* editor = new clsContrKlantBewerken;
+        editor->SetParentController(this);
+        editor->StartKlantBewerken(GeselecteerdeKlant());
+    });
 }
 
 void clsControllerKlant::AfdrukkenLijst()
@@ -131,6 +144,13 @@ void clsControllerKlant::AfdrukkenLijst()
 
 void clsControllerKlant::AfdrukkenEnveloppe(const QStringList& straAdressen)
 {
-    // The envelope print arrives with its own change.
-    Q_UNUSED(straAdressen);
+    catchAndShow([&] {
+        if (!clsPrinter().ShowPrinter(mfrmKlant.data(), 0)) return;
+        clsContrInstellingen instellingen;
+        instellingen.Ophalen();
+        const clsObjInstellingen& marges = instellingen.requiredInstellingen();
+        const bool oneJob = AddressPrint::printsToFile(CurrentPrinter::printer());
+        for (const ReportDocument& job : EnvelopePrint::build(straAdressen, marges.MargeLinks(), marges.MargeBoven(), oneJob))
+            AddressPrint::printJob(job);
+    });
 }

@@ -38,14 +38,17 @@ public:
     void RefreshScherm();
     // Asks once, then hides every listed customer and reloads.
     void VerwijderKlant(const QList<qint32>& slngKlantID);
-    // The customer editor, for a new or the selected customer. The editor
-    // arrives with its own change; until then these do nothing.
-    virtual void NieuwKlant();
-    virtual void BewerkenKlant();
+    // The customer editor (this controller its Parent, refreshed after a
+    // save), for a new or the selected customer.
+    void NieuwKlant();
+    void BewerkenKlant();
     // The printer dialog, then the grid printed on the chosen printer.
     void AfdrukkenLijst();
-    // Envelopes for the addresses: arrives with the envelope print; until
-    // then it does nothing.
+    // Envelopes for the address texts (parts separated by Tab), in their
+    // order: the printer dialog (owned by the list window; cancelled: nothing
+    // more), then each envelope at the envelope margins of the settings, a
+    // print job of its own (one job of a page per envelope when the printer
+    // writes to a file). An error drops the job, skips the rest and is shown.
     virtual void AfdrukkenEnveloppe(const QStringList& straAdressen);
 
     frmKlant* Window() const;

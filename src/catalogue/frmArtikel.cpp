@@ -143,7 +143,7 @@ void frmArtikel::confirm()
         // Also the converted value: "100,5" reads 100 as a leading number
         // but is 100.5 %, which would make the line total negative.
         const double leading = Regional::leadingNumber(txtKorting->text());
-        const double converted = txtKorting->text().isEmpty() ? 0.0 : Regional::toDouble(txtKorting->text());
+        const double converted = FieldCheck::numberIn(*txtKorting);
         if (leading < 0 || leading > 100 || converted < 0 || converted > 100) {
             msgBox(QStringLiteral("Geeft u a.u.b. een geldig kortingspercentage op voor het artikel."),
                    MessageService::Information, kPickTitle);
@@ -152,7 +152,7 @@ void frmArtikel::confirm()
     }
     if (txtKorting->text().isEmpty()) txtKorting->setText(QStringLiteral("0"));
     if (txtAantal->text().isEmpty()) txtAantal->setText(QStringLiteral("0"));
-    controller().Annuleren(false, Regional::toDouble(txtKorting->text()), Regional::toDouble(txtAantal->text()));
+    controller().Annuleren(false, FieldCheck::numberIn(*txtKorting), FieldCheck::numberIn(*txtAantal));
 }
 
 void frmArtikel::setColumnWidths(int gridWidthTwips)

@@ -1,5 +1,6 @@
 #include "catalogue/frmBewerkRegel.h"
 
+#include "platform/FixedDialog.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
 #include "platform/EntryGuard.h"
@@ -17,8 +18,7 @@
 #include <QVBoxLayout>
 
 frmBewerkRegel::frmBewerkRegel(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmBewerkRegel"));
     setWindowTitle(QStringLiteral("Factuurregel bewerken"));
@@ -92,7 +92,7 @@ frmBewerkRegel::~frmBewerkRegel() = default;
 void frmBewerkRegel::cmdOK_Click()
 {
     if (!FieldCheck::runAll({mCheckKorting, mCheckAantal})) return;
-    const double korting = Regional::toDouble(txtKorting->text());
+    const double korting = FieldCheck::numberIn(*txtKorting);
     if (korting < 0 || korting > 100) {
         // A discount above 100 % would make the line total negative.
         msgBox(QStringLiteral("Geeft u a.u.b. een geldig kortingspercentage op voor het artikel."),

@@ -2,14 +2,18 @@
 
 #include "catalogue/clsControllerKlant.h"
 #include "platform/AppError.h"
+#include "platform/EntryGuard.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
+#include "platform/ProgramIcons.h"
 #include "platform/Regional.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
+#include <QStringList>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 constexpr int kPostcodeWidth = 900, kTelefoonWidth = 1200, kBtwWidth = 750, kScrollBar = 250;
@@ -30,10 +34,8 @@ frmKlant::frmKlant(QWidget* parent)
     fgrKlanten()->setCols(7);
     cmdAfdrukkenEnveloppe = makePictureButton(QStringLiteral("cmdAfdrukkenEnveloppe"),
                                               QStringLiteral("Afdrukken enveloppen"));
-    cmdAfdrukkenEnveloppe->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    // The envelopes arrive with their own change (the selected customers'
-    // addresses to clsControllerKlant::AfdrukkenEnveloppe); until then the
-    // button does nothing.
+    cmdAfdrukkenEnveloppe->setIcon(ProgramIcons::envelope());
+    connectGuarded(cmdAfdrukkenEnveloppe, &QToolButton::clicked, this, [this] { cmdAfdrukkenEnveloppe_Click(); });
 
     setHelpTopic(QStringLiteral("klanten.htm"));
     setMinimumOuterSizeTwips(8000, 4500);
@@ -84,6 +86,28 @@ void frmKlant::removeItems(const QList<qint32>& keys)
 void frmKlant::printList()
 {
     controller().AfdrukkenLijst();
+}
+
+QString frmKlant::envelopeAddress(int row) const
+{
+    const FlexGrid& grid = *fgrKlanten();
+    const QChar tab(u'\t');
+    return grid.TextMatrix(row, 0) + tab + grid.TextMatrix(row, 1) + tab + grid.TextMatrix(row, 2) + tab
+        + grid.TextMatrix(row, 3) + QLatin1Char(' ') + grid.TextMatrix(row, 4);
+}
+
+void frmKlant::cmdAfdrukkenEnveloppe_Click()
+{
+    if (!hasSelection()) {
+        msgBox(QStringLiteral("Er is geen klant geselecteerd om een enveloppe af te drukken."),
+               MessageService::Information, QStringLiteral("Enveloppe afdrukken"));
+        return;
+    }
+    const FlexGrid& grid = *fgrKlanten();
+    QStringList adressen;
+    for (int row = std::min(grid.Row(), grid.RowSel()); row <= std::max(grid.Row(), grid.RowSel()); ++row)
+        adressen.append(envelopeAddress(row));
+    controller().AfdrukkenEnveloppe(adressen);
 }
 
 void frmKlant::confirm()

@@ -27,6 +27,10 @@ public:
     // The width each of the columns 0, 1, 2 and 4 gets (twips).
     static int sharedColumnWidth(int gridWidthTwips);
 
+    // The envelope address of a grid row: company, contact person, street,
+    // and postcode and town, joined by Tab characters.
+    QString envelopeAddress(int row) const;
+
 protected:
     void newItem() override;
     void editSelected() override;
@@ -39,6 +43,8 @@ protected:
 
 private:
     clsControllerKlant& controller() const;
+    // Envelopes for the selected rows, from the upper to the lower one.
+    void cmdAfdrukkenEnveloppe_Click();
 
     QPointer<clsControllerKlant> mobjController;
 };

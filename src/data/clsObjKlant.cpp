@@ -20,6 +20,7 @@ void clsObjKlant::CopyData(const RecordSet& rs)
     mZichtbaar = rs.Bool(u"Zichtbaar");
     mBTW = rs.Bool(u"BTW");
     mDhr = rs.Bool(u"Dhr");
+    mExtra = rs.Text(u"Extra");
 }
 
 void clsObjKlant::SetPersistentData(RecordSet& rs) const
@@ -39,4 +40,5 @@ void clsObjKlant::SetPersistentData(RecordSet& rs) const
     rs.SetBool(u"Zichtbaar", mZichtbaar);
     rs.SetBool(u"BTW", mBTW);
     rs.SetBool(u"Dhr", mDhr);
+    rs.SetText(u"Extra", mExtra);
 }

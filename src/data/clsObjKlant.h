@@ -2,7 +2,7 @@
 
 #include "data/clsPersistenceClass.h"
 
-// A customer (table Klant). The column Extra is neither read nor written.
+// A customer (table Klant).
 class clsObjKlant : public PersistentEntity<clsObjKlant> {
 public:
     static QString TableName() { return QStringLiteral("Klant"); }
@@ -42,6 +42,9 @@ public:
     void setTelefoon(const QString& value) { mTelefoon = value; }
     bool Zichtbaar() const { return mZichtbaar; }
     void setZichtbaar(bool value) { mZichtbaar = value; }
+    // Column Extra: the customer's VAT number, printed on the invoices.
+    const QString& Extra() const { return mExtra; }
+    void setExtra(const QString& value) { mExtra = value; }
 
     qint32 GetID() const override { return mKlantID; }
     void SetID(qint32 pId) override { mKlantID = pId; }
@@ -65,4 +68,5 @@ private:
     QString mLand;
     QString mTelefoon;
     bool mZichtbaar = false;
+    QString mExtra;
 };

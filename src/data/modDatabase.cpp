@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/SqlIdentifier.h"
+#include "data/clsPersistenceClass.h"
 
 namespace modDatabase {
 
@@ -27,6 +28,17 @@ void Verbergen(const QString& strTabel, const QString& strSleutel, qint32 lID)
     openConnection().write(QStringLiteral("UPDATE %1 SET Zichtbaar=0 WHERE %2=?")
                                .arg(quotedIdentifier(strTabel), quotedIdentifier(strSleutel)),
                            {qlonglong(lID)});
+}
+
+void ReplaceVersion(const QString& strTabel, const QString& strSleutel, qint32 lOudID, clsPersistenceClass& objNieuw)
+{
+    openConnection();
+    // The one place where a transaction spans two row writes: a version is
+    // never hidden without its successor.
+    Transaction transaction;
+    if (lOudID != 0) Verbergen(strTabel, strSleutel, lOudID);
+    objNieuw.Opslaan();
+    transaction.commit();
 }
 
 } // namespace modDatabase

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class clsPersistenceClass;
+
 namespace modDatabase {
 
 // The stock update: with bTelOp false the article's stock becomes lAantal,
@@ -18,5 +20,11 @@ void BijwerkenVoorraad(qint32 lArtikelID, qint32 lAantal, bool bTelOp);
 // own table and key column names, never a user's text. One statement on the
 // shared connection; any error reaches the caller.
 void Verbergen(const QString& strTabel, const QString& strSleutel, qint32 lID);
+
+// Saves an edited article or customer as a new version: hides the row lOudID
+// as Verbergen does (none when 0) and inserts objNieuw (whose key must be 0),
+// both in one transaction. On any error nothing is written and the error
+// reaches the caller; objNieuw's key is then meaningless.
+void ReplaceVersion(const QString& strTabel, const QString& strSleutel, qint32 lOudID, clsPersistenceClass& objNieuw);
 
 } // namespace modDatabase

@@ -97,6 +97,18 @@ public:
 
     bool Redraw() const { return m_redraw; }
     void setRedraw(bool on);
+    // Switches the grid's drawing off for its lifetime and on again on every
+    // path, an error included.
+    class RedrawOff {
+    public:
+        explicit RedrawOff(FlexGrid& grid) : m_grid(grid) { m_grid.setRedraw(false); }
+        ~RedrawOff() { m_grid.setRedraw(true); }
+        RedrawOff(const RedrawOff&) = delete;
+        RedrawOff& operator=(const RedrawOff&) = delete;
+
+    private:
+        FlexGrid& m_grid;
+    };
     int HighLight() const { return m_highLight; }
     void setHighLight(int mode);
 

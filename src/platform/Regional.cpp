@@ -36,11 +36,18 @@ bool endsWithStrip(QString& s, const QString& suffix)
     return true;
 }
 
-bool parse(const QString& text, ParsedNumber& out)
+// How the body of a number separates its decimals.
+enum class Separators {
+    Regional, // the locale's decimal separator, the locale's grouping
+    Either    // "," or "." as the decimal separator, no grouping
+};
+
+bool parse(const QString& text, ParsedNumber& out, Separators separators = Separators::Regional)
 {
     const QLocale locale;
+    const bool either = separators == Separators::Either;
     const QString decimal = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
+    const QString group = either ? QString() : locale.groupSeparator();
     const QString minus = locale.negativeSign();
     const QString plus = locale.positiveSign();
     const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
@@ -78,8 +85,9 @@ bool parse(const QString& text, ParsedNumber& out)
         else break;
     }
     QString fracDigits;
-    if (i < n && s.mid(i, decimal.size()) == decimal) {
-        i += decimal.size();
+    const bool eitherSeparator = either && i < n && (s.at(i) == QLatin1Char(',') || s.at(i) == QLatin1Char('.'));
+    if (eitherSeparator || (!either && i < n && s.mid(i, decimal.size()) == decimal)) {
+        i += eitherSeparator ? 1 : decimal.size();
         while (i < n && s.at(i).isDigit()) { fracDigits += QChar(u'0' + s.at(i).digitValue()); ++i; }
     }
     if (intDigits.isEmpty() && fracDigits.isEmpty()) return false;
@@ -113,25 +121,15 @@ double toDoubleParsed(const ParsedNumber& p)
     return p.negative ? -value : value;
 }
 
-} // namespace
-
-bool isNumeric(const QString& text)
+ParsedNumber parsedOrMismatch(const QString& text, Separators separators)
 {
     ParsedNumber p;
-    return parse(text, p);
+    if (!parse(text, p, separators)) throw AppError::typeMismatch(kSource);
+    return p;
 }
 
-double toDouble(const QString& text)
+Currency currencyParsed(const ParsedNumber& p)
 {
-    ParsedNumber p;
-    if (!parse(text, p)) throw AppError::typeMismatch(kSource);
-    return toDoubleParsed(p);
-}
-
-Currency toCurrency(const QString& text)
-{
-    ParsedNumber p;
-    if (!parse(text, p)) throw AppError::typeMismatch(kSource);
     if (!p.exponent.isEmpty()) return Currency::fromDouble(toDoubleParsed(p));
     // Exact decimal reading: whole units and four decimals, the rest rounds half to even.
     QString digits = p.integerDigits;
@@ -153,6 +151,40 @@ Currency toCurrency(const QString& text)
     }
     const Currency value = Currency::fromRaw(units);
     return p.negative ? -value : value;
+}
+
+} // namespace
+
+bool isNumeric(const QString& text)
+{
+    ParsedNumber p;
+    return parse(text, p);
+}
+
+double toDouble(const QString& text)
+{
+    return toDoubleParsed(parsedOrMismatch(text, Separators::Regional));
+}
+
+Currency toCurrency(const QString& text)
+{
+    return currencyParsed(parsedOrMismatch(text, Separators::Regional));
+}
+
+bool isBoxNumber(const QString& text)
+{
+    ParsedNumber p;
+    return parse(text, p, Separators::Either);
+}
+
+double boxNumber(const QString& text)
+{
+    return toDoubleParsed(parsedOrMismatch(text, Separators::Either));
+}
+
+Currency boxCurrency(const QString& text)
+{
+    return currencyParsed(parsedOrMismatch(text, Separators::Either));
 }
 
 double roundHalfEven(double value)
@@ -236,7 +268,6 @@ CurrencyFormat::CurrencyFormat()
     const QLocale locale;
     // The locale's pattern, learnt from a sample of one unit.
     m_positive = locale.toCurrencyString(1.0, locale.currencySymbol(), 2);
-    m_negative = locale.toCurrencyString(-1.0, locale.currencySymbol(), 2);
     m_sampleNumber = locale.toString(1.0, 'f', 2);
     m_group = locale.groupSeparator();
     m_decimalPoint = locale.decimalPoint();
@@ -255,10 +286,13 @@ QString CurrencyFormat::text(Currency amount) const
         for (int pos = whole.size() - 3; pos > 0; pos -= 3) whole.insert(pos, m_group);
     const QString number = whole + m_decimalPoint + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
 
-    QString pattern = (isNegative && cents != 0) ? m_negative : m_positive;
-    const int at = pattern.indexOf(m_sampleNumber);
-    if (at < 0) return (isNegative && cents != 0 ? m_negativeSign : QString()) + number;
-    return pattern.replace(at, m_sampleNumber.size(), number);
+    // A negative amount is the positive text behind a minus sign, never the
+    // locale's accounting form in parentheses.
+    const QString sign = (isNegative && cents != 0) ? m_negativeSign : QString();
+    QString text = m_positive;
+    const int at = text.indexOf(m_sampleNumber);
+    if (at < 0) return sign + number;
+    return sign + text.replace(at, m_sampleNumber.size(), number);
 }
 
 QString currencyText(Currency amount)

@@ -23,6 +23,15 @@ double toDouble(const QString& text);
 // The same, straight to money (exact for texts with up to four decimals).
 Currency toCurrency(const QString& text);
 
+// The same for the text of a box that takes both "," and "." as typed
+// characters (quantities, discounts, prices, rates, sizes, margins): either
+// one is the decimal separator and neither groups, whatever the locale, so
+// "1.5" and "1,5" are both 1.5 and a text with two separators ("1.000,5",
+// "1,5,5") is no number.
+bool isBoxNumber(const QString& text);
+double boxNumber(const QString& text);
+Currency boxCurrency(const QString& text);
+
 // Whole numbers: halves to even; error 6 outside the range.
 qint32 toLong(double value);
 qint16 toInteger(double value);
@@ -39,7 +48,9 @@ double leadingNumber(const QString& text);
 // Plain number text: regional decimal separator, no grouping, up to 15
 // significant digits ("12,5", "1E+15").
 QString numberText(double value);
-// The regional currency text of an amount, built from its integer.
+// The regional currency text of an amount, built from its integer and
+// rounded to the cent (halves away from zero). A negative amount has a
+// minus sign in front ("-€ 10,00"), never parentheses.
 QString currencyText(Currency amount);
 // The same with the locale's pattern learnt once, for many amounts (a list fill).
 class CurrencyFormat {
@@ -48,7 +59,7 @@ public:
     QString text(Currency amount) const;
 
 private:
-    QString m_positive, m_negative, m_sampleNumber, m_group, m_decimalPoint, m_negativeSign;
+    QString m_positive, m_sampleNumber, m_group, m_decimalPoint, m_negativeSign;
     bool m_grouping = true;
 };
 // The regional short date.

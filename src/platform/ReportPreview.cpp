@@ -5,6 +5,7 @@
 #include "platform/EntryGuard.h"
 #include "platform/MessageService.h"
 #include "platform/Product.h"
+#include "platform/ProgramIcons.h"
 #include "platform/Regional.h"
 #include "platform/ReportLayout.h"
 #include "platform/ReportPainter.h"
@@ -90,6 +91,7 @@ ReportPreview::ReportPreview(std::shared_ptr<ReportLayout> layout, ReportDocumen
 
     m_print = new QPushButton(QStringLiteral("&Afdrukken"), this);
     m_print->setObjectName(QStringLiteral("cmdPrint"));
+    m_print->setIcon(ProgramIcons::print());
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
     for (int percent : {50, 75, 100, 150, 200}) m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);

@@ -1,5 +1,6 @@
 #include "shell/frmAbout.h"
 
+#include "platform/FixedDialog.h"
 #include "platform/Product.h"
 #include "ui/WindowStyle.h"
 #include "ui/ProductPicture.h"
@@ -20,7 +21,7 @@ QPointer<frmAbout>& instance()
 } // namespace
 
 frmAbout::frmAbout()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(nullptr, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,9 @@
 #include "shell/frmFactuur.h"
 
+#include "catalogue/frmEtiket.h"
+#include "data/DatabaseCheck.h"
 #include "data/clsFoutCodeVertaler.h"
+#include "data/Connection.h"
 #include "data/clsObjAppInstellingen.h"
 #include "data/clsObjInstellingen.h"
 #include "platform/Clock.h"
@@ -23,6 +26,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+
+#include <cstdio>
 
 #include <array>
 
@@ -148,6 +153,11 @@ frmFactuur::StartResult frmFactuur::MDIForm_Load()
         msgBox(QStringLiteral("Databasebestand ontbreekt"), MessageService::Critical);
         return DatabaseMissing;
     }
+    // A file the program cannot use ends the start-up here, with its cause.
+    if (const QString problem = DatabaseCheck::problem(databasePath()); !problem.isEmpty()) {
+        showStartProblem(problem);
+        return StartFailed;
+    }
     try {
         appInstellingen.AanpassenDatabase();
         {
@@ -189,8 +199,16 @@ void frmFactuur::showUpdateState()
 
 void frmFactuur::showStartError(const std::exception& error)
 {
+    showStartProblem(clsFoutCodeVertaler().GebruikerMelding(error));
+}
+
+void frmFactuur::showStartProblem(const QString& text)
+{
+    // Also on standard error, so a run without a display does not end silently.
+    const QString line = Product::title() + QStringLiteral(": ") + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     try {
-        msgBox(clsFoutCodeVertaler().GebruikerMelding(error), MessageService::Critical, Product::title());
+        msgBox(text, MessageService::Critical, Product::title());
     } catch (...) {
         // The start-up ends either way.
     }
@@ -310,7 +328,7 @@ void frmFactuur::showImportWindow()
 
 void frmFactuur::showLabelWindow()
 {
-    // The address-label window frmEtiket (a separate window, one at a time) arrives with its own change.
+    frmEtiket::Toon();
 }
 
 void frmFactuur::showAboutWindow()

@@ -49,8 +49,7 @@ public:
 protected:
     // Makes the main controller during start-up.
     virtual clsControllerFactuur* NieuweController();
-    // The actions of the menu that belong to the main window itself. The
-    // label window arrives with its own change; until then it does nothing.
+    // The actions of the menu that belong to the main window itself.
     //
     // The backup of "db.daa" into a chosen folder ("ddmmyyyy" + "db.bu1");
     // an existing backup of the day is replaced only after a question, and
@@ -83,6 +82,8 @@ private:
     void closeChildWindows();
     void showUpdateState();
     static void showStartError(const std::exception& error);
+    // The one message that ends a failed start-up: a critical box and a line on standard error.
+    static void showStartProblem(const QString& text);
 
     QMdiArea* m_mdiArea = nullptr;
     QMenuBar* abMenu = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/frmSplash.h"
 
+#include "platform/FixedDialog.h"
 #include "platform/Product.h"
 #include "ui/ProductPicture.h"
 
@@ -15,7 +16,7 @@ const QSize kSize(480, 300);
 }
 
 frmSplash::frmSplash(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(Product::caption());

@@ -5,9 +5,9 @@
 class QLabel;
 class QTimer;
 
-// The splash window shown modally during start-up. It closes itself after
-// 2500 ms, on any key that produces a character (Enter and Escape too) and
-// on a click on its picture.
+// The splash window shown modally during start-up, a fixed dialog. It
+// closes itself after 2500 ms, on any key that produces a character (Enter
+// and Escape too), on a click on its picture and with its close box.
 class frmSplash : public QDialog {
     Q_OBJECT
 public:

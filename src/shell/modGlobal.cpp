@@ -67,14 +67,42 @@ void ImporteerBestand(const QString& strTabel)
     msgBox(text, MessageService::Information, QStringLiteral("Importeren mislukt"));
 }
 
+namespace {
+QString& currentUpdateHost()
+{
+    static QString host = Product::updateHost();
+    return host;
+}
+} // namespace
+
+QString updateHost()
+{
+    return currentUpdateHost();
+}
+
+void setUpdateHost(const QString& host)
+{
+    currentUpdateHost() = host;
+}
+
+QString updateAddress(const QString& host)
+{
+    const QString name = QUrl::fromUserInput(host.trimmed()).host();
+    // A name in ".invalid" never resolves: asking would only cost a DNS look-up.
+    if (name.isEmpty() || name == QLatin1String("invalid") || name.endsWith(QLatin1String(".invalid"))) return {};
+    QString address = host.trimmed();
+    while (address.endsWith(QLatin1Char('/'))) address.chop(1);
+    return address + QStringLiteral("/Movrelta/version.inc");
+}
+
 QString updateAddress()
 {
-    return Product::updateHost() + QStringLiteral("/Movrelta/version.inc");
+    return updateAddress(updateHost());
 }
 
 QString downloadPageAddress()
 {
-    QUrl page = QUrl::fromUserInput(Product::updateHost());
+    QUrl page = QUrl::fromUserInput(updateHost());
     page.setScheme(QStringLiteral("https"));
     page.setPort(-1);
     page.setPath(QStringLiteral("/downloads/updates/"));

@@ -41,7 +41,8 @@ void ImporteerBestand(const QString& strTabel);
 constexpr int kUpdateDeadlineMs = 10000;
 
 // True when the maker's web server publishes a newer version than this
-// program's. Waits at most the deadline; every failure gives false.
+// program's. Waits at most the deadline; every failure gives false. With no
+// server set it makes no request at all and gives false.
 bool UpdateBeschikbaar();
 // The same against another address and program version.
 bool UpdateBeschikbaar(const QString& strAdres, const QString& strProgrammaVersie,
@@ -62,7 +63,15 @@ bool isNewerVersion(const QString& programVersion, const QString& newestVersion)
 // not start with "http" (any letter case). A failure is ignored.
 void OpenWebpagina(const QString& strAdres);
 
-// The address of the update answer and of the download page on the maker's web server.
+// The maker's web server: the build setting (MOVRELTA_UPDATE_HOST) until
+// set otherwise; tests point it elsewhere.
+QString updateHost();
+void setUpdateHost(const QString& host);
+// The address of the update answer on a web server: "" when no server is
+// set (an empty host, or one in the reserved ".invalid" domain such as the
+// build's default "http://updates.invalid"), so the check then asks nothing.
+QString updateAddress(const QString& host);
+// The same on the maker's web server, and its download page.
 QString updateAddress();
 QString downloadPageAddress();
 

@@ -17,13 +17,18 @@ FieldCheck::FieldCheck(QLineEdit* box, Check check, QString message, QString tit
 
 bool FieldCheck::emptyOrNumeric(QLineEdit& box)
 {
-    return box.text().isEmpty() || Regional::isNumeric(box.text());
+    return box.text().isEmpty() || Regional::isBoxNumber(box.text());
 }
 
 bool FieldCheck::zeroWhenEmptyOrNumeric(QLineEdit& box)
 {
     if (box.text().isEmpty()) box.setText(QStringLiteral("0"));
-    return Regional::isNumeric(box.text());
+    return Regional::isBoxNumber(box.text());
+}
+
+double FieldCheck::numberIn(const QLineEdit& box)
+{
+    return box.text().isEmpty() ? 0.0 : Regional::boxNumber(box.text());
 }
 
 bool FieldCheck::run()

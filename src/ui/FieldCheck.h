@@ -35,11 +35,14 @@ public:
     // Runs each check in order and stops at the first refusal.
     static bool runAll(std::initializer_list<FieldCheck*> checks);
 
-    // The common check of number boxes: empty, or numeric under the
-    // regional settings.
+    // The common check of number boxes: empty, or a number with "," or "."
+    // as its decimal separator (Regional::isBoxNumber); a text with two
+    // separators is refused.
     static bool emptyOrNumeric(QLineEdit& box);
     // The same, an empty box being set to "0" first.
     static bool zeroWhenEmptyOrNumeric(QLineEdit& box);
+    // The number in a box that passed one of these checks; 0 when empty.
+    static double numberIn(const QLineEdit& box);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,12 +2,12 @@
 
 #include "platform/EntryGuard.h"
 #include "platform/FlexGrid.h"
+#include "platform/ProgramIcons.h"
 #include "ui/clsFlexgrid.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -26,14 +26,14 @@ ListSearch::ListSearch(QWidget* window, FlexGrid* grid)
 
     m_imgZoek->setObjectName(QStringLiteral("imgZoek"));
     m_imgZoek->setFixedSize(16, 16);
-    m_imgZoek->setPixmap(window->style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(16, 16));
+    m_imgZoek->setPixmap(ProgramIcons::search().pixmap(16, 16));
 
     m_cmdVerder->setObjectName(QStringLiteral("cmdVerder"));
     m_cmdVerder->setToolTip(QStringLiteral("Volgende zoeken"));
-    m_cmdVerder->setIcon(window->style()->standardIcon(QStyle::SP_ArrowDown));
+    m_cmdVerder->setIcon(ProgramIcons::next());
     m_cmdTerug->setObjectName(QStringLiteral("cmdTerug"));
     m_cmdTerug->setToolTip(QStringLiteral("Vorige zoeken"));
-    m_cmdTerug->setIcon(window->style()->standardIcon(QStyle::SP_ArrowUp));
+    m_cmdTerug->setIcon(ProgramIcons::previous());
 
     m_tmrZoek->setObjectName(QStringLiteral("tmrZoek"));
     m_tmrZoek->setInterval(DelayMs);

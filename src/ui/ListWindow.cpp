@@ -4,6 +4,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
 #include "platform/EntryGuard.h"
+#include "platform/ProgramIcons.h"
 #include "ui/ListSearch.h"
 #include "ui/ProductPicture.h"
 #include "ui/clsFlexgrid.h"
@@ -12,11 +13,9 @@
 #include "ui/modMouseHook.h"
 
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -47,8 +46,7 @@ ListWindow::ListWindow(Shape shape, QWidget* parent)
     cmdAfdrukken = nullptr;
     if (shape.printButton) {
         cmdAfdrukken = makePictureButton(QStringLiteral("cmdAfdrukken"), QString());
-        cmdAfdrukken->setIcon(QIcon::fromTheme(QStringLiteral("document-print"),
-                                               style()->standardIcon(QStyle::SP_DialogSaveButton)));
+        cmdAfdrukken->setIcon(ProgramIcons::print());
         connectGuarded(cmdAfdrukken, &QToolButton::clicked, this, [this] { printList(); });
     }
     m_search = new ListSearch(this, m_grid);

@@ -5,15 +5,20 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-TypedInputFilter::TypedInputFilter(QLineEdit* box, Accepts accepts, int maxLength)
-    : QObject(box), m_box(box), m_accepts(std::move(accepts)), m_maxLength(maxLength)
+TypedInputFilter::TypedInputFilter(QWidget* box, Accepts accepts, int maxLength, int options)
+    : QObject(box), m_box(box), m_accepts(std::move(accepts)), m_maxLength(maxLength), m_options(options)
 {
     box->installEventFilter(this);
 }
 
 bool TypedInputFilter::digitOrComma(QChar c)
 {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',');
+    return digit(c) || c == QLatin1Char(',');
+}
+
+bool TypedInputFilter::digit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 bool TypedInputFilter::eventFilter(QObject* watched, QEvent* event)
@@ -21,12 +26,17 @@ bool TypedInputFilter::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_box || event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (key->key() == Qt::Key_Backspace && (m_options & DropBackspace)) {
+        SoundService::instance().click();
+        return true;
+    }
     const QString text = key->text();
     if (text.isEmpty() || !text.at(0).isPrint()) return false; // no character typed
     bool refused = false;
     for (QChar c : text) refused = refused || !m_accepts(c);
-    if (!refused && m_maxLength > 0) {
-        const qsizetype after = m_box->text().size() - m_box->selectedText().size() + text.size();
+    const auto* lineEdit = qobject_cast<const QLineEdit*>(m_box);
+    if (!refused && m_maxLength > 0 && lineEdit) {
+        const qsizetype after = lineEdit->text().size() - lineEdit->selectedText().size() + text.size();
         refused = after > m_maxLength;
     }
     if (!refused) return false;

@@ -5,30 +5,39 @@
 
 #include <functional>
 
-class QLineEdit;
+class QWidget;
 
-// The key filter of a text box: every typed character goes through the
-// filter, a refused one is dropped with a beep (SoundService). Keys that type
+// The key filter of a text box (or of a button): every typed character goes
+// through the filter, a refused one is dropped with a beep (SoundService). Keys that type
 // no character (Backspace, Enter, Esc, Tab, arrows, Ctrl combinations such as
 // paste) pass untouched, so text set by code or pasted is never cut here; the
 // box's field check deals with that. The length limit, when set, applies to
 // typing only (never QLineEdit::setMaxLength, which also cuts text set by code).
+// With DropBackspace, Backspace is dropped with a beep as well (the article
+// number box).
 class TypedInputFilter : public QObject {
     Q_OBJECT
 public:
     using Accepts = std::function<bool(QChar)>;
+    enum Option { NoOption = 0, DropBackspace = 1 };
 
-    // Installs itself on the box; lives as long as the box.
-    TypedInputFilter(QLineEdit* box, Accepts accepts, int maxLength = 0);
+    // Installs itself on the box; lives as long as the box. The length limit
+    // applies to text boxes only.
+    TypedInputFilter(QWidget* box, Accepts accepts, int maxLength = 0, int options = NoOption);
 
     // The common rule of the quantity and discount boxes: "0" to "9" and ",".
     static bool digitOrComma(QChar c);
+    // "0" to "9" only.
+    static bool digit(QChar c);
+    // Every character: for boxes with only a typing limit.
+    static bool anyCharacter(QChar) { return true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* m_box;
+    QWidget* m_box;
     Accepts m_accepts;
     int m_maxLength;
+    int m_options;
 };

@@ -14,19 +14,6 @@
 
 namespace {
 
-// Switches the grid's drawing off for its lifetime and on again on every
-// path, an error included.
-class RedrawOff {
-public:
-    explicit RedrawOff(FlexGrid& grid) : m_grid(grid) { m_grid.setRedraw(false); }
-    ~RedrawOff() { m_grid.setRedraw(true); }
-    RedrawOff(const RedrawOff&) = delete;
-    RedrawOff& operator=(const RedrawOff&) = delete;
-
-private:
-    FlexGrid& m_grid;
-};
-
 // Highlighting off for a print, restored on every path.
 class HighLightOff {
 public:
@@ -59,7 +46,7 @@ void selectWholeRow(FlexGrid& grid, int row)
 
 void clsFlexgrid::SorteerKolom(qint16 col, FlexGrid& grid)
 {
-    RedrawOff redraw(grid);
+    FlexGrid::RedrawOff redraw(grid);
     if (grid.Rows() > 1) {
         grid.setCol(col);
         grid.setColSel(col);
@@ -85,7 +72,7 @@ void clsFlexgrid::ZoekInGrid(QString text, FlexGrid& grid, QWidget& txtZoek, boo
     palette.setColor(QPalette::Base, QApplication::palette(&txtZoek).color(QPalette::Base));
     txtZoek.setPalette(palette);
 
-    RedrawOff redraw(grid);
+    FlexGrid::RedrawOff redraw(grid);
     text = text.toLower();
     if (text != m_searchText) {
         m_searchText = text;

@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -126,6 +128,21 @@ public:
         } else {
             watched->installEventFilter(this);
         }
+        // A window that is active already (or becomes so while it is being
+        // shown) is hooked now: no later activation change would tell.
+        hookIfActive(watched);
+        QTimer::singleShot(0, this, [this, watched = QPointer<QObject>(watched)] { hookIfActive(watched); });
+    }
+
+    void hookIfActive(QObject* watched)
+    {
+        if (!watched || !m_window) return;
+        bool active = false;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(watched))
+            active = sub->mdiArea() ? sub->mdiArea()->activeSubWindow() == sub : sub->isActiveWindow();
+        else if (watched->isWidgetType())
+            active = static_cast<QWidget*>(watched)->isActiveWindow();
+        if (active) modMouseHook::HookWindow(m_window);
     }
 
     bool eventFilter(QObject*, QEvent* event) override

@@ -56,6 +56,41 @@ class tst_frmArtikel : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
 
+    // A first load that fails (no current VAT pair) shows its messages and
+    // the window opens all the same, empty, drawing on; a picker opened that
+    // way still reports its end when closed, so a waiting caller goes on.
+    void aFailedFirstLoadStillOpensTheWindow_data()
+    {
+        QTest::addColumn<bool>("pick");
+        QTest::newRow("management") << false;
+        QTest::newRow("pick") << true;
+    }
+    void aFailedFirstLoadStillOpensTheWindow()
+    {
+        QFETCH(bool, pick);
+        TestDatabase db;
+        FakeMessageService messages;
+        addArtikel(db, QStringLiteral("A1"), QStringLiteral("Appel"));
+        db.exec(QStringLiteral("UPDATE BTW SET Zichtbaar = 0"));
+        {
+            Picker p(pick);
+            QVERIFY(p.window);
+            QVERIFY(p.window->isVisible());
+            // The settings accessor's box (no current pair), then the list's.
+            QCOMPARE(messages.calls.size(), 2);
+            for (const auto& call : messages.calls) QCOMPARE(call.title, QStringLiteral("LORVANTIS BRANTOVEL"));
+            QVERIFY(p.window->fgrArtikelen()->Redraw());
+            QCOMPARE(p.window->fgrArtikelen()->Rows(), 1);
+
+            p.window->frame()->close();
+            flushDeletes();
+            QVERIFY(!p.window);
+            QCOMPARE(p.closings.size(), 1);
+            QVERIFY(p.closings.first().geannuleerd);
+        }
+        QCOMPARE(messages.calls.size(), 2);
+    }
+
     void pickModeOk_data()
     {
         QTest::addColumn<QString>("aantal");
@@ -81,6 +116,11 @@ private slots:
         QTest::newRow("lone comma quantity") << "," << "0" << invalid << "Aantal" << 0.0 << 0.0 << "0";
         QTest::newRow("pasted text discount") << "2" << "tien" << invalid << "Korting" << 0.0 << 0.0 << "tien";
         QTest::newRow("two commas") << "1,2,3" << "" << invalid << "Aantal" << 0.0 << 0.0 << "";
+        // A pasted point is a decimal separator too, never grouping.
+        QTest::newRow("pasted 1.5 and 2.5") << "1.5" << "2.5" << "" << "" << 2.5 << 1.5 << "2.5";
+        QTest::newRow("pasted grouping and decimal") << "1.000,5" << "" << invalid << "Aantal" << 0.0 << 0.0 << "";
+        QTest::newRow("pasted two points in the discount") << "1" << "1.2.5" << invalid << "Korting" << 0.0 << 0.0
+                                                            << "1.2.5";
     }
     void pickModeOk()
     {
@@ -216,9 +256,7 @@ private slots:
         TestDatabase db;
         FakeMessageService messages;
         FakeHelpViewerService viewer;
-        QFile chm(QDir(db.folder()).filePath(QStringLiteral("Movrelta.chm")));
-        QVERIFY(chm.open(QIODevice::WriteOnly));
-        chm.close();
+        QVERIFY(FakeHelpViewerService::makeHelpFile(db.folder()));
         Picker p(true);
         p.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(p.window));
@@ -375,9 +413,9 @@ private slots:
         FlexGrid& grid = *p.window->fgrArtikelen();
         QCOMPARE(grid.TextMatrix(0, 4), QStringLiteral("BTW tarief"));
         QCOMPARE(column(grid, 4), (QStringList{"21%", "9%", "0%"}));
-        QCOMPARE(column(grid, 3), (QStringList{Regional::currencyText(Currency::fromRaw(125000)),
-                                               Regional::currencyText(Currency::fromRaw(-5000)),
-                                               Regional::currencyText(Currency())}));
+        // A negative price with a minus sign, as on paper, never in parentheses.
+        QCOMPARE(column(grid, 3), (QStringList{QStringLiteral("€\u00A012,50"), QStringLiteral("-€\u00A00,50"),
+                                               QStringLiteral("€\u00A00,00")}));
         QCOMPARE(grid.ColAlignment(3), int(FlexGrid::AlignRightCenter));
         QCOMPARE(grid.ColAlignment(1), int(FlexGrid::AlignLeftCenter));
 

@@ -89,6 +89,8 @@ private slots:
         QTest::newRow("emptied quantity counts 0") << false << 3.0 << "" << "" << 13 << 0.0 << 0.0;
         QTest::newRow("discount 100") << false << 1.0 << "1" << "100" << 10 << 1.0 << 100.0;
         QTest::newRow("keeps no stock") << true << 3.0 << "5" << "12,5" << 10 << 5.0 << 12.5;
+        // A pasted point is a decimal separator: 3 to 1.5 raises by 2 (1.5 halves to even).
+        QTest::newRow("pasted 1.5") << false << 3.0 << "1.5" << "2.5" << 12 << 1.5 << 2.5;
     }
     void confirm()
     {
@@ -135,6 +137,8 @@ private slots:
                                         << "Artikel selecteren";
         QTest::newRow("lone comma with Enter") << "aantal:," << "Ongeldige waarde ingevoerd" << "Aantal";
         QTest::newRow("pasted text") << "korting:abc" << "Ongeldige waarde ingevoerd" << "Korting";
+        QTest::newRow("pasted grouping and decimal") << "aantal:1.000,5" << "Ongeldige waarde ingevoerd" << "Aantal";
+        QTest::newRow("pasted two points") << "korting:1.2.5" << "Ongeldige waarde ingevoerd" << "Korting";
     }
     void nothingChanges()
     {

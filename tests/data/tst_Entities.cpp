@@ -28,18 +28,28 @@ private slots:
         QVERIFY(k.Zichtbaar());
         QVERIFY(!k.BTW());
         QVERIFY(!k.Dhr());
+        QCOMPARE(k.Extra(), QStringLiteral("NL001"));
 
-        // The next Bijwerken writes "0"; Extra stays as it was.
+        // The next Bijwerken writes "0"; Extra is written back as it was read.
         k.Bijwerken();
         QCOMPARE(db.scalar("SELECT Postcode FROM Klant WHERE KlantID=7").toString(), QStringLiteral("0"));
         QCOMPARE(db.scalar("SELECT Telefoon FROM Klant WHERE KlantID=7").toString(), QStringLiteral("0"));
         QCOMPARE(db.scalar("SELECT Adres FROM Klant WHERE KlantID=7").toString(), QString());
         QCOMPARE(db.scalar("SELECT Extra FROM Klant WHERE KlantID=7").toString(), QStringLiteral("NL001"));
 
+        // A Null Extra reads as the empty text; an insert writes the field.
+        db.exec("INSERT INTO Klant (KlantID, Bedrijfsnaam, Zichtbaar) VALUES (8, 'Zonder', 1)");
+        clsObjKlant zonder;
+        zonder.setKlantID(8);
+        zonder.setExtra(QStringLiteral("overschreven"));
+        zonder.Ophalen();
+        QCOMPARE(zonder.Extra(), QString());
         clsObjKlant added;
         added.setBedrijfsnaam(QStringLiteral("Nieuw"));
+        added.setExtra(QStringLiteral("NL002B01"));
         added.Opslaan();
-        QVERIFY(db.scalar("SELECT Extra FROM Klant WHERE KlantID=?", {added.KlantID()}).isNull());
+        QCOMPARE(db.scalar("SELECT Extra FROM Klant WHERE KlantID=?", {added.KlantID()}).toString(),
+                 QStringLiteral("NL002B01"));
     }
 
     void customerRoundTrip()
@@ -61,6 +71,7 @@ private slots:
         k.setZichtbaar(true);
         k.setBTW(true);
         k.setDhr(true);
+        k.setExtra(QStringLiteral("NL123456789B01"));
         k.Opslaan();
         const auto list = clsObjKlant().OphalenLijst(QString());
         QCOMPARE(list.size(), 1);
@@ -78,6 +89,7 @@ private slots:
         QCOMPARE(r.Land(), k.Land());
         QCOMPARE(r.Postcode(), k.Postcode());
         QCOMPARE(r.Telefoon(), k.Telefoon());
+        QCOMPARE(r.Extra(), k.Extra());
         QVERIFY(r.Zichtbaar() && r.BTW() && r.Dhr());
     }
 

@@ -2,7 +2,10 @@
 #include "platform/Regional.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <limits>
 
 class tst_Regional : public QObject {
     Q_OBJECT
@@ -55,6 +58,81 @@ private slots:
             QCOMPARE(e.Number(), 13L);
         }
         QVERIFY_THROWS_EXCEPTION(AppError, Regional::toCurrency(text));
+    }
+
+    // A box that takes "," and "." as typed characters: either one is the
+    // decimal separator, under any locale, and a second separator refuses
+    // the text.
+    void boxNumber_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<double>("value");
+        for (const QString& locale : {QStringLiteral("nl_NL"), QStringLiteral("en_US"), QStringLiteral("de_CH")}) {
+            const auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s %s", qPrintable(locale), name); };
+            row("comma") << locale << "1,5" << true << 1.5;
+            row("point") << locale << "1.5" << true << 1.5;
+            row("whole") << locale << "15" << true << 15.0;
+            row("lone fraction, point") << locale << ".25" << true << 0.25;
+            row("trailing separator") << locale << "7," << true << 7.0;
+            row("negative, point") << locale << "-2.5" << true << -2.5;
+            row("percent") << locale << "12.5%" << true << 12.5;
+            row("grouping and decimal") << locale << "1.000,5" << false << 0.0;
+            row("decimal and grouping") << locale << "1,000.5" << false << 0.0;
+            row("two points") << locale << "1.2.3" << false << 0.0;
+            row("two commas") << locale << "1,2,3" << false << 0.0;
+            row("double separator") << locale << "1..5" << false << 0.0;
+            row("grouping blank") << locale << "1 000" << false << 0.0;
+            row("lone separator") << locale << "." << false << 0.0;
+            row("letters") << locale << "1,5kg" << false << 0.0;
+            row("empty") << locale << "" << false << 0.0;
+        }
+    }
+    void boxNumber()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, numeric);
+        QFETCH(double, value);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); });
+        QCOMPARE(Regional::isBoxNumber(text), numeric);
+        if (numeric) {
+            QCOMPARE(Regional::boxNumber(text), value);
+            QCOMPARE(Regional::boxCurrency(text), Currency::fromDouble(value));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(AppError, Regional::boxNumber(text));
+            QVERIFY_THROWS_EXCEPTION(AppError, Regional::boxCurrency(text));
+        }
+    }
+
+    // One form of a negative amount everywhere: a minus sign in front of the
+    // positive text, never the locale's accounting parentheses.
+    void negativeCurrencyText_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<qint64>("raw");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nl ten") << "nl_NL" << qint64(-100000) << QStringLiteral("-€\u00A010,00");
+        QTest::newRow("nl grouping") << "nl_NL" << qint64(-12345000) << QStringLiteral("-€\u00A01.234,50");
+        QTest::newRow("nl half cent away from zero") << "nl_NL" << qint64(-50) << QStringLiteral("-€\u00A00,01");
+        QTest::newRow("nl under half a cent") << "nl_NL" << qint64(-49) << QStringLiteral("€\u00A00,00");
+        QTest::newRow("nl positive") << "nl_NL" << qint64(100000) << QStringLiteral("€\u00A010,00");
+        QTest::newRow("en") << "en_US" << qint64(-100000) << QStringLiteral("-$10.00");
+        QTest::newRow("most negative") << "nl_NL" << std::numeric_limits<qint64>::min()
+                                       << QStringLiteral("-€\u00A0922.337.203.685.477,58");
+    }
+    void negativeCurrencyText()
+    {
+        QFETCH(QString, locale);
+        QFETCH(qint64, raw);
+        QFETCH(QString, expected);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); });
+        QCOMPARE(Regional::currencyText(Currency::fromRaw(raw)), expected);
+        // The lists sort it as a number.
+        QVERIFY(Regional::isNumeric(expected));
     }
 
     void toCurrencyIsExact()
@@ -130,9 +208,6 @@ private slots:
         QCOMPARE(Regional::numberText(1e15), QStringLiteral("1E+15"));
         QCOMPARE(Regional::numberText(0.1 + 0.2), QStringLiteral("0,3"));
         QCOMPARE(Regional::currencyText(Currency::fromRaw(12345000)), QStringLiteral("€\u00A01.234,50"));
-        // Negative amounts follow the locale's own pattern.
-        QCOMPARE(Regional::currencyText(Currency::fromRaw(-12345000)),
-                 QLocale().toCurrencyString(-1234.5, QLocale().currencySymbol(), 2));
         QCOMPARE(Regional::currencyText(Currency::fromRaw(-49)), Regional::currencyText(Currency()));
         QCOMPARE(Regional::shortDate(QDate(2026, 12, 4)), QStringLiteral("04-12-2026"));
     }

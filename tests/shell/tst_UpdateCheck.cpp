@@ -5,6 +5,7 @@
 #include "support/FakeHttpService.h"
 #include "support/FakeMessageService.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 class tst_UpdateCheck : public QObject {
@@ -96,10 +97,13 @@ private slots:
 
     void programCheckAsksTheMakersServerWithTheDeadline()
     {
+        QCOMPARE(modGlobal::updateHost(), Product::updateHost()); // the build setting until changed
+        modGlobal::setUpdateHost(QStringLiteral("http://updates.example"));
+        const auto restore = qScopeGuard([] { modGlobal::setUpdateHost(Product::updateHost()); });
         FakeHttpService http;
         http.answer("NIEUWSTEVERSIE=" + Product::version().toLatin1() + "###");
         QVERIFY(!modGlobal::UpdateBeschikbaar());
-        QCOMPARE(http.requested, QStringList{Product::updateHost() + QStringLiteral("/Movrelta/version.inc")});
+        QCOMPARE(http.requested, QStringList{QStringLiteral("http://updates.example/Movrelta/version.inc")});
         QCOMPARE(http.deadlines, QList<int>{10000});
         QCOMPARE(Product::version(), QStringLiteral("%1.%2.%3")
                                          .arg(Product::versionMajor())
@@ -108,6 +112,48 @@ private slots:
 
         http.answer("NIEUWSTEVERSIE=" + QByteArray::number(Product::versionMajor() + 1) + ".0.0###");
         QVERIFY(modGlobal::UpdateBeschikbaar());
+    }
+
+    // Without a server set at build time (the default "http://updates.invalid")
+    // the check asks nothing at all, not even a DNS look-up: no update.
+    void noServerMakesNoRequest_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("build default") << QStringLiteral("http://updates.invalid");
+        QTest::newRow("any letter case") << QStringLiteral("HTTP://Updates.INVALID");
+        QTest::newRow("other .invalid name") << QStringLiteral("https://www.maker.invalid/");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blank") << QStringLiteral("  ");
+    }
+    void noServerMakesNoRequest()
+    {
+        QFETCH(QString, host);
+        modGlobal::setUpdateHost(host);
+        const auto restore = qScopeGuard([] { modGlobal::setUpdateHost(Product::updateHost()); });
+        FakeMessageService messages;
+        FakeHttpService http;
+        http.answer("NIEUWSTEVERSIE=99.0.0###");
+        QCOMPARE(modGlobal::updateAddress(), QString());
+        QVERIFY(!modGlobal::UpdateBeschikbaar());
+        QVERIFY(http.requested.isEmpty());
+        QVERIFY(messages.calls.isEmpty());
+    }
+
+    void updateAddressOfAServer_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("plain") << "http://updates.example" << "http://updates.example/Movrelta/version.inc";
+        QTest::newRow("closing slash") << "http://updates.example/" << "http://updates.example/Movrelta/version.inc";
+        QTest::newRow("with a port") << "http://127.0.0.1:8080" << "http://127.0.0.1:8080/Movrelta/version.inc";
+        QTest::newRow("name that only contains invalid") << "http://invalid.example"
+                                                         << "http://invalid.example/Movrelta/version.inc";
+    }
+    void updateAddressOfAServer()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, address);
+        QCOMPARE(modGlobal::updateAddress(host), address);
     }
 };
 

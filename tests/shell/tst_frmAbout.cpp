@@ -1,6 +1,7 @@
 // The about window: contents, one at a time, and closing with OK, Enter and Escape.
 #include "platform/Product.h"
 #include "shell/frmAbout.h"
+#include "support/FixedDialogCheck.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -43,7 +44,7 @@ private slots:
         QVERIFY(about->isWindow());
         QVERIFY(!about->parentWidget());
         QVERIFY(!about->isModal());
-        QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(fixedDialogFault(*about), QString());
     }
 
     void oneAtATime()

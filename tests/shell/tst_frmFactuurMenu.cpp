@@ -1,6 +1,9 @@
 // The main window's menu: its layout, the dispatch of every tool, the click
 // sound, errors in a click, and the windows that outlive the main window.
 #include "catalogue/clsControllerArtikel.h"
+#include "catalogue/frmArtikel.h"
+#include "catalogue/frmEtiket.h"
+#include "platform/FlexGrid.h"
 #include "platform/AppError.h"
 #include "platform/ProgramFolder.h"
 #include "shell/clsControllerFactuur.h"
@@ -12,11 +15,14 @@
 #include "support/FakeHelpViewerService.h"
 #include "support/FakeMessageService.h"
 #include "support/FakeSoundService.h"
+#include "support/ListFixture.h"
 #include "support/StartedMainWindow.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QWheelEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -78,6 +84,7 @@ private slots:
     void cleanup()
     {
         if (frmAbout* about = frmAbout::openWindow()) about->close();
+        if (frmEtiket* labels = frmEtiket::openWindow()) labels->close();
         deleteMainWindows();
     }
 
@@ -272,6 +279,35 @@ private slots:
         QVERIFY(about->isVisible());
     }
 
+    // The label window: a separate window, not in the MDI area, one at a
+    // time; it keeps its values while open and outlives the main window.
+    void labelToolShowsOneLabelWindow()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        FakeSoundService sound;
+        QPointer<frmFactuur> window = startedMainWindow<frmFactuur>();
+        QVERIFY(window);
+        window->tool(QStringLiteral("tEtiket"))->trigger();
+        QPointer<frmEtiket> labels = frmEtiket::openWindow();
+        QVERIFY(labels);
+        QVERIFY(labels->isVisible());
+        QVERIFY(labels->isWindow());
+        QVERIFY(!labels->parentWidget());
+        QVERIFY(!labels->isModal());
+        QVERIFY(window->mdiArea()->subWindowList().isEmpty());
+        labels->txtMargeLinks->setText(QStringLiteral("7"));
+        window->tool(QStringLiteral("tEtiket"))->trigger();
+        QCOMPARE(frmEtiket::openWindow(), labels.data());
+        QCOMPARE(labels->txtMargeLinks->text(), QStringLiteral("7"));
+
+        window->tool(QStringLiteral("tlAfsluiten"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+        QVERIFY(labels && labels->isVisible());
+        QVERIFY(messages.calls.isEmpty());
+    }
+
     void handbookOpensTheIntroduction()
     {
         TestDatabase db;
@@ -302,10 +338,9 @@ private slots:
         FakeFileDialogService dialogs; // every dialog cancelled
         QPointer<frmFactuur> window = startedMainWindow<frmFactuur>();
         QVERIFY(window);
-        for (const char* tool : {"tlFacturerenArtikelen", "tlInstellingen", "tBackup", "tRestore", "tlExpKlanten",
-                                 "tEtiket"})
+        for (const char* tool : {"tlFacturerenArtikelen", "tlInstellingen", "tBackup", "tRestore", "tlExpKlanten"})
             window->tool(QString::fromLatin1(tool))->trigger();
-        QCOMPARE(sound.clicks, 6);
+        QCOMPARE(sound.clicks, 5);
         QCOMPARE(dialogs.calls.size(), 3);
         QVERIFY(messages.calls.isEmpty());
         QVERIFY(window->mdiArea()->subWindowList().isEmpty());
@@ -336,6 +371,33 @@ private slots:
         window->tool(QStringLiteral("tlArtikelen"))->trigger();
         QCOMPARE(window->mdiArea()->subWindowList().size(), 2);
         QVERIFY(window->controller()->ArtikelController());
+    }
+
+    // The wheel works in a list that was just opened, without any other step:
+    // one notch down over the grid scrolls it by a page.
+    void wheelScrollsAListJustOpened()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        FakeSoundService sound;
+        for (int i = 1; i <= 200; ++i)
+            ListFixture::addArtikel(db, QString::number(i), QStringLiteral("Artikel %1").arg(i, 3, 10, QLatin1Char('0')));
+        QPointer<frmFactuur> window = startedMainWindow<frmFactuur>();
+        QVERIFY(window);
+        window->tool(QStringLiteral("tlArtikelen"))->trigger();
+        auto* list = window->mdiArea()->findChild<frmArtikel*>();
+        QVERIFY(list);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        FlexGrid* grid = list->fgrArtikelen();
+        QCOMPARE(grid->TopRow(), 1);
+
+        QWidget* viewport = grid->viewport();
+        const QPoint local(viewport->width() / 2, viewport->height() / 2);
+        QWheelEvent notch(local, viewport->mapToGlobal(local), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &notch);
+        QVERIFY(grid->TopRow() > 2);
+        QVERIFY(messages.calls.isEmpty());
     }
 };
 

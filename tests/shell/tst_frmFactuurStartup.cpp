@@ -14,6 +14,11 @@
 #include <QAction>
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <memory>
 #include <QtTest>
 
 namespace {
@@ -29,6 +34,9 @@ private:
     QPointer<frmFactuur> window;
 
 private slots:
+    // The maker's server as if set at build time; the fake answers for it.
+    void initTestCase() { modGlobal::setUpdateHost(QStringLiteral("http://updates.example")); }
+
     void init()
     {
         window = new frmFactuur;
@@ -102,35 +110,69 @@ private slots:
         QVERIFY(!gobjConnectie().isOpen());
     }
 
-    // After the file check an error ends the start-up with a critical box and
-    // an exit code, without showing the main window.
-    void startErrorEndsTheStart_data()
+    // A "db.daa" the program cannot use ends the start-up with one critical
+    // message that names the file and the cause, and an exit code; the main
+    // window is not shown and nothing is asked from the network.
+    void unusableDatabaseEndsTheStart_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("db.daa is no database") << QStringLiteral("garbage");
-        QTest::newRow("no settings row") << QStringLiteral("no settings");
+        QTest::addColumn<QString>("message");
+        const QString notOurs = QStringLiteral("Het databasebestand \"db.daa\" is geen database van dit programma.");
+        QTest::newRow("garbage") << QStringLiteral("garbage") << notOurs;
+        QTest::newRow("empty file") << QStringLiteral("empty") << notOurs;
+        QTest::newRow("another database") << QStringLiteral("other") << notOurs;
+        QTest::newRow("no settings row") << QStringLiteral("no settings") << notOurs;
+        QTest::newRow("damaged") << QStringLiteral("damaged")
+                                 << QStringLiteral("Het databasebestand \"db.daa\" is beschadigd.");
+        QTest::newRow("locked") << QStringLiteral("locked")
+                                << QStringLiteral("Het databasebestand \"db.daa\" is in gebruik door een ander programma.");
     }
-    void startErrorEndsTheStart()
+    void unusableDatabaseEndsTheStart()
     {
         QFETCH(QString, fault);
-        TestDatabase db(fault != QLatin1String("garbage"));
-        if (fault == QLatin1String("garbage")) {
+        QFETCH(QString, message);
+        TestDatabase db;
+        std::unique_ptr<QSqlDatabase> holder;
+        const auto dropHolder = qScopeGuard([&] {
+            if (!holder) return;
+            holder->close();
+            holder.reset();
+            QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        });
+        if (fault == QLatin1String("garbage") || fault == QLatin1String("empty")) {
             QFile file(db.path());
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(4096, 'x'));
-        } else {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (fault == QLatin1String("garbage")) file.write(QByteArray(4096, 'x'));
+        } else if (fault == QLatin1String("other")) {
+            QVERIFY(QFile::remove(db.path()));
+            holder = std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder")));
+            holder->setDatabaseName(db.path());
+            QVERIFY(holder->open());
+            QVERIFY(holder->exec(QStringLiteral("CREATE TABLE Notities (Tekst TEXT)")).lastError().type() == QSqlError::NoError);
+        } else if (fault == QLatin1String("no settings")) {
             db.exec(QStringLiteral("DELETE FROM Instellingen"));
+        } else if (fault == QLatin1String("damaged")) {
+            // The root page of the schema table overwritten, the header kept.
+            QFile file(db.path());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(100));
+            file.write(QByteArray(400, '\xff'));
+        } else {
+            // Another program writes: it holds the file locked.
+            holder = std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder")));
+            holder->setDatabaseName(db.path());
+            QVERIFY(holder->open());
+            QVERIFY(holder->exec(QStringLiteral("BEGIN EXCLUSIVE")).lastError().type() == QSqlError::NoError);
         }
         FakeMessageService messages;
         FakeHttpService http;
         SplashCloser splash;
         QCOMPARE(window->MDIForm_Load(), frmFactuur::StartFailed);
-        QVERIFY(!messages.calls.isEmpty());
-        const auto last = messages.calls.last();
-        QVERIFY2(last.text.startsWith(QStringLiteral("Er is een fout opgetreden bij de verwerking van uw opdracht.\r\nDetails: ")),
-                 qPrintable(last.text));
-        QCOMPARE(last.icon, int(MessageService::Critical));
-        QCOMPARE(last.title, QStringLiteral("LORVANTIS BRANTOVEL"));
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls.first().text, message);
+        QCOMPARE(messages.calls.first().icon, int(MessageService::Critical));
+        QCOMPARE(messages.calls.first().title, QStringLiteral("LORVANTIS BRANTOVEL"));
+        QCOMPARE(splash.seen, 0);
         QVERIFY(http.requested.isEmpty());
         QVERIFY(!window->isVisible());
     }
@@ -163,6 +205,25 @@ private slots:
         QCOMPARE(window->MDIForm_Load(), frmFactuur::Running);
         QCOMPARE(update->isEnabled(), enabled);
         QCOMPARE(update->text(), caption);
+        QCOMPARE(http.requested.size(), 1);
+        QVERIFY(messages.calls.isEmpty());
+    }
+
+    // A build without an update server asks nothing during the start-up.
+    void noUpdateServerNoRequest()
+    {
+        modGlobal::setUpdateHost(QStringLiteral("http://updates.invalid"));
+        const auto restore = qScopeGuard([] { modGlobal::setUpdateHost(QStringLiteral("http://updates.example")); });
+        TestDatabase db;
+        FakeMessageService messages;
+        FakeHttpService http;
+        http.answer("NIEUWSTEVERSIE=99.0.0###");
+        SplashCloser splash;
+        QCOMPARE(window->MDIForm_Load(), frmFactuur::Running);
+        QVERIFY(http.requested.isEmpty());
+        QAction* update = window->tool(QStringLiteral("tUpdate"));
+        QVERIFY(!update->isEnabled());
+        QCOMPARE(update->text(), QStringLiteral("Geen updates"));
         QVERIFY(messages.calls.isEmpty());
     }
 

@@ -1,6 +1,7 @@
 // The splash window: its contents and the three ways it closes.
 #include "platform/Product.h"
 #include "shell/frmSplash.h"
+#include "support/FixedDialogCheck.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -26,10 +27,7 @@ private slots:
         auto* timer = splash.findChild<QTimer*>(QStringLiteral("tmrUnload"));
         QVERIFY(timer);
         QCOMPARE(timer->interval(), 2500);
-        const Qt::WindowFlags flags = splash.windowFlags();
-        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(splash.minimumSize(), splash.maximumSize());
+        QCOMPARE(fixedDialogFault(splash), QString());
     }
 
     void closes_data()
@@ -39,6 +37,7 @@ private slots:
         QTest::newRow("Enter") << QStringLiteral("enter");
         QTest::newRow("Escape") << QStringLiteral("escape");
         QTest::newRow("click on the picture") << QStringLiteral("click");
+        QTest::newRow("close box") << QStringLiteral("close");
         QTest::newRow("timer") << QStringLiteral("timer");
     }
     void closes()
@@ -58,6 +57,7 @@ private slots:
             else if (how == QLatin1String("enter")) QTest::keyClick(&splash, Qt::Key_Return);
             else if (how == QLatin1String("escape")) QTest::keyClick(&splash, Qt::Key_Escape);
             else if (how == QLatin1String("click")) QTest::mouseClick(picture, Qt::LeftButton);
+            else if (how == QLatin1String("close")) splash.close();
         });
         splash.exec();
         QVERIFY(!splash.isVisible());

@@ -3,6 +3,8 @@
 #include "platform/HelpViewerService.h"
 #include "support/ScopedService.h"
 
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QStringList>
 
@@ -16,6 +18,13 @@ public:
         return true;
     }
     QList<QStringList> starts;
+
+    // An (empty) help file "Movrelta.chm" in the program folder, so that help opens.
+    static bool makeHelpFile(const QString& programFolder)
+    {
+        QFile chm(QDir(programFolder).filePath(QStringLiteral("Movrelta.chm")));
+        return chm.open(QIODevice::WriteOnly);
+    }
 
 private:
     ScopedService<HelpViewerService> m_install{this};

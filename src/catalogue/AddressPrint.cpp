@@ -1,0 +1,100 @@
+#include "catalogue/AddressPrint.h"
+
+#include "platform/CurrentPrinter.h"
+#include "platform/Regional.h"
+#include "platform/ReportFont.h"
+#include "platform/ReportPainter.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+// Twips per unit of a page size or a page layout (both count their units
+// in the same order: millimetre, point, inch, pica, didot, cicero).
+double twipsPer(int unit)
+{
+    constexpr double pointsPer[] = {72.0 / 25.4, 1.0, 72.0, 12.0, 1.065826771, 12.789921252};
+    return 20.0 * pointsPer[unit >= 0 && unit < 6 ? unit : 0];
+}
+
+} // namespace
+
+namespace AddressPrint {
+
+QFont font(double pointSize)
+{
+    ReportFont font;
+    font.family = QStringLiteral("Arial");
+    font.pointSize = pointSize;
+    return font.toTwipsFont();
+}
+
+ReportItem textLine(const QString& text, QPointF topLeft, const QFont& font, const QString& name)
+{
+    const QFontMetricsF metrics(font);
+    ReportItem item;
+    item.kind = ReportItem::Text;
+    item.controlName = name;
+    item.font = font;
+    item.ascent = metrics.ascent();
+    item.lineHeight = metrics.height();
+    item.rect = QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height())).toRect();
+    item.lines.append({text, QPointF(topLeft.x(), topLeft.y() + metrics.ascent())});
+    return item;
+}
+
+double lineHeight(const QFont& font)
+{
+    return QFontMetricsF(font).height();
+}
+
+bool printsToFile(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
+}
+
+QSize printableArea(const QPrinter& printer)
+{
+    // From the paper's size and the margins in the units they are defined in
+    // (Qt's own conversions round to whole points or hundredths).
+    const QPageLayout layout = printer.pageLayout();
+    const QPageSize paper = layout.pageSize();
+    QSizeF size = paper.definitionSize() * twipsPer(int(paper.definitionUnits()));
+    if (layout.orientation() == QPageLayout::Landscape) size.transpose();
+    const QMarginsF margins = layout.margins() * twipsPer(int(layout.units()));
+    auto whole = [](double twips) { return int(Regional::roundHalfEven(twips)); };
+    return QSize(whole(size.width() - margins.left() - margins.right()),
+        whole(size.height() - margins.top() - margins.bottom()));
+}
+
+void printJob(const ReportDocument& document)
+{
+    QPrinter& printer = CurrentPrinter::printer();
+    // The painter's origin is the printable area's corner.
+    printer.setFullPage(false);
+    printer.setDocName(document.caption);
+    QPainter painter;
+    try {
+        CurrentPrinter::beginJob(painter);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        const qreal sx = printer.logicalDpiX() / 1440.0;
+        const qreal sy = printer.logicalDpiY() / 1440.0;
+        for (int i = 0; i < document.pageCount(); ++i) {
+            if (i > 0) CurrentPrinter::newPage();
+            painter.save();
+            painter.scale(sx, sy);
+            ReportPainter::paintPage(painter, document.pages.at(i));
+            painter.restore();
+        }
+        CurrentPrinter::endJob(painter);
+    } catch (...) {
+        CurrentPrinter::abortJob(painter);
+        throw;
+    }
+}
+
+} // namespace AddressPrint

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/ReportPage.h"
+
+#include <QFont>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+
+class QPrinter;
+
+// What the envelope and label prints share: their page model (positions in
+// twips from the top-left corner of the printable area, text placed by its
+// top) and the print job that paints it on the current printer.
+namespace AddressPrint {
+
+// A font of the address prints (Arial, here its metric twin), sized in twips.
+QFont font(double pointSize);
+
+// One line of text whose top-left corner is at the position; its baseline
+// lies one ascent of the font lower. The text is not clipped.
+ReportItem textLine(const QString& text, QPointF topLeft, const QFont& font, const QString& name);
+
+// The height of a line of the font, in twips.
+double lineHeight(const QFont& font);
+
+// True when the printer writes to a file rather than to a printer.
+bool printsToFile(const QPrinter& printer);
+
+// The printable area of the printer's page in twips, to the nearest twip.
+QSize printableArea(const QPrinter& printer);
+
+// Prints the document as one job on the current printer, a printer page for
+// each page of the document, its positions taken from the top-left corner of
+// the printable area. On an error the job is dropped (nothing of it is
+// printed or left in the output file) and the error is passed on.
+void printJob(const ReportDocument& document);
+
+} // namespace AddressPrint

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ReportPage.h"
+
+#include <QStringList>
+#include <QVector>
+
+// The envelopes for a list of address texts (the parts of an address
+// separated by Tab characters): each part on a line of its own in Arial
+// 10, the first line's top at the top margin, every line at the left
+// margin, each next line one line height lower.
+namespace EnvelopePrint {
+
+constexpr double FontSize = 10; // points, Arial
+
+// The print jobs, in the order of the addresses: one document of one page
+// per envelope, or, when oneJob (a print to a file, which each job would
+// overwrite), one document with a page per envelope. Positions in twips from
+// the top-left corner of the printable area; the margins are in millimetres.
+// The items are named "e<envelope>r<line>", counted from 1.
+QVector<ReportDocument> build(const QStringList& addresses, double marginLeftMm, double marginTopMm, bool oneJob);
+
+} // namespace EnvelopePrint

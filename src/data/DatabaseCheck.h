@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Whether "db.daa" can serve the program, asked once at start-up before any
+// other use: a file that is no database of this program, a damaged one, one
+// that another program holds locked, or one in a folder where nothing can be
+// written would otherwise end the start-up on a misleading error (or, read
+// only, fail at the first save). Waits for a lock once (5 seconds).
+namespace DatabaseCheck {
+
+// Empty when the file can be used; otherwise one Dutch sentence that names
+// "db.daa" and the cause. The file is not changed.
+QString problem(const QString& databasePath);
+
+} // namespace DatabaseCheck
