@@ -1,6 +1,7 @@
 #include "shell/DatabaseBackup.h"
 
 #include "data/Connection.h"
+#include "data/DatabaseCheck.h"
 #include "data/TableColumns.h"
 #include "data/clsObjAppInstellingen.h"
 #include "platform/AppError.h"
@@ -9,17 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QUrl>
 #include <QUuid>
 
 namespace DatabaseBackup {
 
 namespace {
-
-const QStringList kTables{QStringLiteral("artikel"), QStringLiteral("klant"),   QStringLiteral("btw"),
-                          QStringLiteral("instellingen"), QStringLiteral("factuur"), QStringLiteral("artikelperfactuur")};
 
 AppError backupError(const QString& description)
 {
@@ -32,22 +27,6 @@ QString freshNameBeside(const QString& path, const QString& tag)
     const QFileInfo info(path);
     return info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QLatin1Char('.') + tag + QLatin1Char('-')
                                        + QUuid::createUuid().toString(QUuid::Id128));
-}
-
-bool soundDatabase(QSqlDatabase& db)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next()
-        || query.value(0).toString() != QLatin1String("ok") || query.next())
-        return false;
-    if (!query.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) IN "
-                                      "(?, ?, ?, ?, ?, ?)")))
-        return false;
-    for (const QString& table : kTables) query.addBindValue(table);
-    if (!query.exec() || !query.next() || query.value(0).toInt() != kTables.size()) return false;
-    // Without its settings row the program cannot start.
-    return query.exec(QStringLiteral("SELECT count(*) FROM Instellingen")) && query.next() && query.value(0).toInt() > 0;
 }
 
 // The schema upgrade of the start-up has run on the open database.
@@ -72,22 +51,6 @@ QString backupFileName(const QString& folder, const QDate& day)
     return base + u'/' + day.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("db.bu1");
 }
 
-bool isProgramDatabase(const QString& path)
-{
-    if (!QFileInfo(path).isFile()) return false;
-    const QString name = QStringLiteral("check-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    bool sound = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro"));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
-        if (db.open()) sound = soundDatabase(db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return sound;
-}
-
 void writeBackup(const QString& target)
 {
     Connection& connection = gobjConnectie();
@@ -96,7 +59,7 @@ void writeBackup(const QString& target)
     try {
         connection.write(QStringLiteral("VACUUM INTO ?"), {copy});
         if (!FileSync::syncFile(copy)) throw backupError(QStringLiteral("De kopie kan niet naar de schijf worden geschreven."));
-        if (!isProgramDatabase(copy)) throw backupError(QStringLiteral("De kopie is niet in orde."));
+        if (!DatabaseCheck::isSoundProgramDatabase(copy)) throw backupError(QStringLiteral("De kopie is niet in orde."));
         if (!FileSync::replaceFile(copy, target))
             throw backupError(QStringLiteral("De kopie kan niet worden hernoemd tot ") + target);
         FileSync::syncFolderOf(target);
@@ -120,7 +83,7 @@ void restoreBackup(const QString& backup)
             throw backupError(QStringLiteral("Het databasebestand is nog in gebruik."));
         if (!QFile::copy(backup, incoming)) throw backupError(QStringLiteral("De backup kan niet worden gekopieerd."));
         QFile::setPermissions(incoming, QFile::permissions(incoming) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (!FileSync::syncFile(incoming) || !isProgramDatabase(incoming))
+        if (!FileSync::syncFile(incoming) || !DatabaseCheck::isSoundProgramDatabase(incoming))
             throw backupError(QStringLiteral("De kopie van de backup is niet in orde."));
         // The old file keeps a name of its own until the new one has opened;
         // where the file system has no second names, it is moved aside.

@@ -12,11 +12,6 @@ namespace DatabaseBackup {
 // (a single "/" at the end of the folder is dropped first).
 QString backupFileName(const QString& folder, const QDate& day);
 
-// True when the file is a sound database of this program: a SQLite file
-// that passes its integrity check and holds the six tables and the settings
-// row. Opened read-only; never changes the file.
-bool isProgramDatabase(const QString& path);
-
 // Writes a backup of the open database: SQLite copies it under a fresh
 // temporary name in the target's folder, the copy is flushed to the disk and
 // checked, and only then renamed over the target. On any failure the
@@ -30,8 +25,8 @@ void writeBackup(const QString& target);
 // file is kept until the connection has opened the new one and the schema
 // upgrade has run on it. On any failure the old file is put back, the
 // connection reopened on it, and AppError raised. The caller checks the
-// backup with isProgramDatabase first and closes whatever reads the
-// database (windows, controllers) before.
+// backup with DatabaseCheck::isSoundProgramDatabase first and closes
+// whatever reads the database (windows, controllers) before.
 void restoreBackup(const QString& backup);
 
 } // namespace DatabaseBackup

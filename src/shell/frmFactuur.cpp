@@ -278,7 +278,7 @@ void frmFactuur::HerstelBackup()
     const QString backup = modGlobal::KiesBestand(QStringLiteral("bu1-bestanden|*.bu1"),
                                                   QStringLiteral("Kies backup bestand"), programFolder());
     if (backup.isEmpty()) return;
-    if (!DatabaseBackup::isProgramDatabase(backup)) {
+    if (!DatabaseCheck::isSoundProgramDatabase(backup)) {
         msgBox(QStringLiteral("Het gekozen bestand is geen geldige backup van dit programma."),
                MessageService::Exclamation, Product::title());
         return;

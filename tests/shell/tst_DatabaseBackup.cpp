@@ -2,6 +2,7 @@
 // sound copy, failures that keep the old backup or the old database, the
 // check of a chosen file, and the schema upgrade of a restored old file.
 #include "data/Connection.h"
+#include "data/DatabaseCheck.h"
 #include "data/SchemaFile.h"
 #include "data/clsObjKlant.h"
 #include "platform/AppError.h"
@@ -89,7 +90,7 @@ private slots:
         QTemporaryDir folder;
         const QString backup = backupWith(db, folder, QStringLiteral("Café Zoë"));
         QCOMPARE(filesIn(folder.path()), QStringList{"07032026db.bu1"});
-        QVERIFY(DatabaseBackup::isProgramDatabase(backup));
+        QVERIFY(DatabaseCheck::isSoundProgramDatabase(backup));
 
         gobjConnectie().open(backup);
         QCOMPARE(customers(), (QStringList{"Janssen", "Café Zoë"}));
@@ -120,7 +121,7 @@ private slots:
         QCOMPARE(filesIn(folder.path()), QStringList{"07032026db.bu1"});
     }
 
-    void isProgramDatabase_data()
+    void isSoundProgramDatabase_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("sound");
@@ -136,7 +137,7 @@ private slots:
         QTest::newRow("a folder") << "folder" << false;
         QTest::newRow("no file") << "missing" << false;
     }
-    void isProgramDatabase()
+    void isSoundProgramDatabase()
     {
         QFETCH(QString, kind);
         QFETCH(bool, sound);
@@ -166,7 +167,7 @@ private slots:
             SchemaFile::createDatabase(path, QStringLiteral("CREATE TABLE Foto (Id INTEGER PRIMARY KEY, Naam TEXT);"));
         if (kind == QLatin1String("folder")) QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("x.bu1")));
         const QByteArray before = QFileInfo(path).isFile() ? readFileBytes(path) : QByteArray();
-        QCOMPARE(DatabaseBackup::isProgramDatabase(path), sound);
+        QCOMPARE(DatabaseCheck::isSoundProgramDatabase(path), sound);
         if (QFileInfo(path).isFile()) QCOMPARE(readFileBytes(path), before);
     }
 
@@ -226,7 +227,7 @@ private slots:
             execOn(backup, {QStringLiteral("DROP TABLE Instellingen"),
                             QStringLiteral("CREATE VIRTUAL TABLE Instellingen USING fts5(Bedrijfsnaam)"),
                             QStringLiteral("INSERT INTO Instellingen VALUES ('x')")});
-        QVERIFY(DatabaseBackup::isProgramDatabase(backup));
+        QVERIFY(DatabaseCheck::isSoundProgramDatabase(backup));
         gobjConnectie().open(db.path());
         const QByteArray before = db.bytes();
         {

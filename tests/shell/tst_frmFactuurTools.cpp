@@ -3,8 +3,8 @@
 #include "catalogue/clsControllerKlant.h"
 #include "catalogue/frmKlant.h"
 #include "data/Connection.h"
+#include "data/DatabaseCheck.h"
 #include "platform/FlexGrid.h"
-#include "shell/DatabaseBackup.h"
 #include "shell/clsControllerFactuur.h"
 #include "shell/frmFactuur.h"
 #include "shell/modGlobal.h"
@@ -113,7 +113,7 @@ private slots:
             QCOMPARE(call.icon, int(isQuestion ? MessageService::NoIcon : MessageService::Information));
         }
         QCOMPARE(texts, messages);
-        if (written) QVERIFY(DatabaseBackup::isProgramDatabase(backup));
+        if (written) QVERIFY(DatabaseCheck::isSoundProgramDatabase(backup));
         else if (!existing.isEmpty()) QCOMPARE(readFileBytes(backup), existing.toUtf8());
         else QVERIFY(!QFile::exists(backup));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), written || !existing.isEmpty() ? 1 : 0);
