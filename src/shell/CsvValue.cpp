@@ -1,6 +1,5 @@
 #include "shell/CsvValue.h"
 
-#include "data/RecordSet.h"
 #include "platform/AppError.h"
 #include "platform/Currency.h"
 #include "platform/Regional.h"
@@ -8,7 +7,6 @@
 
 #include <QLocale>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,14 +28,11 @@ QString dateText(const QVariant& stored)
     return written;
 }
 
-// A plain number: an optional sign, digits with at most one decimal sign
-// ("," or "."), no grouping, an exponent only where allowed; blanks around
-// it are passed over.
-struct PlainNumber {
+// A whole number as written: an optional sign, digits, and after a decimal
+// sign ("," or ".") only zeros; blanks around it are passed over.
+struct WholeNumberText {
     bool negative = false;
-    QStringView whole;    // the digits before the decimal sign
-    QStringView fraction; // the digits after it
-    QStringView exponent; // with its sign, without the "E"
+    QStringView digits;
 };
 
 bool isDigit(QChar c)
@@ -45,59 +40,34 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-bool scanPlainNumber(QStringView field, bool allowExponent, PlainNumber& number)
+bool scanWholeNumber(QStringView field, WholeNumberText& number)
 {
     const QStringView text = field.trimmed();
     qsizetype i = 0;
     const qsizetype n = text.size();
     if (i < n && (text[i] == u'-' || text[i] == u'+')) number.negative = text[i++] == u'-';
-    auto digits = [&] {
-        const qsizetype from = i;
-        while (i < n && isDigit(text[i])) ++i;
-        return text.sliced(from, i - from);
-    };
-    number.whole = digits();
+    const qsizetype from = i;
+    while (i < n && isDigit(text[i])) ++i;
+    number.digits = text.sliced(from, i - from);
+    bool zeros = false;
     if (i < n && (text[i] == u',' || text[i] == u'.')) {
         ++i;
-        number.fraction = digits();
+        while (i < n && text[i] == u'0') {
+            ++i;
+            zeros = true;
+        }
     }
-    if (number.whole.isEmpty() && number.fraction.isEmpty()) return false;
-    if (allowExponent && i < n && (text[i] == u'e' || text[i] == u'E')) {
-        const qsizetype from = ++i;
-        if (i < n && (text[i] == u'-' || text[i] == u'+')) ++i;
-        if (digits().isEmpty()) return false;
-        number.exponent = text.sliced(from, i - from);
-    }
-    return i == n;
-}
-
-// The number in the regional form, for the regional reading.
-QString regionalText(const PlainNumber& number)
-{
-    QString text;
-    if (number.negative) text += u'-';
-    text += number.whole;
-    if (!number.fraction.isEmpty()) {
-        text += QLocale().decimalPoint();
-        text += number.fraction;
-    }
-    if (!number.exponent.isEmpty()) {
-        text += u'E';
-        text += number.exponent;
-    }
-    return text;
+    return i == n && (!number.digits.isEmpty() || zeros);
 }
 
 bool wholeNumber(const QString& field, qint64 low, qint64 high, QVariant& stored, QString& reason)
 {
-    PlainNumber number;
-    // Decimals are allowed only as zeros ("12,00").
-    if (!scanPlainNumber(field, false, number)
-        || std::any_of(number.fraction.begin(), number.fraction.end(), [](QChar c) { return c != u'0'; })) {
+    WholeNumberText number;
+    if (!scanWholeNumber(field, number)) {
         reason = QStringLiteral("geen geheel getal");
         return false;
     }
-    QStringView digits = number.whole;
+    QStringView digits = number.digits;
     while (digits.size() > 1 && digits.front() == u'0') digits = digits.sliced(1);
     const bool tooLong = digits.size() > 12;
     qint64 value = 0;
@@ -112,15 +82,16 @@ bool wholeNumber(const QString& field, qint64 low, qint64 high, QVariant& stored
     return true;
 }
 
+// Money and other numbers by the program's one rule for boxes that take both
+// "," and ".": either is the decimal sign, neither groups.
 bool money(const QString& field, QVariant& stored, QString& reason)
 {
-    PlainNumber number;
-    if (!scanPlainNumber(field, false, number)) {
+    if (!Regional::isBoxNumber(field)) {
         reason = QStringLiteral("geen bedrag");
         return false;
     }
     try {
-        stored = QVariant(qlonglong(Regional::toCurrency(regionalText(number)).raw()));
+        stored = QVariant(qlonglong(Regional::boxCurrency(field).raw()));
     } catch (const AppError&) {
         reason = QStringLiteral("bedrag te groot");
         return false;
@@ -130,14 +101,13 @@ bool money(const QString& field, QVariant& stored, QString& reason)
 
 bool number(const QString& field, bool single, QVariant& stored, QString& reason)
 {
-    PlainNumber number;
-    if (!scanPlainNumber(field, true, number)) {
+    if (!Regional::isBoxNumber(field)) {
         reason = QStringLiteral("geen getal");
         return false;
     }
     double value = 0;
     try {
-        value = Regional::toDouble(regionalText(number));
+        value = Regional::boxNumber(field);
     } catch (const AppError&) {
         reason = QStringLiteral("getal te groot");
         return false;

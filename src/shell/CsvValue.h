@@ -15,10 +15,12 @@
 //
 // Read: a text as it stands (at most the column's length); Yes/No from
 // Waar/Onwaar/True/False/1/0 in any letter case; numbers and money with ","
-// or "." as the decimal sign and no grouping (two separators are refused),
-// whole numbers within their column's range, money exact to 1/10,000
-// (further decimals round half to even); a date as the regional short date
-// or as yyyy-MM-dd, each with an optional time, from 1-1-100 to 31-12-9999.
+// or "." as the decimal sign and no grouping (two separators are refused,
+// the program's rule for number boxes), money exact to 1/10,000 (further
+// decimals round half to even); whole numbers within their column's range,
+// with nothing but zeros after a decimal sign; a date as the regional short
+// date or as yyyy-MM-dd, each with an optional time, from 1-1-100 to
+// 31-12-9999.
 namespace CsvValue {
 
 QString toText(ColumnKind kind, const QVariant& stored);

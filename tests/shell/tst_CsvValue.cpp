@@ -67,6 +67,8 @@ private slots:
         QTest::newRow("integer with zero decimals") << "INTEGER" << "12,00" << whole(12) << "";
         QTest::newRow("integer with decimals") << "INTEGER" << "12,5" << refused << "geen geheel getal";
         QTest::newRow("integer tiny decimals") << "INTEGER" << "12.00001" << refused << "geen geheel getal";
+        QTest::newRow("integer two separators") << "INTEGER" << "1.000,00" << refused << "geen geheel getal";
+        QTest::newRow("integer only a sign") << "INTEGER" << "-" << refused << "geen geheel getal";
         QTest::newRow("integer word") << "INTEGER" << "tien" << refused << "geen geheel getal";
         QTest::newRow("integer largest") << "INTEGER" << "2147483647" << whole(2147483647) << "";
         QTest::newRow("integer too large") << "INTEGER" << "2147483648" << refused << "getal buiten het bereik -2147483648 tot 2147483647";
@@ -82,7 +84,8 @@ private slots:
         QTest::newRow("money fifth decimal rounds up") << "CURRENCY" << "0,00015" << whole(2) << "";
         QTest::newRow("money grouping refused") << "CURRENCY" << "1.234,5" << refused << "geen bedrag";
         QTest::newRow("money two points refused") << "CURRENCY" << "1.234.5" << refused << "geen bedrag";
-        QTest::newRow("money symbol refused") << "CURRENCY" << "€ 12" << refused << "geen bedrag";
+        QTest::newRow("money with its symbol") << "CURRENCY" << "€ 12" << whole(120000) << "";
+        QTest::newRow("money word") << "CURRENCY" << "twaalf" << refused << "geen bedrag";
         QTest::newRow("money too large") << "CURRENCY" << "99999999999999999" << refused << "bedrag te groot";
         QTest::newRow("yes: Waar") << "YESNO" << "Waar" << whole(1) << "";
         QTest::newRow("yes: TRUE") << "YESNO" << "TRUE" << whole(1) << "";
