@@ -29,13 +29,14 @@ Fixture fill()
 {
     Connection& c = gobjConnectie();
     Fixture f;
-    c.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Zichtbaar) VALUES ('Bench BV', 1)"));
+    c.write(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Zichtbaar) VALUES ('Bench BV', 1)"));
     f.klant = c.select(QStringLiteral("SELECT max(KlantID) AS k FROM Klant")).Long(u"k");
     f.btw = c.select(QStringLiteral("SELECT BTWId FROM BTW WHERE Zichtbaar = 1")).Long(u"BTWId");
     c.exec(QStringLiteral("BEGIN"));
     for (int i = 0; i < kLines; ++i)
-        c.exec(QStringLiteral("INSERT INTO Artikel (Nummer, Omschrijving, Prijs, BTWTarief, Zichtbaar) VALUES (?, ?, ?, 1, 1)"),
-               {QString::number(i), QStringLiteral("Artikel %1").arg(i), qlonglong(12500 + i)});
+        c.write(QStringLiteral(
+                    "INSERT INTO Artikel (Nummer, Omschrijving, Prijs, BTWTarief, Zichtbaar) VALUES (?, ?, ?, 1, 1)"),
+            {QString::number(i), QStringLiteral("Artikel %1").arg(i), qlonglong(12500 + i)});
     c.exec(QStringLiteral("COMMIT"));
     const RecordSet rs = c.select(QStringLiteral("SELECT ArtikelID FROM Artikel ORDER BY ArtikelID"));
     for (int r = 0; r < rs.RecordCount(); ++r) f.articles.push_back(rs.valueAt(r, 0).toInt());

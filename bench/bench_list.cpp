@@ -20,9 +20,9 @@ static void fill(int count)
     Connection& c = gobjConnectie();
     c.exec(QStringLiteral("BEGIN"));
     for (int i = 0; i < count; ++i) {
-        c.exec(QStringLiteral("INSERT INTO Artikel (Nummer, Omschrijving, Eenheid, Voorraad, Prijs, NegVoorToestaan, "
-                              "BTWTarief, Zichtbaar, GeenVoorraad) VALUES (?, ?, 'stuk', ?, ?, 0, 1, 1, 0)"),
-               {QString::number(100000 + i), QStringLiteral("Artikel %1").arg((i * 7919) % count), i % 50,
+        c.write(QStringLiteral("INSERT INTO Artikel (Nummer, Omschrijving, Eenheid, Voorraad, Prijs, NegVoorToestaan, "
+                               "BTWTarief, Zichtbaar, GeenVoorraad) VALUES (?, ?, 'stuk', ?, ?, 0, 1, 1, 0)"),
+            {QString::number(100000 + i), QStringLiteral("Artikel %1").arg((i * 7919) % count), i % 50,
                 qlonglong(12500 + i)});
     }
     c.exec(QStringLiteral("COMMIT"));

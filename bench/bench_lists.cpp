@@ -27,14 +27,15 @@ void fill()
     Connection& c = gobjConnectie();
     c.exec(QStringLiteral("BEGIN"));
     for (int i = 0; i < kRows; ++i) {
-        c.exec(QStringLiteral("INSERT INTO Artikel (Nummer, Omschrijving, Eenheid, Voorraad, Prijs, NegVoorToestaan, "
-                              "BTWTarief, Zichtbaar, GeenVoorraad) VALUES (?, ?, 'stuk', ?, ?, 0, ?, 1, 0)"),
-               {QString::number(100000 + i), QStringLiteral("Artikel %1").arg((i * 7919) % kRows), i % 50,
+        c.write(QStringLiteral("INSERT INTO Artikel (Nummer, Omschrijving, Eenheid, Voorraad, Prijs, NegVoorToestaan, "
+                               "BTWTarief, Zichtbaar, GeenVoorraad) VALUES (?, ?, 'stuk', ?, ?, 0, ?, 1, 0)"),
+            {QString::number(100000 + i), QStringLiteral("Artikel %1").arg((i * 7919) % kRows), i % 50,
                 qlonglong(12500 + i), 1 + i % 2});
-        c.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Dhr, Voorletters, Tussenvoegsel, Achternaam, Adres, "
-                              "Postcode, Plaats, Telefoon, BTW, Zichtbaar) VALUES (?, ?, 'J.', 'van', ?, ?, '1234 AB', "
-                              "'Utrecht', '030-1234567', ?, 1)"),
-               {QStringLiteral("Bedrijf %1").arg(i), i % 2, QStringLiteral("Naam %1").arg(i),
+        c.write(
+            QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Dhr, Voorletters, Tussenvoegsel, Achternaam, Adres, "
+                           "Postcode, Plaats, Telefoon, BTW, Zichtbaar) VALUES (?, ?, 'J.', 'van', ?, ?, '1234 AB', "
+                           "'Utrecht', '030-1234567', ?, 1)"),
+            {QStringLiteral("Bedrijf %1").arg(i), i % 2, QStringLiteral("Naam %1").arg(i),
                 QStringLiteral("Straat %1").arg(i), i % 3 == 0 ? 1 : 0});
     }
     c.exec(QStringLiteral("COMMIT"));

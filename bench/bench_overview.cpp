@@ -25,13 +25,14 @@ static void fill(int count)
     Connection& c = gobjConnectie();
     c.exec(QStringLiteral("BEGIN"));
     for (int i = 0; i < count; ++i) {
-        c.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Voorletters, Tussenvoegsel, Achternaam, Adres, Postcode, "
-                              "Plaats, Telefoon, Fax, Email, Zichtbaar, BTW, Dhr) "
-                              "VALUES (?, 'J.P.', 'van', ?, ?, '1234 AB', 'Amersfoort', '033-1234567', '033-7654321', ?, "
-                              "1, ?, ?)"),
-               {QStringLiteral("Bedrijf %1 BV").arg((i * 7919) % count), QStringLiteral("Jansen%1").arg(i),
-                QStringLiteral("Lange Dorpsstraat %1").arg(i % 300), QStringLiteral("info%1@voorbeeld.nl").arg(i), i % 2,
-                i % 3 == 0 ? 1 : 0});
+        c.write(
+            QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Voorletters, Tussenvoegsel, Achternaam, Adres, Postcode, "
+                           "Plaats, Telefoon, Fax, Email, Zichtbaar, BTW, Dhr) "
+                           "VALUES (?, 'J.P.', 'van', ?, ?, '1234 AB', 'Amersfoort', '033-1234567', '033-7654321', ?, "
+                           "1, ?, ?)"),
+            {QStringLiteral("Bedrijf %1 BV").arg((i * 7919) % count), QStringLiteral("Jansen%1").arg(i),
+                QStringLiteral("Lange Dorpsstraat %1").arg(i % 300), QStringLiteral("info%1@voorbeeld.nl").arg(i),
+                i % 2, i % 3 == 0 ? 1 : 0});
     }
     c.exec(QStringLiteral("COMMIT"));
 }

@@ -6,6 +6,7 @@ namespace {
 const QColor DarkGrey(0x40, 0x40, 0x40);
 const ReportFont Arial825{QStringLiteral("Arial"), 8.25};
 const ReportFont Arial825Bold{QStringLiteral("Arial"), 8.25, true};
+const ReportFont Arial1425Bold{QStringLiteral("Arial"), 14.25, true};
 } // namespace
 
 repArtikelen::repArtikelen()
@@ -17,41 +18,39 @@ repArtikelen::repArtikelen()
     setMargins(720, 720, 1440, 1440);
     setDefaultFont(Arial825);
 
-    addSection(ReportSection::ReportHeader, 0, QStringLiteral("Section4"));
+    using enum ReportSection::Kind;
+    using enum ReportControlRow::Kind;
+    const Qt::Alignment Left = Qt::AlignLeft;
+    const Qt::Alignment Right = Qt::AlignRight;
+    const QString& Text = ReportFormat::General;
+    const QString& Money = ReportFormat::Money;
+    const QString& Whole = ReportFormat::WholeNumber;
+    // clang-format off
+    addSections({
+        // kind        name        height
+        {ReportHeader, "Section4",    0},
+        {PageHeader,   "Section2", 1185},
+        {Detail,       "Section1",  345},
+        {PageFooter,   "Section3",  210},
+        {ReportFooter, "Section5",    0},
+    });
+    addControls({
+        // section  kind     name               left   top  width height caption or field     font           align  format colour
+        {"Section2", Label,   "lblTitel",          1134,    0,  3975,  570, "Overzicht Artikelen", Arial1425Bold, Left,  {},    DarkGrey},
+        {"Section2", Label,   "lblNummer",            0,  750,  1155,  285, "Nummer",              Arial825Bold,  Left,  {},    DarkGrey},
+        {"Section2", Label,   "lblOmschrijving",   1710,  750,  1155,  285, "Omschrijving",        Arial825Bold,  Left,  {},    DarkGrey},
+        {"Section2", Label,   "lblEenheid",        3945,  750,  1155,  285, "Eenheid",             Arial825Bold,  Left,  {},    DarkGrey},
+        {"Section2", Label,   "lblPrijs",          5940,  750,  1155,  285, "Prijs",               Arial825Bold,  Right, {},    DarkGrey},
+        {"Section2", Label,   "lblVoorraad",       7545,  750,   855,  285, "Voorraad",            Arial825Bold,  Right, {},    DarkGrey},
+        {"Section2", Label,   "lblNegatief",       8490,  570,   990,  465, "Negatief toestaan",   Arial825Bold,  Right, {},    DarkGrey},
+        {"Section2", Line,    "linKop",              30, 1140, 10125,    0},
 
-    ReportSection& header = addSection(ReportSection::PageHeader, 1185, QStringLiteral("Section2"));
-    auto caption = [&](const QString& name, const QRect& rect, const QString& text, const ReportFont& font,
-                       Qt::Alignment alignment) {
-        ReportControl& label = header.add(ReportControl::label(name, rect, text, font));
-        label.ForeColor = DarkGrey;
-        label.Alignment = alignment;
-    };
-    caption(QStringLiteral("lblTitel"), QRect(1134, 0, 3975, 570), QStringLiteral("Overzicht Artikelen"),
-            ReportFont{QStringLiteral("Arial"), 14.25, true}, Qt::AlignLeft);
-    caption(QStringLiteral("lblNummer"), QRect(0, 750, 1155, 285), QStringLiteral("Nummer"), Arial825Bold, Qt::AlignLeft);
-    caption(QStringLiteral("lblOmschrijving"), QRect(1710, 750, 1155, 285), QStringLiteral("Omschrijving"), Arial825Bold,
-            Qt::AlignLeft);
-    caption(QStringLiteral("lblEenheid"), QRect(3945, 750, 1155, 285), QStringLiteral("Eenheid"), Arial825Bold,
-            Qt::AlignLeft);
-    caption(QStringLiteral("lblPrijs"), QRect(5940, 750, 1155, 285), QStringLiteral("Prijs"), Arial825Bold, Qt::AlignRight);
-    caption(QStringLiteral("lblVoorraad"), QRect(7545, 750, 855, 285), QStringLiteral("Voorraad"), Arial825Bold,
-            Qt::AlignRight);
-    caption(QStringLiteral("lblNegatief"), QRect(8490, 570, 990, 465), QStringLiteral("Negatief toestaan"), Arial825Bold,
-            Qt::AlignRight);
-    header.add(ReportControl::line(QStringLiteral("linKop"), QRect(30, 1140, 10125, 0)));
-
-    ReportSection& detail = addSection(ReportSection::Detail, 345, QStringLiteral("Section1"));
-    auto field = [&](const QString& name, const QRect& rect, Qt::Alignment alignment, const QString& format) {
-        ReportControl& box = detail.add(ReportControl::textBox(QStringLiteral("txt") + name, rect, name, Arial825, format));
-        box.Alignment = alignment;
-    };
-    field(QStringLiteral("Nummer"), QRect(0, 0, 1701, 300), Qt::AlignLeft, ReportFormat::General);
-    field(QStringLiteral("Omschrijving"), QRect(1701, 0, 2265, 300), Qt::AlignLeft, ReportFormat::General);
-    field(QStringLiteral("Eenheid"), QRect(3969, 0, 1746, 300), Qt::AlignLeft, ReportFormat::General);
-    field(QStringLiteral("Prijs"), QRect(5880, 0, 1260, 300), Qt::AlignRight, ReportFormat::Money);
-    field(QStringLiteral("Voorraad"), QRect(7275, 15, 1125, 300), Qt::AlignRight, ReportFormat::WholeNumber);
-    field(QStringLiteral("Neg"), QRect(8670, 0, 555, 300), Qt::AlignRight, ReportFormat::WholeNumber);
-
-    addSection(ReportSection::PageFooter, 210, QStringLiteral("Section3"));
-    addSection(ReportSection::ReportFooter, 0, QStringLiteral("Section5"));
+        {"Section1", TextBox, "txtNummer",            0,    0,  1701,  300, "Nummer",              Arial825,      Left,  Text},
+        {"Section1", TextBox, "txtOmschrijving",   1701,    0,  2265,  300, "Omschrijving",        Arial825,      Left,  Text},
+        {"Section1", TextBox, "txtEenheid",        3969,    0,  1746,  300, "Eenheid",             Arial825,      Left,  Text},
+        {"Section1", TextBox, "txtPrijs",          5880,    0,  1260,  300, "Prijs",               Arial825,      Right, Money},
+        {"Section1", TextBox, "txtVoorraad",       7275,   15,  1125,  300, "Voorraad",            Arial825,      Right, Whole},
+        {"Section1", TextBox, "txtNeg",            8670,    0,   555,  300, "Neg",                 Arial825,      Right, Whole},
+    });
+    // clang-format on
 }

@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -90,7 +91,7 @@ QSqlDatabase Connection::database() const
     return QSqlDatabase::database(kConnectionName, false);
 }
 
-QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
+QSqlQuery Connection::exec(const QString& sql)
 {
     // Prepared statements are compiled against the schema; start afresh after a change.
     static const QRegularExpression schemaChange(QStringLiteral("^\\s*(ALTER|CREATE|DROP)\\b"),
@@ -98,9 +99,7 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
     if (schemaChange.match(sql).hasMatch()) clearStatements();
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    if (!query.prepare(sql)) throw dbError(query.lastError(), sql);
-    for (const QVariant& p : params) query.addBindValue(p);
-    if (!query.exec()) {
+    if (!query.exec(sql)) {
         const QSqlError error = query.lastError();
         query.finish();
         throw dbError(error, sql);
@@ -116,11 +115,33 @@ AppError sqliteError(sqlite3* handle)
                     QString::fromUtf8(sqlite3_errmsg(handle)));
 }
 
+// A stored text as it was written: QString::fromUtf8 would drop a leading
+// byte-order mark.
+QString textFromUtf8(const char* text, int bytes)
+{
+    static constexpr char kBom[] = "\xEF\xBB\xBF";
+    if (bytes >= 3 && std::memcmp(text, kBom, 3) == 0) return QChar(0xFEFF) + QString::fromUtf8(text + 3, bytes - 3);
+    return QString::fromUtf8(text, bytes);
+}
+
+// Texts go to SQLite as UTF-8, the file's own encoding, with their length:
+// a leading byte-order mark, a NUL and everything after it are kept, and a
+// lone surrogate becomes one "?" without touching its
+// neighbours (SQLite's own UTF-16 conversion does none of these).
+int bindText(sqlite3_stmt* statement, int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return sqlite3_bind_text64(
+        statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
 void bind(sqlite3* handle, sqlite3_stmt* statement, int index, const QVariant& value)
 {
     int rc = SQLITE_OK;
     if (value.isNull()) {
         rc = sqlite3_bind_null(statement, index);
+    } else if (value.typeId() == qMetaTypeId<Currency>()) {
+        rc = sqlite3_bind_int64(statement, index, value.value<Currency>().raw());
     } else {
         switch (value.typeId()) {
         case QMetaType::Bool: rc = sqlite3_bind_int64(statement, index, value.toBool() ? 1 : 0); break;
@@ -131,17 +152,27 @@ void bind(sqlite3* handle, sqlite3_stmt* statement, int index, const QVariant& v
         case QMetaType::UShort: rc = sqlite3_bind_int64(statement, index, value.toLongLong()); break;
         case QMetaType::ULongLong: rc = sqlite3_bind_int64(statement, index, qint64(value.toULongLong())); break;
         case QMetaType::Double:
-        case QMetaType::Float: rc = sqlite3_bind_double(statement, index, value.toDouble()); break;
+        case QMetaType::Float: {
+            // SQLite would store NaN as Null, which reads back as 0.
+            const double number = value.toDouble();
+            if (!std::isfinite(number)) throw AppError::overflow(QStringLiteral("Connection"));
+            rc = sqlite3_bind_double(statement, index, number);
+            break;
+        }
         case QMetaType::QByteArray: {
             const QByteArray bytes = value.toByteArray();
             rc = sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
             break;
         }
-        default: {
-            const QString text = value.toString();
-            rc = sqlite3_bind_text16(statement, index, text.constData(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+        case QMetaType::QDateTime:
+            rc = bindText(statement, index, RecordSet::dateToStored(value.toDateTime()));
             break;
-        }
+        case QMetaType::QDate:
+            rc = bindText(statement, index, RecordSet::dateToStored(QDateTime(value.toDate(), QTime(0, 0), Qt::UTC)));
+            break;
+        default:
+            rc = bindText(statement, index, value.toString());
+            break;
         }
     }
     if (rc != SQLITE_OK) throw sqliteError(handle);
@@ -194,7 +225,8 @@ sqlite3_stmt* Connection::preparedStatement(sqlite3* handle, const QString& sql,
             qAddPostRoutine([] { Connection::instance().clearStatements(); });
             hooked = true;
         }
-        if (sqlite3_prepare16_v2(handle, sql.constData(), int(sql.size() * sizeof(QChar)), &statement, nullptr) != SQLITE_OK)
+        const QByteArray sqlUtf8 = sql.toUtf8();
+        if (sqlite3_prepare_v2(handle, sqlUtf8.constData(), int(sqlUtf8.size()), &statement, nullptr) != SQLITE_OK)
             throw sqliteError(handle);
         if (!statement) return nullptr; // no statement in the text
         m_statements.insert(sql, statement);
@@ -250,7 +282,7 @@ RecordSet Connection::select(const QString& sql, const QVariantList& params)
                     break;
                 }
                 if (bytes > kShortText) {
-                    values.push_back(QVariant(QString::fromUtf8(text, bytes)));
+                    values.push_back(QVariant(textFromUtf8(text, bytes)));
                     break;
                 }
                 Recent& r = recent[size_t(i)];
@@ -265,7 +297,7 @@ RecordSet Connection::select(const QString& sql, const QVariantList& params)
                     hit = r.next;
                     r.next = (r.next + 1) % kRecent;
                     r.bytes[hit] = QByteArray(text, bytes);
-                    r.text[hit] = QString::fromUtf8(text, bytes);
+                    r.text[hit] = textFromUtf8(text, bytes);
                 }
                 values.push_back(QVariant(r.text[hit]));
                 break;
@@ -315,14 +347,18 @@ Transaction::Transaction()
     Connection& c = Connection::instance();
     m_name = QStringLiteral("movrelta_%1").arg(c.m_depth + 1);
     if (c.m_depth == 0) {
-        try {
-            c.exec(QStringLiteral("BEGIN"));
-            m_ownsTransaction = true;
-        } catch (const AppError&) {
-            // A transaction of the caller's own is open: nest inside it.
-        }
+        // A transaction left open on the connection (a rollback that failed)
+        // would take in this one: its commit would write nothing to the file
+        // while the save reported success. Refuse to start instead.
+        if (!sqlite3_get_autocommit(c.sqliteHandle()))
+            throw AppError(AppError::DatabaseError, QStringLiteral("Connection"),
+                QStringLiteral("Er staat nog een onvoltooide transactie open op de database; "
+                               "er is niets opgeslagen."));
+        c.exec(QStringLiteral("BEGIN"));
+        m_ownsTransaction = true;
+    } else {
+        c.exec(QStringLiteral("SAVEPOINT ") + m_name);
     }
-    if (!m_ownsTransaction) c.exec(QStringLiteral("SAVEPOINT ") + m_name);
     ++c.m_depth;
 }
 
@@ -353,4 +389,14 @@ Transaction::~Transaction()
         // is already on its way to the caller.
     }
     if (c.m_depth > 0) --c.m_depth;
+}
+
+RowWriteTransaction::RowWriteTransaction()
+{
+    if (Connection::instance().transactionDepth() == 0) m_transaction.emplace();
+}
+
+void RowWriteTransaction::commit()
+{
+    if (m_transaction) m_transaction->commit();
 }

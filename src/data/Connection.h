@@ -12,6 +12,8 @@ struct sqlite3_stmt;
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 // The one connection of the process to "db.daa" (gobjConnectie). Opened by
 // clsDatabase::MaakConnectie on first use, re-opened when found closed, never
 // closed by the program itself (tests close it to switch files).
@@ -26,9 +28,14 @@ public:
     void close();
     const QString& path() const { return m_path; }
 
-    // Runs a statement with bound parameters; raises AppError on failure.
-    // Error 3709 when the connection is not open.
-    QSqlQuery exec(const QString& sql, const QVariantList& params = {});
+    // Runs a statement without values (settings, transaction control, schema
+    // changes); raises AppError on failure, error 3709 when the connection is
+    // not open. Values go through select or write, which bind them.
+    QSqlQuery exec(const QString& sql);
+    // Values are bound as the file stores them: texts as UTF-8 (whole, with
+    // any NUL or byte-order mark), a QDateTime or QDate as the stored date
+    // text, money as its integer. A NaN or infinite number is refused with
+    // error 6, a date that cannot be stored as RecordSet::dateToStored says.
     // Runs a statement and reads all its rows. The statement is kept prepared
     // for the next call with the same text.
     RecordSet select(const QString& sql, const QVariantList& params = {});
@@ -42,7 +49,8 @@ public:
     QSqlDatabase database() const;
 
     // Transactions nest: the outer one is the real transaction, inner ones are
-    // savepoints inside it.
+    // savepoints inside it. The outer one begins only on a connection in
+    // autocommit mode (no transaction of anyone else open).
     int transactionDepth() const { return m_depth; }
 
 private:
@@ -79,6 +87,19 @@ private:
     QString m_name;
     bool m_ownsTransaction = false; // began with BEGIN rather than SAVEPOINT
     bool m_done = false;
+};
+
+// The transaction of a row write: a row write is one statement, atomic on
+// its own. It gets a transaction of its own unless a larger one is open (a
+// savepoint around a single statement inside it would add nothing but two
+// more statements), so that it never lands in a transaction left open.
+class RowWriteTransaction {
+public:
+    RowWriteTransaction();
+    void commit();
+
+private:
+    std::optional<Transaction> m_transaction;
 };
 
 // The shared connection, as the rest of the program calls it.

@@ -159,13 +159,25 @@ float RecordSet::Single(QStringView name) const
 
 Currency RecordSet::Money(QStringView name) const
 {
-    const QVariant& v = cell(name);
+    return moneyFromStored(cell(name));
+}
+
+Currency RecordSet::moneyFromStored(const QVariant& v)
+{
     if (!v.isValid()) return Currency();
     switch (v.typeId()) {
     case QMetaType::LongLong:
     case QMetaType::Int: return Currency::fromRaw(v.toLongLong());
-    case QMetaType::Double: return Currency::fromDouble(v.toDouble() / Currency::Scale);
-    default: return Regional::toCurrency(v.toString());
+    // A decimal number is an amount as it reads (another program's 12.5 is 12.50).
+    case QMetaType::Double:
+        return Currency::fromDouble(v.toDouble());
+    // A text stays in a money column only when it is not a plain number (from
+    // another program or a file edited by hand): "," or "." is its decimal
+    // separator whatever the locale, so "12,5" is 12.50 everywhere, and a
+    // text with grouping or two separators is refused (13) rather than read
+    // as an amount a thousand times off.
+    default:
+        return Regional::boxCurrency(v.toString());
     }
 }
 
@@ -191,17 +203,82 @@ QDateTime RecordSet::Date(QStringView name, const QDateTime& nullDefault) const
     return d;
 }
 
-QString RecordSet::dateToStored(const QDateTime& value)
+namespace {
+
+constexpr int kStoredDateLength = 10; // yyyy-MM-dd
+constexpr int kStoredDateTimeLength = 19; // yyyy-MM-dd HH:mm:ss
+
+void putDigits(char16_t*& out, int value, int digits)
 {
-    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    for (int i = digits - 1; i >= 0; --i) {
+        out[i] = char16_t(u'0' + value % 10);
+        value /= 10;
+    }
+    out += digits;
 }
 
-QDateTime RecordSet::dateFromStored(const QString& text, bool* ok)
+// The number the digits at text[at, at + digits) spell, or -1 when one is
+// not an ASCII digit (QDate and QTime refuse -1 as a month, day or time).
+int readDigits(QStringView text, int at, int digits)
 {
-    QDateTime d = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!d.isValid()) d = QDateTime(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-    if (ok) *ok = d.isValid();
-    return d;
+    int value = 0;
+    for (int i = at; i < at + digits; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+} // namespace
+
+QString RecordSet::dateToStored(const QDateTime& value)
+{
+    // The date and clock time as the value holds them, with no conversion
+    // between time zones: a local time that daylight saving skips is still
+    // the clock time the user chose.
+    const QDate date = value.date();
+    const QTime time = value.time();
+    if (!date.isValid() || !time.isValid() || date < QDate(100, 1, 1) || date > QDate(9999, 12, 31))
+        throw AppError(AppError::Overflow, QStringLiteral("RecordSet"),
+            QStringLiteral("De datum bestaat niet of valt buiten 1-1-100 tot en met 31-12-9999."));
+    QString text(kStoredDateTimeLength, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    putDigits(out, date.year(), 4);
+    *out++ = u'-';
+    putDigits(out, date.month(), 2);
+    *out++ = u'-';
+    putDigits(out, date.day(), 2);
+    *out++ = u' ';
+    putDigits(out, time.hour(), 2);
+    *out++ = u':';
+    putDigits(out, time.minute(), 2);
+    *out++ = u':';
+    putDigits(out, time.second(), 2);
+    return text;
+}
+
+QDateTime RecordSet::dateFromStored(QStringView text, bool* ok)
+{
+    // Read field by field: a list of many invoices reads many dates.
+    QDate date;
+    QTime time(0, 0);
+    if ((text.size() == kStoredDateLength || text.size() == kStoredDateTimeLength) && text[4] == u'-'
+        && text[7] == u'-') {
+        const int year = readDigits(text, 0, 4);
+        if (year > 0) date = QDate(year, readDigits(text, 5, 2), readDigits(text, 8, 2));
+        if (text.size() == kStoredDateTimeLength) {
+            if (text[10] == u' ' && text[13] == u':' && text[16] == u':')
+                time = QTime(readDigits(text, 11, 2), readDigits(text, 14, 2), readDigits(text, 17, 2));
+            else
+                time = QTime();
+        }
+    }
+    const bool valid = date.isValid() && time.isValid();
+    if (ok) *ok = valid;
+    // UTC has no daylight-saving gaps: every stored date and clock time is a
+    // valid value, carried unchanged.
+    return valid ? QDateTime(date, time, Qt::UTC) : QDateTime();
 }
 
 void RecordSet::AddNew()

@@ -107,8 +107,20 @@ public:
     void clearAssignments() { m_assignments.clear(); }
 
     // Stored representations, shared with code that binds values itself.
+    // A date-time is stored as the text "yyyy-MM-dd HH:mm:ss" of its own date
+    // and clock time, with no time-zone conversion; a date that is invalid or
+    // outside 1-1-100 ... 31-12-9999 is refused (error 6) before anything is
+    // written.
     static QString dateToStored(const QDateTime& value);
-    static QDateTime dateFromStored(const QString& text, bool* ok);
+    // Reads "yyyy-MM-dd HH:mm:ss" or "yyyy-MM-dd" into a value in UTC that
+    // carries that date and clock time unchanged (local time would lose the
+    // hour that daylight saving skips). Compare its date() and time() with a
+    // local value, not the instant. Invalid QDateTime and *ok false otherwise.
+    static QDateTime dateFromStored(QStringView text, bool* ok);
+    // A money cell: an integer in units of 1/10,000; a decimal number (from
+    // another program) as the amount it reads; a text with "," or "." as its
+    // one decimal separator, whatever the locale (Regional::boxCurrency).
+    static Currency moneyFromStored(const QVariant& value);
 
 private:
     int requireColumn(QStringView name) const;

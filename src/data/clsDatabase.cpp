@@ -5,31 +5,6 @@
 #include "platform/AppError.h"
 #include "platform/MessageService.h"
 
-
-#include <optional>
-
-namespace {
-
-// A row write is one statement, atomic on its own. It gets a transaction of
-// its own unless a larger one is open: a savepoint around a single statement
-// inside it would add nothing but two more statements per row.
-class RowWriteTransaction {
-public:
-    RowWriteTransaction()
-    {
-        if (gobjConnectie().transactionDepth() == 0) m_transaction.emplace();
-    }
-    void commit()
-    {
-        if (m_transaction) m_transaction->commit();
-    }
-
-private:
-    std::optional<Transaction> m_transaction;
-};
-
-} // namespace
-
 clsDatabase::clsDatabase()
     : mstrConnectieString(databasePath())
 {

@@ -29,6 +29,35 @@ ReportSection* ReportLayout::section(ReportSection::Kind kind)
     return nullptr;
 }
 
+void ReportLayout::addSections(const QVector<ReportSectionRow>& rows)
+{
+    for (const ReportSectionRow& row : rows) {
+        ReportSection& s = addSection(row.kind, row.height, row.name);
+        s.DataMember = row.member;
+        s.NewPagePerRecord = row.newPagePerRecord;
+    }
+}
+
+void ReportLayout::addControls(const QVector<ReportControlRow>& rows)
+{
+    auto badRow = [](const QString& what) {
+        return AppError(AppError::InvalidProcedureCall, QStringLiteral("ReportLayout.addControls"), what);
+    };
+    QVector<ReportSection*> targets;
+    QStringList names;
+    forEachControl([&](ReportControl& c) { names.append(c.Name); });
+    for (const ReportControlRow& row : rows) {
+        ReportSection* target = nullptr;
+        for (auto& s : m_sections)
+            if (!target && s.Name == row.section) target = &s;
+        if (!target) throw badRow(QStringLiteral("Geen sectie '%1' voor '%2'").arg(row.section, row.name));
+        if (names.contains(row.name)) throw badRow(QStringLiteral("Dubbele naam '%1'").arg(row.name));
+        names.append(row.name);
+        targets.append(target);
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) targets.at(i)->add(rows.at(i).toControl());
+}
+
 ReportControl* ReportLayout::findControl(const QString& name)
 {
     for (auto& s : m_sections)

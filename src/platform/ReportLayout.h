@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/ReportFont.h"
+#include "platform/ReportLayoutRows.h"
 #include "platform/ReportPage.h"
 #include "platform/ReportRowSet.h"
 #include "platform/ReportSection.h"
@@ -61,6 +62,13 @@ public:
     ReportSection& addSection(ReportSection::Kind kind, int height, const QString& name = QString());
     // The first section of a kind, or nullptr.
     ReportSection* section(ReportSection::Kind kind);
+
+    // A layout written as tables (see ReportLayoutRows.h): the sections in
+    // their order, then the controls, each added to the section its row
+    // names. A row naming no section of the layout, or a control name the
+    // layout already has, raises error 5 and adds nothing of the table.
+    void addSections(const QVector<ReportSectionRow>& rows);
+    void addControls(const QVector<ReportControlRow>& rows);
 
     // The first control with exactly this name, walking the sections and
     // their controls in order; nullptr when there is none.

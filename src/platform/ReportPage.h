@@ -33,8 +33,8 @@ struct ReportItem {
     int penWidth = 15;          // twips
     QImage picture;
     QRect pictureRect;          // where the picture is drawn (zoomed, stretched or clipped)
-    // Painted with this clip (invalid: none): a box cut off at the page's
-    // foot, or a word wider than its box.
+    // Painted with this clip (invalid: none): a text's box, a picture's box,
+    // or a box cut off at the page's foot.
     QRect clip;
 
     // The text of all lines, joined by "\n" (for checks and tests).

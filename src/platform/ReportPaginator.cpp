@@ -9,7 +9,9 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -54,6 +56,60 @@ struct Level {
 bool sameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Data texts keep this much room (twips) on the side they run towards, so
+// the texts of neighbouring columns never run together. Labels are made to
+// fit their captions and use their whole width.
+constexpr int DataTextInset = 20;
+
+void moveItem(ReportItem& item, const QPoint& offset)
+{
+    item.rect.translate(offset);
+    for (auto& line : item.lines) line.baseline += offset;
+    item.pictureRect.translate(offset);
+    if (item.clip.isValid()) item.clip.translate(offset);
+}
+
+// Which controls of a section a growing text box pushes down: for each
+// control, the controls that lie wholly above it and overlap it
+// horizontally, and the order (top to bottom) to settle them in.
+struct PushPlan {
+    bool grows = false; // the section has a control that can grow
+    std::vector<int> order;
+    std::vector<std::vector<int>> above;
+};
+
+PushPlan makePushPlan(const ReportSection& section)
+{
+    PushPlan plan;
+    const int count = int(section.Controls.size());
+    for (const ReportControl& c : section.Controls) plan.grows = plan.grows || (c.CanGrow && c.hasText());
+    if (!plan.grows) return plan;
+    // Extents; a line may be given from either end, and a vertical one still
+    // has a horizontal extent of one twip.
+    std::vector<QRect> boxes;
+    for (const ReportControl& c : section.Controls) {
+        QRect box = c.rect.normalized();
+        if (box.width() == 0) box.setWidth(1);
+        boxes.push_back(box);
+    }
+    auto bottom = [&](int i) { return boxes[i].y() + boxes[i].height(); };
+    auto right = [&](int i) { return boxes[i].x() + boxes[i].width(); };
+    for (int i = 0; i < count; ++i) plan.order.push_back(i);
+    std::stable_sort(plan.order.begin(), plan.order.end(), [&](int a, int b) {
+        return boxes[a].y() != boxes[b].y() ? boxes[a].y() < boxes[b].y() : bottom(a) < bottom(b);
+    });
+    plan.above.resize(count);
+    for (int n = 0; n < count; ++n) {
+        const int i = plan.order[n];
+        for (int m = 0; m < n; ++m) {
+            const int j = plan.order[m];
+            if (bottom(j) <= boxes[i].y() && boxes[j].x() < right(i) && boxes[i].x() < right(j))
+                plan.above[i].push_back(j);
+        }
+    }
+    return plan;
 }
 
 class Paginator {
@@ -141,13 +197,7 @@ private:
         const QRect visible(0, 0, m_doc.paper.width(), limit);
         auto& items = m_doc.pages.last().items;
         for (ReportItem item : prepared.items) {
-            item.rect.translate(offset);
-            if (item.kind == ReportItem::Text) {
-                for (auto& line : item.lines) line.baseline += offset;
-            } else {
-                item.pictureRect.translate(offset);
-            }
-            if (item.clip.isValid()) item.clip.translate(offset);
+            moveItem(item, offset);
             if (item.rect.top() >= limit) continue;
             if (item.kind == ReportItem::Text) {
                 // Whole lines only.
@@ -300,26 +350,41 @@ private:
         return *m_fonts.back();
     }
 
+    const PushPlan& pushPlan(const ReportSection& section)
+    {
+        auto found = m_pushPlans.find(&section);
+        if (found == m_pushPlans.end()) found = m_pushPlans.emplace(&section, makePushPlan(section)).first;
+        return found->second;
+    }
+
+    // Lays the section's controls out for the current record. A text box
+    // that grows pushes down the controls below it that overlap it
+    // horizontally (and what lies below those) by as much as it grew, keeping
+    // the gap between them; controls beside it keep their places. The
+    // section grows with the lowest of them.
     PreparedSection prepare(const ReportSection& section)
     {
-        PreparedSection prepared;
-        int growth = 0;
-        for (const ReportControl& c : section.Controls) {
-            ReportItem item;
+        const int count = int(section.Controls.size());
+        std::vector<ReportItem> items(count);
+        std::vector<int> growth(count, 0);
+        std::vector<char> shown(count, 1);
+        for (int i = 0; i < count; ++i) {
+            const ReportControl& c = section.Controls.at(i);
+            ReportItem& item = items[i];
             item.controlName = c.Name;
             item.rect = c.rect;
             switch (c.kind) {
             case ReportControl::Label: {
                 QString text = c.Caption;
                 text.replace(QLatin1String("%p"), QString::number(m_doc.pages.last().number));
-                growth = qMax(growth, layoutText(item, c, text));
+                growth[i] = layoutText(item, c, text);
                 break;
             }
             case ReportControl::TextBox:
-                growth = qMax(growth, layoutText(item, c, ReportFormat::format(fieldValue(c.DataMember, c.DataField), c.Format)));
+                growth[i] = layoutText(item, c, ReportFormat::format(fieldValue(c.DataMember, c.DataField), c.Format));
                 break;
             case ReportControl::Function:
-                growth = qMax(growth, layoutText(item, c, ReportFormat::format(sum(c.DataMember, c.DataField), c.Format)));
+                growth[i] = layoutText(item, c, ReportFormat::format(sum(c.DataMember, c.DataField), c.Format));
                 break;
             case ReportControl::Line:
                 item.kind = ReportItem::Line;
@@ -333,17 +398,34 @@ private:
                 item.penWidth = c.BorderWidth;
                 break;
             case ReportControl::Image:
-                if (c.Picture.isNull()) continue;
+                if (c.Picture.isNull()) {
+                    shown[i] = 0;
+                    break;
+                }
                 item.kind = ReportItem::Image;
                 item.picture = c.Picture;
                 item.pictureRect = pictureRect(c);
                 item.clip = c.rect;
                 break;
             }
-            if (item.kind == ReportItem::Text && item.lines.isEmpty() && !item.fill.isValid()) continue;
-            prepared.items.append(std::move(item));
+            if (item.kind == ReportItem::Text && item.lines.isEmpty() && !item.fill.isValid()) shown[i] = 0;
         }
-        prepared.height = section.Height + growth;
+
+        int sectionGrowth = 0;
+        const PushPlan& plan = pushPlan(section);
+        if (plan.grows) {
+            std::vector<int> shift(count, 0);
+            for (const int i : plan.order) {
+                for (const int j : plan.above[i]) shift[i] = qMax(shift[i], shift[j] + growth[j]);
+                if (shift[i] > 0) moveItem(items[i], QPoint(0, shift[i]));
+                sectionGrowth = qMax(sectionGrowth, shift[i] + growth[i]);
+            }
+        }
+
+        PreparedSection prepared;
+        for (int i = 0; i < count; ++i)
+            if (shown[i]) prepared.items.append(std::move(items[i]));
+        prepared.height = section.Height + sectionGrowth;
         return prepared;
     }
 
@@ -378,8 +460,8 @@ private:
         item.color = c.ForeColor;
         item.fill = c.BackColor;
         const qreal width = c.rect.width();
-        bool tooWide = false;
-        const QStringList lines = wrap(text, f, width, tooWide);
+        const qreal room = c.kind == ReportControl::Label || width <= 2 * DataTextInset ? width : width - DataTextInset;
+        const QVector<WrappedLine> lines = wrap(text, f, room);
 
         int boxHeight = c.rect.height();
         int growth = 0;
@@ -392,50 +474,64 @@ private:
         }
         item.rect.setHeight(boxHeight);
         int fitting = int(std::floor((boxHeight + 0.5) / f.lineSpacing));
+        // Nothing of the text is painted outside its box: a box lower than
+        // one line shows what of its first line fits, a line wider than the
+        // box (one character wider than a narrow box) is cut at its edge, and
+        // so is an italic glyph that leans out of its box.
+        bool inside = !c.Font.italic;
         if (fitting < 1 && !lines.isEmpty()) {
-            fitting = 1; // a box lower than one line shows what of it fits
-            tooWide = true;
+            fitting = 1;
+            inside = false;
         }
         for (int i = 0; i < lines.size() && i < fitting; ++i) {
-            const QString& line = lines.at(i);
+            const WrappedLine& line = lines.at(i);
             qreal x = c.rect.x();
-            if (c.Alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
-                const qreal advance = f.metrics.horizontalAdvance(line);
-                x += (c.Alignment & Qt::AlignRight) ? width - advance : (width - advance) / 2.0;
-            }
-            item.lines.append({line, QPointF(x, c.rect.y() + f.ascent + i * f.lineSpacing)});
+            if (c.Alignment & Qt::AlignRight) x += width - line.advance;
+            else if (c.Alignment & Qt::AlignHCenter) x += (width - line.advance) / 2.0;
+            inside = inside && line.advance <= width + 0.01;
+            item.lines.append({line.text, QPointF(x, c.rect.y() + f.ascent + i * f.lineSpacing)});
         }
-        if (tooWide) item.clip = item.rect;
+        if (!inside) item.clip = item.rect;
         return growth;
     }
 
-    static QStringList wrap(const QString& text, const MeasuredFont& f, qreal width, bool& tooWide)
+    struct WrappedLine {
+        QString text;
+        qreal advance;
+    };
+
+    // The lines of the text and their widths: at its line breaks, and
+    // wherever a line would be wider than width, at a word boundary, or
+    // inside a word that is wider than width by itself.
+    static QVector<WrappedLine> wrap(const QString& text, const MeasuredFont& f, qreal width)
     {
-        QStringList lines;
+        QVector<WrappedLine> lines;
         if (text.isEmpty()) return lines;
-        if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))
-            && f.metrics.horizontalAdvance(text) <= width) {
-            lines.append(text);
-            return lines;
+        if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+            const qreal advance = f.metrics.horizontalAdvance(text);
+            if (advance <= width) {
+                lines.append({text, advance});
+                return lines;
+            }
         }
         QString normalized = text;
         normalized.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         for (const QString& paragraph : normalized.split(QLatin1Char('\n'))) {
-            if (f.metrics.horizontalAdvance(paragraph) <= width) {
-                lines.append(paragraph);
+            const qreal advance = f.metrics.horizontalAdvance(paragraph);
+            if (advance <= width) {
+                lines.append({paragraph, advance});
                 continue;
             }
             QTextLayout layout(paragraph, f.font);
             QTextOption option;
-            option.setWrapMode(QTextOption::WordWrap);
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
             layout.setTextOption(option);
             layout.beginLayout();
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
                 line.setLineWidth(width);
                 QString piece = paragraph.mid(line.textStart(), line.textLength());
                 while (piece.endsWith(QLatin1Char(' '))) piece.chop(1);
-                if (line.naturalTextWidth() > width + 0.5) tooWide = true;
-                lines.append(piece);
+                lines.append({piece, f.metrics.horizontalAdvance(piece)});
             }
             layout.endLayout();
         }
@@ -454,6 +550,7 @@ private:
     std::vector<const ReportSection*> m_groupFooters;
     std::vector<Level> m_levels;
     std::vector<std::unique_ptr<MeasuredFont>> m_fonts;
+    std::map<const ReportSection*, PushPlan> m_pushPlans;
     int m_y = 0;
     int m_bodyBottom = 0;
     bool m_pageHasBody = false;

@@ -18,10 +18,16 @@ class ReportRowSet;
 // - A section that does not fit below what the page already holds moves to
 //   the next page; a section taller than a whole page is placed once and cut
 //   off at the page's foot.
-// - Text wraps at word boundaries within its box; a box that can grow grows
-//   downwards with its text and its section grows by as much (whatever lies
-//   below the box keeps its place). Only whole lines that fit the box are
-//   kept, so no text is painted outside it.
+// - Text wraps at word boundaries within its box (a word wider than the box
+//   breaks where the box ends); the text of a text box or function keeps a
+//   small room free on the side it runs towards, so neighbouring columns
+//   never run together. Only whole lines that fit the box are kept, and
+//   nothing of a text is painted outside its box.
+// - A box that can grow grows downwards with its text. It pushes down the
+//   controls that lie below it and overlap it horizontally (and what lies
+//   below those), keeping the gap between them, and its section grows with
+//   them; the controls beside it keep their places. So no text is printed
+//   over another.
 // A field or member that does not exist raises error 3265.
 namespace ReportPaginator {
 

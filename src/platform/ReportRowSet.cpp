@@ -2,6 +2,8 @@
 
 #include "platform/AppError.h"
 
+#include <QHash>
+
 struct ReportRowSet::Data {
     QStringList columns;
     QStringList childNames;
@@ -16,6 +18,15 @@ QStringView bareName(QStringView name)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? name : name.mid(dot + 1);
+}
+
+int requireField(const ReportRowSet& rows, QStringView name)
+{
+    const int index = rows.fieldIndex(name);
+    if (index < 0)
+        throw AppError(3265, QStringLiteral("ReportRowSet"),
+                       QStringLiteral("Kan het item '%1' niet vinden in de verzameling.").arg(name));
+    return index;
 }
 } // namespace
 
@@ -64,6 +75,45 @@ void ReportRowSet::setChild(int row, const QString& childName, const ReportRowSe
     if (row < 0 || row >= rowCount() || index < 0) throw AppError::subscriptOutOfRange(QStringLiteral("ReportRowSet"));
     detach();
     d->children[row][index] = child;
+}
+
+void ReportRowSet::appendRowOf(const ReportRowSet& other, int row)
+{
+    detach();
+    d->values.append(other.d->values.at(row));
+    d->children.append(other.d->children.at(row));
+}
+
+ReportRowSet ReportRowSet::withChildren(const QString& childName, const ReportRowSet& children, QStringView parentKey,
+                                        QStringView childKey) const
+{
+    const int parentColumn = requireField(*this, parentKey);
+    const int childColumn = requireField(children, childKey);
+
+    QHash<QString, ReportRowSet> groups;
+    for (int row = 0; row < children.rowCount(); ++row) {
+        const QVariant& key = children.value(row, childColumn);
+        if (key.isNull()) continue;
+        auto group = groups.find(key.toString());
+        if (group == groups.end())
+            group = groups.insert(key.toString(), ReportRowSet(children.columns(), children.childNames()));
+        group->appendRowOf(children, row);
+    }
+
+    ReportRowSet result = *this;
+    result.detach();
+    int index = result.childIndex(childName);
+    if (index < 0) {
+        result.d->childNames.append(childName);
+        for (auto& rowChildren : result.d->children) rowChildren.append(ReportRowSet());
+        index = int(result.d->childNames.size()) - 1;
+    }
+    const ReportRowSet none(children.columns(), children.childNames());
+    for (int row = 0; row < result.rowCount(); ++row) {
+        const QVariant& key = result.value(row, parentColumn);
+        result.d->children[row][index] = key.isNull() ? none : groups.value(key.toString(), none);
+    }
+    return result;
 }
 
 int ReportRowSet::fieldIndex(QStringView name) const

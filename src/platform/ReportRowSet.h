@@ -38,6 +38,15 @@ public:
     // Sets a child row set of a row; the name must be one of childNames().
     void setChild(int row, const QString& childName, const ReportRowSet& child);
 
+    // This set with one more child set (or that child set replaced) on every
+    // row: the rows of children whose childKey equals the row's parentKey,
+    // in the order of children, each with its own child sets. A row without
+    // such children gets an empty set with the children's columns. Keys are
+    // compared as text (the number 12 matches the text "12"); a Null key
+    // matches nothing. A key column that does not exist raises error 3265.
+    ReportRowSet withChildren(const QString& childName, const ReportRowSet& children, QStringView parentKey,
+                              QStringView childKey) const;
+
     // -1 when there is no such column (see the naming rules above).
     int fieldIndex(QStringView name) const;
     // -1 when there is no such child set.
@@ -50,5 +59,7 @@ public:
 private:
     struct Data;
     void detach();
+    // Appends a row of another set with the same columns and child names.
+    void appendRowOf(const ReportRowSet& other, int row);
     std::shared_ptr<Data> d;
 };

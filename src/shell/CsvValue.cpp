@@ -1,5 +1,6 @@
 #include "shell/CsvValue.h"
 
+#include "data/RecordSet.h"
 #include "platform/AppError.h"
 #include "platform/Currency.h"
 #include "platform/Regional.h"
@@ -15,16 +16,15 @@ namespace CsvValue {
 namespace {
 
 const QString kStoredDate = QStringLiteral("yyyy-MM-dd");
-const QString kStoredTime = QStringLiteral("HH:mm:ss");
 
 QString dateText(const QVariant& stored)
 {
     const QString text = stored.toString();
-    const QDate date = QDate::fromString(text.left(10), kStoredDate);
-    if (!date.isValid()) return text;
-    const QTime time = text.size() > 10 ? QTime::fromString(text.mid(11), kStoredTime) : QTime(0, 0);
-    QString written = Regional::shortDate(date);
-    if (time.isValid() && time != QTime(0, 0)) written += u' ' + time.toString(kStoredTime);
+    bool ok = false;
+    const QDateTime when = RecordSet::dateFromStored(text, &ok);
+    if (!ok) return text;
+    QString written = Regional::shortDate(when.date());
+    if (when.time() != QTime(0, 0)) written += u' ' + when.time().toString(QStringLiteral("HH:mm:ss"));
     return written;
 }
 
@@ -164,12 +164,16 @@ bool dateValue(const QString& field, QVariant& stored, QString& reason)
         time = QTime::fromString(clock, QStringLiteral("H:mm:ss"));
         if (!time.isValid()) time = QTime::fromString(clock, QStringLiteral("H:mm"));
     }
-    if (!date.isValid() || !time.isValid() || date.year() < 100 || date.year() > 9999) {
-        reason = QStringLiteral("geen geldige datum (van 1-1-100 tot 31-12-9999)");
-        return false;
+    try {
+        // The date and clock time as read, with no time zone; refused outside 1-1-100 ... 31-12-9999.
+        if (date.isValid() && time.isValid()) {
+            stored = QVariant(RecordSet::dateToStored(QDateTime(date, time, Qt::UTC)));
+            return true;
+        }
+    } catch (const AppError&) {
     }
-    stored = QVariant(date.toString(kStoredDate) + u' ' + time.toString(kStoredTime));
-    return true;
+    reason = QStringLiteral("geen geldige datum (van 1-1-100 tot 31-12-9999)");
+    return false;
 }
 
 qsizetype characterCount(const QString& text)
@@ -187,10 +191,12 @@ QString toText(ColumnKind kind, const QVariant& stored)
     if (!stored.isValid() || stored.isNull()) return QString();
     switch (kind) {
     case ColumnKind::Money: {
-        // Stored as units of 1/10,000; a decimal number (from elsewhere) is the amount itself.
-        const Currency amount = stored.typeId() == QMetaType::Double ? Currency::fromDouble(stored.toDouble())
-                                                                      : Currency::fromRaw(stored.toLongLong());
-        return ReportFormat::format(QVariant::fromValue(amount), ReportFormat::General);
+        // A cell that is no amount (a text from elsewhere) is written as it stands.
+        try {
+            return ReportFormat::format(QVariant::fromValue(RecordSet::moneyFromStored(stored)), ReportFormat::General);
+        } catch (const AppError&) {
+            return stored.toString();
+        }
     }
     case ColumnKind::YesNo: return ReportFormat::format(QVariant(stored.toLongLong() != 0), ReportFormat::General);
     case ColumnKind::Date: return dateText(stored);

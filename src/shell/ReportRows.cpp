@@ -1,5 +1,6 @@
 #include "shell/ReportRows.h"
 
+#include "data/Connection.h"
 #include "data/TableColumns.h"
 #include "platform/AppError.h"
 
@@ -43,7 +44,7 @@ ReportRowSet ReportRows::fromRecordSet(const RecordSet& records, const QStringLi
             QVariant v = records.valueAt(r, c);
             if (!v.isNull()) {
                 if (columnKinds.at(c) == CellKind::Money) {
-                    v = QVariant::fromValue(Currency::fromRaw(v.toLongLong()));
+                    v = QVariant::fromValue(RecordSet::moneyFromStored(v));
                 } else if (columnKinds.at(c) == CellKind::Date) {
                     bool ok = false;
                     const QDateTime when = RecordSet::dateFromStored(v.toString(), &ok);
@@ -55,4 +56,16 @@ ReportRowSet ReportRows::fromRecordSet(const RecordSet& records, const QStringLi
         rows.addRow(values);
     }
     return rows;
+}
+
+ReportRowSet ReportRows::fromQuery(const Query& query)
+{
+    return fromRecordSet(gobjConnectie().select(query.sql, query.params), query.tables);
+}
+
+ReportRowSet ReportRows::fromQueries(const Query& parent, const QString& childName, const Query& child,
+                                     const QString& keyColumn)
+{
+    const ReportRowSet parents = fromQuery(parent);
+    return parents.withChildren(childName, fromQuery(child), keyColumn, keyColumn);
 }

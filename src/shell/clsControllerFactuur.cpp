@@ -2,6 +2,7 @@
 
 #include "catalogue/clsControllerArtikel.h"
 #include "catalogue/clsControllerKlant.h"
+#include "invoicing/clsContrInstellingen.h"
 #include "platform/AppError.h"
 #include "ui/clsHelp.h"
 #include "shell/frmFactuur.h"
@@ -24,6 +25,11 @@ clsControllerKlant* clsControllerFactuur::KlantController() const
     return mobjKlantEvent.get();
 }
 
+clsContrInstellingen* clsControllerFactuur::InstellingenController() const
+{
+    return mobjInstellingenEvent.get();
+}
+
 void clsControllerFactuur::StartArtikelen()
 {
     mobjArtikelEvent
@@ -38,7 +44,10 @@ void clsControllerFactuur::StartFacturen()
 
 void clsControllerFactuur::StartInstellingen()
 {
-    // The settings window: clsContrInstellingen::StartInstellingen().
+    mobjInstellingenEvent
+        .obtain(this, &clsContrInstellingen::SluitInstellingen,
+                &clsControllerFactuur::mobjInstellingenEvent_SluitInstellingen)
+        .StartInstellingen();
 }
 
 void clsControllerFactuur::StartKlanten()

@@ -6,6 +6,7 @@
 
 class clsControllerArtikel;
 class clsControllerKlant;
+class clsContrInstellingen;
 
 // The controller behind the main window's menu: opens the four areas
 // (articles, customers, invoices, settings) by starting their controllers,
@@ -22,6 +23,7 @@ public:
     // The area controllers held now (nullptr when the area is closed).
     clsControllerArtikel* ArtikelController() const;
     clsControllerKlant* KlantController() const;
+    clsContrInstellingen* InstellingenController() const;
 
 public slots:
     // The article list, not in pick mode.
@@ -49,9 +51,9 @@ public slots:
 private:
     // One slot per area; a Start operation obtains the area's controller from
     // its slot (with its closing signal and handler) and starts it. The invoice
-    // and settings slots stay empty until their controllers exist.
+    // slot stays empty until its controller exists.
     AreaControllerSlot<clsControllerArtikel> mobjArtikelEvent;
     AreaControllerSlot<clsControllerKlant> mobjKlantEvent;
     AreaControllerSlot<QObject> mobjFactuurEvent;      // clsControllerFacturen
-    AreaControllerSlot<QObject> mobjInstellingenEvent; // clsContrInstellingen
+    AreaControllerSlot<clsContrInstellingen> mobjInstellingenEvent;
 };

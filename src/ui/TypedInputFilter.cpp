@@ -21,10 +21,20 @@ bool TypedInputFilter::digit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+bool TypedInputFilter::digitOrSeparator(QChar c)
+{
+    return digit(c) || c == QLatin1Char(',') || c == QLatin1Char('.');
+}
+
 bool TypedInputFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_box || event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    const bool controlLetter = (key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
+    if (controlLetter && (m_options & RefuseControlKeys)) {
+        SoundService::instance().click();
+        return true;
+    }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     if (key->key() == Qt::Key_Backspace && (m_options & DropBackspace)) {
         SoundService::instance().click();

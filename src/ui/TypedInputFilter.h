@@ -10,7 +10,7 @@ class QWidget;
 // The key filter of a text box (or of a button): every typed character goes
 // through the filter, a refused one is dropped with a beep (SoundService). Keys that type
 // no character (Backspace, Enter, Esc, Tab, arrows, Ctrl combinations such as
-// paste) pass untouched, so text set by code or pasted is never cut here; the
+// paste) pass untouched unless RefuseControlKeys is set, so text set by code or pasted is never cut here; the
 // box's field check deals with that. The length limit, when set, applies to
 // typing only (never QLineEdit::setMaxLength, which also cuts text set by code).
 // With DropBackspace, Backspace is dropped with a beep as well (the article
@@ -19,7 +19,10 @@ class TypedInputFilter : public QObject {
     Q_OBJECT
 public:
     using Accepts = std::function<bool(QChar)>;
-    enum Option { NoOption = 0, DropBackspace = 1 };
+    // DropBackspace: Backspace is dropped with a beep. RefuseControlKeys: Ctrl
+    // with a letter (copy, paste, cut, undo ...) does nothing but beep, for
+    // boxes that take only what their filter admits, even from the clipboard.
+    enum Option { NoOption = 0, DropBackspace = 1, RefuseControlKeys = 2 };
 
     // Installs itself on the box; lives as long as the box. The length limit
     // applies to text boxes only.
@@ -31,6 +34,8 @@ public:
     static bool digit(QChar c);
     // Every character: for boxes with only a typing limit.
     static bool anyCharacter(QChar) { return true; }
+    // "0" to "9", "," and ".".
+    static bool digitOrSeparator(QChar c);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -101,10 +101,11 @@ private slots:
         QCOMPARE(addresses.first()->text().simplified().remove(' '), address.simplified().remove(' '));
         const int growth = addresses.first()->rect.height() - 255;
         QVERIFY(growth > 0);
-        // The other fields keep their places; the next customer moves down by the growth.
+        // The fields beside it keep their places; the rule under the customer
+        // and the next customer move down by the growth.
         const int top = 100 + 2235;
         QCOMPARE(towns.first()->rect.top(), top);
-        QCOMPARE(lines.first()->rect.top(), top + 675);
+        QCOMPARE(lines.first()->rect.top(), top + 675 + growth);
         QCOMPARE(towns.at(1)->rect.top(), top + 720 + growth);
     }
 };

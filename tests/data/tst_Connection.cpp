@@ -1,6 +1,8 @@
 // The shared connection's transactions and its prepared statements.
 #include "data/Connection.h"
 #include "data/clsDatabase.h"
+#include "data/clsObjKlant.h"
+#include "data/modDatabase.h"
 #include "platform/AppError.h"
 #include "support/TestDatabase.h"
 
@@ -13,17 +15,10 @@ class tst_Connection : public QObject {
 private slots:
     void rolledBackTransactionLeavesTheFileUnchanged();
     void innerTransactionsAreSavepoints();
-    void transactionInsideACallersOwnBegin();
+    void transactionLeftOpenIsNeverJoined();
     void preparedStatementNeverRunsWithStaleValues();
     void preparedSelectSeesAnAddedColumn();
 };
-
-namespace {
-int countRows(const QString& table)
-{
-    return gobjConnectie().select(QStringLiteral("SELECT count(*) AS n FROM ") + table).Long(u"n");
-}
-} // namespace
 
 void tst_Connection::rolledBackTransactionLeavesTheFileUnchanged()
 {
@@ -59,20 +54,35 @@ void tst_Connection::innerTransactionsAreSavepoints()
     QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(Bedrijfsnaam) FROM Klant")).toString(), QStringLiteral("blijft"));
 }
 
-void tst_Connection::transactionInsideACallersOwnBegin()
+void tst_Connection::transactionLeftOpenIsNeverJoined()
 {
     TestDatabase db;
     clsDatabase().MaakConnectie();
     Connection& c = gobjConnectie();
+    // A transaction left open on the connection, as a rollback that failed would leave it.
     c.exec(QStringLiteral("BEGIN")).finish();
-    c.write(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam) VALUES ('eigen')"));
-    {
-        Transaction nested; // cannot BEGIN again: a savepoint inside the caller's transaction
-        c.write(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam) VALUES ('weg')"));
-    }
-    QCOMPARE(countRows(QStringLiteral("Klant")), 1);
-    c.exec(QStringLiteral("COMMIT")).finish();
-    QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(Bedrijfsnaam) FROM Klant")).toString(), QStringLiteral("eigen"));
+    c.write(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam) VALUES ('open')"));
+
+    QVERIFY_THROWS_EXCEPTION(AppError, Transaction());
+    QCOMPARE(c.transactionDepth(), 0);
+    // A save says it failed rather than reporting a key for a row that never
+    // reaches the file.
+    clsObjKlant klant;
+    klant.setBedrijfsnaam(QStringLiteral("Jansen"));
+    QVERIFY_THROWS_EXCEPTION(AppError, klant.Opslaan());
+    QCOMPARE(klant.KlantID(), 0);
+    // So do the stock update and the hiding of a row.
+    QVERIFY_THROWS_EXCEPTION(AppError, modDatabase::BijwerkenVoorraad(1, 5, true));
+    QVERIFY_THROWS_EXCEPTION(AppError, modDatabase::Verbergen(QStringLiteral("Klant"), QStringLiteral("KlantID"), 1));
+    c.close();
+    QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Klant")).toInt(), 0);
+
+    // Once the connection is back in autocommit mode, saves work again.
+    klant.Opslaan();
+    QVERIFY(klant.KlantID() != 0);
+    c.close();
+    QCOMPARE(
+        db.scalar(QStringLiteral("SELECT group_concat(Bedrijfsnaam) FROM Klant")).toString(), QStringLiteral("Jansen"));
 }
 
 void tst_Connection::preparedStatementNeverRunsWithStaleValues()

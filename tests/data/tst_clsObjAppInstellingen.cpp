@@ -53,7 +53,7 @@ private slots:
 
         // The program can write it now.
         gobjConnectie().open(db.path());
-        gobjConnectie().exec(QStringLiteral("UPDATE Instellingen SET Bedrijfsnaam = ?"), {QStringLiteral("Bakkerij")}).finish();
+        gobjConnectie().write(QStringLiteral("UPDATE Instellingen SET Bedrijfsnaam = ?"), {QStringLiteral("Bakkerij")});
         gobjConnectie().close();
         QCOMPARE(db.scalar(QStringLiteral("SELECT Bedrijfsnaam FROM Instellingen")).toString(), QStringLiteral("Bakkerij"));
         QVERIFY(messages.calls.isEmpty());

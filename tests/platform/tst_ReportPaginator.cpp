@@ -2,8 +2,11 @@
 #include "platform/Currency.h"
 #include "platform/ReportFormat.h"
 #include "platform/ReportLayout.h"
+#include "platform/ReportPainter.h"
+#include "support/ReportPdfCheck.h"
 
 #include <QFontMetricsF>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -73,6 +76,8 @@ protected:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(ReportFont)
 
 class tst_ReportPaginator : public QObject {
     Q_OBJECT
@@ -257,6 +262,162 @@ private slots:
         const int growth = box.rect.height() - 300;
         QCOMPARE(grown.at(1)->rect.top(), 2000 + 1000 + growth);
         QCOMPARE(grown.at(1)->rect.height(), 300);
+    }
+
+    // A growing box pushes down what lies below it and overlaps it
+    // horizontally, and what lies below that in turn, keeping the gaps;
+    // what lies beside it keeps its place; the section grows with the lowest.
+    void aGrowingBoxPushesDownWhatLiesBelowIt()
+    {
+        const QString longText = QStringLiteral("Een adres dat over drie of vier regels moet lopen 12");
+        auto layout = listLayout();
+        ReportSection& detail = layout->Sections()[1];
+        detail.Controls.clear();
+        detail.Name = QStringLiteral("Detail");
+        using enum ReportControlRow::Kind;
+        // clang-format off
+        layout->addControls({
+            // section kind     name             left   top width height field or caption font  align          format colour grow
+            {"Detail", TextBox, "txtGroei",         0,    0, 1500, 300, "Adres",  Sans, Qt::AlignLeft, {},    {},    true},
+            {"Detail", TextBox, "txtNaast",      1600,    0, 1500, 300, "Adres",  Sans}, // beside: stays
+            {"Detail", Label,   "lblOnder",       500,  400, 1400, 300, "Onder",  Sans}, // below: pushed
+            {"Detail", Label,   "lblKetting",    1800,  800, 1000, 300, "Keten",  Sans}, // below the pushed one
+            {"Detail", Label,   "lblNaastOnder", 3200,  400, 1000, 300, "Rechts", Sans}, // beside, lower: stays
+            {"Detail", TextBox, "txtGroei2",        0, 1200, 1500, 300, "Adres",  Sans, Qt::AlignLeft, {},    {},    true},
+            {"Detail", Line,    "linOnder",         0, 1600, 9000,   0},                  // under everything
+        });
+        // clang-format on
+        detail.Height = 1700;
+        ReportRowSet rows({"Adres"});
+        rows.addRow({longText});
+        rows.addRow({QStringLiteral("Kort")});
+        layout->setDataSource(rows);
+
+        const ReportDocument doc = layout->paginate(Paper);
+        const ReportPage& page = doc.pages.at(0);
+        const int top = 2000;
+        auto topOf = [&](const QString& name, int record = 0) { return itemsOf(page, name).at(record)->rect.top() - top; };
+        const int grown = itemsOf(page, "txtGroei").first()->rect.height() - 300;
+        const int grown2 = itemsOf(page, "txtGroei2").first()->rect.height() - 300;
+        QVERIFY(grown >= 300);
+        QCOMPARE(grown2, grown);
+        QCOMPARE(topOf("txtNaast"), 0);
+        QCOMPARE(itemsOf(page, "txtNaast").first()->lines.size(), 1);
+        QCOMPARE(topOf("lblOnder"), 400 + grown);
+        QCOMPARE(topOf("lblKetting"), 800 + grown);
+        QCOMPARE(topOf("lblNaastOnder"), 400);
+        QCOMPARE(topOf("txtGroei2"), 1200 + grown);
+        QCOMPARE(topOf("linOnder"), 1600 + grown + grown2);
+        // The section grew by as much, and the next record starts below it, as laid out.
+        const int next = 1700 + grown + grown2;
+        QCOMPARE(topOf("txtGroei", 1), next);
+        QCOMPARE(topOf("lblOnder", 1), next + 400);
+        QCOMPARE(topOf("linOnder", 1), next + 1600);
+        // No two texts of the page overlap.
+        for (const ReportItem& a : page.items)
+            for (const ReportItem& b : page.items)
+                if (&a != &b && a.kind == ReportItem::Text && b.kind == ReportItem::Text)
+                    QVERIFY2(!a.rect.intersects(b.rect), qPrintable(a.controlName + " " + b.controlName));
+    }
+
+    // A box that does not grow keeps its text to itself: whole lines that fit,
+    // a word wider than the box broken at its edge, nothing painted outside
+    // it; a data text keeps a little room on the side it runs towards. The
+    // painted PDF shows each word where it was measured.
+    void aBoxKeepsItsTextInside_data()
+    {
+        QTest::addColumn<ReportFont>("font");
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("sans, left") << ReportFont{QStringLiteral("Arial"), 8.25} << int(Qt::AlignLeft);
+        QTest::newRow("mono, left") << ReportFont{QStringLiteral("Courier New"), 9} << int(Qt::AlignLeft);
+        QTest::newRow("serif bold, right") << ReportFont{QStringLiteral("Times New Roman"), 11, true} << int(Qt::AlignRight);
+        QTest::newRow("sans, centred") << ReportFont{QStringLiteral("Arial"), 12} << int(Qt::AlignHCenter);
+    }
+
+    void aBoxKeepsItsTextInside()
+    {
+        QFETCH(ReportFont, font);
+        QFETCH(int, alignment);
+        const QStringList texts = {QStringLiteral("Printerpapier A4 80 g/m² (doos 500 vel)"),
+                                   QStringLiteral("Onafgebrokenwoordzonderspatiesdatnergenspast"),
+                                   QStringLiteral("Kort")};
+        auto layout = listLayout();
+        ReportSection& detail = layout->Sections()[1];
+        detail.Controls.clear();
+        detail.Name = QStringLiteral("Detail");
+        using enum ReportControlRow::Kind;
+        const Qt::Alignment align(alignment);
+        // Three columns that touch; the middle one is a label, which uses its whole width.
+        layout->addControls({
+            {"Detail", TextBox, "txtLinks", 0, 0, 2265, 300, "Tekst", font, align},
+            {"Detail", Label, "lblMidden", 2265, 0, 1200, 300, "Vast opschrift", font, align},
+            {"Detail", TextBox, "txtRechts", 3465, 0, 1500, 300, "Tekst", font, align},
+        });
+        ReportRowSet rows({"Tekst"});
+        for (const QString& text : texts) rows.addRow({text});
+        layout->setDataSource(rows);
+        const ReportDocument doc = layout->paginate(Paper);
+        QCOMPARE(doc.pageCount(), 1);
+
+        for (const ReportItem& item : doc.pages.at(0).items) {
+            if (item.kind != ReportItem::Text || item.controlName.startsWith("lblKop") || item.controlName == "lblPagina")
+                continue;
+            const QFontMetricsF metrics(item.font);
+            const bool data = item.controlName.startsWith("txt");
+            const qreal inset = data ? 20 : 0;
+            QVERIFY(item.rect.height() == 300);
+            QVERIFY(item.lines.size() * item.lineHeight <= 300);
+            for (const ReportTextLine& line : item.lines) {
+                const qreal left = line.baseline.x(), right = left + metrics.horizontalAdvance(line.text);
+                // A line wider than its box is painted clipped to the box.
+                if (right - left > item.rect.width()) QCOMPARE(item.clip, item.rect);
+                if (item.clip == item.rect) continue;
+                QVERIFY2(right - left <= item.rect.width() - inset + 0.01, qPrintable(line.text));
+                if (align & Qt::AlignLeft) QVERIFY2(right <= item.rect.x() + item.rect.width() - inset + 0.01, qPrintable(line.text));
+                if (align & Qt::AlignRight) QVERIFY2(left >= item.rect.x() + inset - 0.01, qPrintable(line.text));
+                if (align & Qt::AlignHCenter)
+                    QVERIFY(qAbs((left + right) / 2 - (item.rect.x() + item.rect.width() / 2.0)) < 0.5);
+            }
+        }
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("vakken.pdf");
+        ReportPainter::renderToPdf(doc, pdf);
+        const QVector<PdfWord> words = pdfWords(pdf);
+        QVERIFY(words.size() >= 9);
+        for (const PdfWord& word : words) QCOMPARE(word.page, 1);
+        QVERIFY(overlappingWords(words).isEmpty());
+        const QStringList misplaced = misplacedWords(doc, words);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join('\n')));
+    }
+
+    // Where a text cannot stay inside its box by itself, the box clips it.
+    void aBoxTooSmallForItsTextClipsIt_data()
+    {
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("narrower than a character") << QRect(0, 0, 60, 300) << false;
+        QTest::newRow("lower than a line") << QRect(0, 0, 1500, 100) << false;
+        QTest::newRow("italic, leaning out") << QRect(0, 0, 1500, 300) << true;
+    }
+
+    void aBoxTooSmallForItsTextClipsIt()
+    {
+        QFETCH(QRect, box);
+        QFETCH(bool, italic);
+        ReportFont font = Sans;
+        font.italic = italic;
+        auto layout = listLayout();
+        ReportControl& c = layout->Sections()[1].Controls[0];
+        c.rect = box;
+        c.Font = font;
+        layout->setDataSource(names(1));
+        const ReportDocument doc = layout->paginate(Paper);
+        const auto items = itemsOf(doc.pages.at(0), "txtNaam");
+        QCOMPARE(items.size(), 1);
+        QVERIFY(!items.first()->lines.isEmpty());
+        QCOMPARE(items.first()->clip, items.first()->rect);
+        QCOMPARE(items.first()->rect, box.translated(1000, 2000));
     }
 
     void fieldNamesAreFoundWithoutCaseAndWithTheirTable()

@@ -1,3 +1,4 @@
+#include "platform/AppError.h"
 #include "platform/ReportRowSet.h"
 
 #include <QTest>
@@ -52,6 +53,71 @@ private slots:
 
         // Out of range reads are Null.
         QVERIFY(invoices.value(7, 0).isNull());
+    }
+
+    void withChildrenRelatesRowsByKey()
+    {
+        ReportRowSet invoices({"FactuurID", "Nummer"}, {"cmdOud"});
+        invoices.addRow({12, "A"});
+        invoices.addRow({QVariant(), "B"}); // no key: no lines
+        invoices.addRow({"13", "C"});       // a key as text matches the number
+        invoices.addRow({14, "D"});
+        invoices.setChild(0, "cmdOud", ReportRowSet({"x"}));
+        ReportRowSet article({"Omschrijving"});
+        article.addRow({"Schroef"});
+        ReportRowSet lines({"FactuurId", "Aantal"}, {"cmdArtikel"});
+        for (const QVariantList& row : {QVariantList{13, 1}, QVariantList{12, 2}, QVariantList{QVariant(), 3},
+                                        QVariantList{13, 4}, QVariantList{99, 5}, QVariantList{12.0, 6}})
+            lines.addRow(row);
+        lines.setChild(1, "cmdArtikel", article);
+
+        const ReportRowSet related = invoices.withChildren("cmdArtikelPerFactuur", lines, u"factuurid", u"FactuurId");
+        QCOMPARE(related.childNames(), QStringList({"cmdOud", "cmdArtikelPerFactuur"}));
+        QCOMPARE(related.rowCount(), 4);
+        QCOMPARE(related.child(0, 0).columns(), QStringList({"x"})); // children it had are kept
+        auto aantallen = [&](int row) {
+            QStringList values;
+            const ReportRowSet& set = related.child(row, 1);
+            for (int r = 0; r < set.rowCount(); ++r) values << set.value(r, 1).toString();
+            return values;
+        };
+        QCOMPARE(aantallen(0), QStringList({"2", "6"}));
+        QCOMPARE(aantallen(1), QStringList());
+        QCOMPARE(aantallen(2), QStringList({"1", "4"}));
+        QCOMPARE(aantallen(3), QStringList());
+        QCOMPARE(related.child(3, 1).columns(), lines.columns()); // empty, yet its fields exist
+        // The children keep their own child sets.
+        const ReportRowSet& first = related.child(0, 1);
+        QCOMPARE(first.child(0, first.childIndex(u"cmdArtikel")).value(0, 0).toString(), QStringLiteral("Schroef"));
+        QCOMPARE(first.child(1, first.childIndex(u"cmdArtikel")).rowCount(), 0);
+        // The original is unchanged; relating again under the same name replaces the set.
+        QCOMPARE(invoices.childNames(), QStringList({"cmdOud"}));
+        const ReportRowSet again = related.withChildren("cmdArtikelPerFactuur", ReportRowSet({"FactuurId"}), u"FactuurID",
+                                                        u"FactuurId");
+        QCOMPARE(again.childNames(), related.childNames());
+        QCOMPARE(again.child(0, 1).rowCount(), 0);
+    }
+
+    void withChildrenNeedsBothKeys_data()
+    {
+        QTest::addColumn<QString>("parentKey");
+        QTest::addColumn<QString>("childKey");
+        QTest::newRow("parent") << "KlantID" << "FactuurId";
+        QTest::newRow("child") << "FactuurID" << "KlantId";
+    }
+
+    void withChildrenNeedsBothKeys()
+    {
+        QFETCH(QString, parentKey);
+        QFETCH(QString, childKey);
+        const ReportRowSet invoices({"FactuurID"});
+        try {
+            invoices.withChildren("cmdArtikelPerFactuur", ReportRowSet({"FactuurId"}), parentKey, childKey);
+            QFAIL("no error");
+        } catch (const AppError& error) {
+            QCOMPARE(error.Number(), 3265L);
+            QVERIFY(error.Description().contains("KlantI"));
+        }
     }
 };
 

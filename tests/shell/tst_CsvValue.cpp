@@ -36,6 +36,8 @@ private slots:
         QTest::newRow("money decimals") << "CURRENCY" << QVariant(qlonglong(125050)) << "12,505";
         QTest::newRow("money negative") << "CURRENCY" << QVariant(qlonglong(-5)) << "-0,0005";
         QTest::newRow("money stored as a decimal") << "CURRENCY" << QVariant(12.5) << "12,5";
+        QTest::newRow("money stored as a text") << "CURRENCY" << QVariant(QStringLiteral("12.5")) << "12,5";
+        QTest::newRow("money cell that is no amount") << "CURRENCY" << QVariant(QStringLiteral("n.v.t.")) << "n.v.t.";
         QTest::newRow("yes") << "YESNO" << QVariant(qlonglong(1)) << "Waar";
         QTest::newRow("no") << "YESNO" << QVariant(qlonglong(0)) << "Onwaar";
         QTest::newRow("double") << "DOUBLE" << QVariant(21.5) << "21,5";

@@ -4,7 +4,7 @@
 #include "platform/ReportPreview.h"
 #include "shell/modGlobalRapport.h"
 #include "support/FakeMessageService.h"
-#include "support/PdfText.h"
+#include "support/ReportPdfCheck.h"
 #include "support/TestDatabase.h"
 
 #include <QPointer>
@@ -144,6 +144,58 @@ private slots:
         QCOMPARE(texts(first->document(), "txtBedrijfsnaam"), QStringList({"Eerste BV"}));
         second.reset();
         first->grab();
+    }
+
+    // Long texts on paper: a growing box pushes down what lies below it, a
+    // box that cannot grow keeps its text inside, so no two printed words
+    // overlap and every word of a growing box is printed.
+    void longTextsOnPaperStayApart_data()
+    {
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("customers") << 3
+                                   << QStringList({"Installatiebedrijf", "Holland", "Walsum-Hoogstraatenlaan",
+                                                   "achterom", "12345678", "Janssen", "vandenberg.nl"});
+        QTest::newRow("articles") << 1 << QStringList({"Printerpapier", "g/m²", "doos", "€ 1.234,50"});
+    }
+
+    void longTextsOnPaperStayApart()
+    {
+        QFETCH(int, soort);
+        QFETCH(QStringList, printed);
+        TestDatabase db;
+        for (int i = 0; i < 40; ++i) {
+            db.exec("INSERT INTO Klant (Bedrijfsnaam, Voorletters, Tussenvoegsel, Achternaam, Adres, Postcode, Plaats, "
+                    "Telefoon, Fax, Email, Zichtbaar, BTW, Dhr) VALUES (?, 'J.P.M.', 'van den', 'Janssen', ?, '1234 AB', "
+                    "'Amsterdam-Zuidoost', ?, '020-7654321', ?, 1, 0, 1)",
+                    {QStringLiteral("Installatiebedrijf %1 Van den Berg en Zonen Noord-Holland B.V.").arg(i, 2, 10, QLatin1Char('0')),
+                     i % 2 ? QStringLiteral("Burgemeester van Walsum-Hoogstraatenlaan 1234 bis, achterom") : QStringLiteral("Kerkstraat 500"),
+                     i % 3 ? QStringLiteral("+31 (0)20 123 45 67 / 06 12345678") : QStringLiteral("020-1234567"),
+                     QStringLiteral("info@installatiebedrijf-vandenberg.nl")});
+            db.exec("INSERT INTO Artikel (Nummer, Omschrijving, Eenheid, Voorraad, Prijs, NegVoorToestaan, BTWTarief, "
+                    "Zichtbaar) VALUES (?, ?, 'doos', 1200, 12345000, 1, 1, 1)",
+                    {QStringLiteral("PAP-A4-80-WIT-%1-EXTRA").arg(i),
+                     QStringLiteral("Printerpapier A4 80 g/m² (doos 500 vel), wit, extra glad")});
+        }
+        std::unique_ptr<ReportPreview> preview(modGlobal::ToonOverzicht(soort, false));
+        QVERIFY(preview);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("overzicht.pdf");
+        ReportPainter::renderToPdf(preview->document(), pdf);
+
+        const QVector<PdfWord> words = pdfWords(pdf);
+        const int pageCount = pdfPages(pdf).size();
+        QVERIFY(pageCount > 1);
+        QCOMPARE(pageCount, preview->document().pageCount());
+        const QStringList overlaps = overlappingWords(words);
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.mid(0, 10).join('\n')));
+        const QString text = pdfPages(pdf).join(' ');
+        for (const QString& word : printed) QVERIFY2(text.contains(word), qPrintable(word));
+        // Each printed word is a word of the text box it stands in, and lies
+        // within that box: what was measured is what is painted, and the
+        // texts of neighbouring columns do not run together.
+        const QStringList misplaced = misplacedWords(preview->document(), words);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.mid(0, 10).join('\n')));
     }
 
     void otherKindsShowNothing_data()

@@ -338,9 +338,9 @@ private slots:
         FakeFileDialogService dialogs; // every dialog cancelled
         QPointer<frmFactuur> window = startedMainWindow<frmFactuur>();
         QVERIFY(window);
-        for (const char* tool : {"tlFacturerenArtikelen", "tlInstellingen", "tBackup", "tRestore", "tlExpKlanten"})
+        for (const char* tool : {"tlFacturerenArtikelen", "tBackup", "tRestore", "tlExpKlanten"})
             window->tool(QString::fromLatin1(tool))->trigger();
-        QCOMPARE(sound.clicks, 5);
+        QCOMPARE(sound.clicks, 4);
         QCOMPARE(dialogs.calls.size(), 3);
         QVERIFY(messages.calls.isEmpty());
         QVERIFY(window->mdiArea()->subWindowList().isEmpty());

@@ -55,3 +55,17 @@ QVector<PdfWord> pdfWords(const QString& fileName)
     }
     return words;
 }
+
+QStringList overlappingWords(const QVector<PdfWord>& words)
+{
+    constexpr qreal hair = 0.1;
+    QStringList found;
+    for (int i = 0; i < words.size(); ++i)
+        for (int j = i + 1; j < words.size(); ++j) {
+            if (words.at(i).page != words.at(j).page) continue;
+            const QRectF both = words.at(i).box.intersected(words.at(j).box);
+            if (both.width() > hair && both.height() > hair)
+                found << QStringLiteral("page %1: '%2' over '%3'").arg(words.at(i).page).arg(words.at(i).text, words.at(j).text);
+        }
+    return found;
+}

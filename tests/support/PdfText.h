@@ -18,3 +18,7 @@ struct PdfWord {
     QRectF box;
 };
 QVector<PdfWord> pdfWords(const QString& fileName);
+
+// Every pair of words of one page whose boxes overlap by more than a hair
+// (a tenth of a point each way), as "page n: 'a' over 'b'".
+QStringList overlappingWords(const QVector<PdfWord>& words);

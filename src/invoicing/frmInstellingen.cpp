@@ -1,0 +1,448 @@
+#include "invoicing/frmInstellingen.h"
+
+#include "data/clsDatabase.h"
+#include "invoicing/ReportFontList.h"
+#include "invoicing/SjabloonVoorbeeld.h"
+#include "invoicing/clsContrInstellingen.h"
+#include "invoicing/frmTekst.h"
+#include "platform/EntryGuard.h"
+#include "platform/MessageService.h"
+#include "platform/Regional.h"
+#include "platform/SoundService.h"
+#include "shell/modGlobalRapport.h"
+#include "ui/FieldCheck.h"
+#include "ui/TypedInputFilter.h"
+#include "ui/WindowStyle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+const QColor kFrameColour(224, 228, 239);
+constexpr int kRow = 380;      // twips between two rows of a tab
+constexpr int kBoxHeight = 300;
+constexpr int kFrameTop = 1380;
+constexpr int kFrameHeight = 4100;
+
+void place(QWidget* w, int x, int y, int width, int height)
+{
+    w->setGeometry(ChildWindow::px(x), ChildWindow::px(y), ChildWindow::px(width), ChildWindow::px(height));
+}
+
+void paintFrame(QWidget* frame)
+{
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, kFrameColour);
+    frame->setPalette(palette);
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The report-font override for one layout preview: set while it lives, put
+// back as it was afterwards, so later invoices keep the stored font.
+class PreviewFontOverride {
+public:
+    PreviewFontOverride(const QString& name, const QString& size)
+        : m_name(modGlobal::gRapportLettertype), m_size(modGlobal::gRapportLettergrootte)
+    {
+        if (!name.isEmpty() && !size.isEmpty()) {
+            modGlobal::gRapportLettertype = name;
+            // Either separator: the report reads the regional form.
+            modGlobal::gRapportLettergrootte =
+                Regional::isBoxNumber(size) ? Regional::numberText(Regional::boxNumber(size)) : size;
+        } else {
+            modGlobal::gRapportLettertype.clear();
+        }
+    }
+    ~PreviewFontOverride()
+    {
+        modGlobal::gRapportLettertype = m_name;
+        modGlobal::gRapportLettergrootte = m_size;
+    }
+    PreviewFontOverride(const PreviewFontOverride&) = delete;
+    PreviewFontOverride& operator=(const PreviewFontOverride&) = delete;
+
+private:
+    QString m_name, m_size;
+};
+} // namespace
+
+frmInstellingen::frmInstellingen(QWidget* parent)
+    : ChildWindow(parent), mLayoutPreview(ToonSjabloonVoorbeeld)
+{
+    setObjectName(QStringLiteral("frmInstellingen"));
+    setWindowTitle(QStringLiteral("Instellingen"));
+
+    imgInstellingenLogo = new QLabel(this);
+    imgInstellingenLogo->setObjectName(QStringLiteral("imgInstellingenLogo"));
+    imgInstellingenLogo->setPixmap(windowIcon().pixmap(32, 32));
+    lblTitel = new QLabel(QStringLiteral("Instellingen"), this);
+    lblTitel->setObjectName(QStringLiteral("lblTitel"));
+    lblTitel->setFont(WindowStyle::titleFont());
+    ln1 = WindowStyle::ruleLine(this, QStringLiteral("ln1"), WindowStyle::Shade::Grey);
+    ln2 = WindowStyle::ruleLine(this, QStringLiteral("ln2"), WindowStyle::Shade::White);
+    ln3 = WindowStyle::ruleLine(this, QStringLiteral("ln3"), WindowStyle::Shade::White);
+    ln4 = WindowStyle::ruleLine(this, QStringLiteral("ln4"), WindowStyle::Shade::Grey);
+    shpKnoppen = new QFrame(this);
+    shpKnoppen->setObjectName(QStringLiteral("shpKnoppen"));
+    shpKnoppen->setFrameShape(QFrame::Box);
+    paintFrame(shpKnoppen);
+
+    const QString tabs[3] = {QStringLiteral("Bedrijf"), QStringLiteral("Factuur"), QStringLiteral("Rapport/Overig")};
+    const QString frames[3] = {QStringLiteral("Bedrijfsgegevens"), QStringLiteral("Factuur"), QStringLiteral(" Rapporten")};
+    for (int i = 0; i < 3; ++i) {
+        cmdInstellingen[i] = button(this, QStringLiteral("cmdInstellingen_%1").arg(i), tabs[i]);
+        connectGuarded(cmdInstellingen[i], &QPushButton::clicked, this, [this, i] { KiesTab(i); });
+        fraInstellingen[i] = new QGroupBox(frames[i], this);
+        fraInstellingen[i]->setObjectName(QStringLiteral("fraInstellingen_%1").arg(i));
+        paintFrame(fraInstellingen[i]);
+    }
+    bouwBedrijf();
+    bouwFactuur();
+    bouwRapport();
+
+    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdAnnuleren = button(this, QStringLiteral("cmdAnnuleren"), QStringLiteral("Annuleren"));
+    setDefaultButton(cmdOK);
+    setCancelButton(cmdAnnuleren);
+    setHelpTopic(QStringLiteral("Instellingen.htm"));
+    connectGuarded(cmdOK, &QPushButton::clicked, this, [this] {
+        if (mobjController) mobjController->Opslaan();
+    });
+    connectGuarded(cmdAnnuleren, &QPushButton::clicked, this, [this] {
+        if (mobjController && ControleerVelden()) mobjController->Annuleren();
+    });
+    zetTabVolgorde();
+
+    setMinimumOuterSizeTwips(10980, 6700);
+    setOuterSizeTwips(10980, 7700);
+}
+
+frmInstellingen::~frmInstellingen() = default;
+
+void frmInstellingen::SetInstellingenController(clsContrInstellingen* objController)
+{
+    mobjController = objController;
+}
+
+QLineEdit* frmInstellingen::tekstvak(QWidget* parent, const QString& name, int maxLength)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    new TypedInputFilter(box, [](QChar) { return true; }, maxLength);
+    box->installEventFilter(this); // the whole text selected on focus
+    return box;
+}
+
+QLabel* frmInstellingen::label(QWidget* parent, const QString& caption, int x, int y)
+{
+    auto* l = new QLabel(caption, parent);
+    place(l, x, y + 30, 1600, 260);
+    return l;
+}
+
+void frmInstellingen::bouwBedrijf()
+{
+    QGroupBox* tab = fraInstellingen[0];
+    struct Field {
+        QLineEdit** box;
+        const char* name;
+        const char* caption;
+        int maxLength;
+    };
+    const Field left[] = {{&txtBedrijfsnaam, "txtBedrijfsnaam", "Bedrijfsnaam:", 255},
+                          {&txtAdres, "txtAdres", "Adres:", 255},
+                          {&txtPostcode, "txtPostcode", "Postcode:", 7},
+                          {&txtPlaats, "txtPlaats", "Plaats:", 255},
+                          {&txtLand, "txtLand", "Land:", 255},
+                          {&txtEmail, "txtEmail", "E-mail:", 70},
+                          {&txtWebsite, "txtWebsite", "Website:", 255}};
+    const Field right[] = {{&txtTelefoonNummer, "txtTelefoonNummer", "Telefoonnummer:", 15},
+                           {&txtFaxNummer, "txtFaxNummer", "Faxnummer:", 15},
+                           {&txtBanknaam, "txtBanknaam", "Banknaam:", 50},
+                           {&txtBankNummer, "txtBankNummer", "Banknummer:", 50},
+                           {&txtBTWNummer, "txtBTWNummer", "BTW nummer:", 20},
+                           {&txtKVKNummer, "txtKVKNummer", "KVK nummer:", 50}};
+    int y = 360;
+    for (const Field& f : left) {
+        label(tab, QString::fromUtf8(f.caption), 200, y);
+        *f.box = tekstvak(tab, QString::fromLatin1(f.name), f.maxLength);
+        place(*f.box, 1700, y, 3100, kBoxHeight);
+        y += kRow;
+    }
+    y = 360;
+    for (const Field& f : right) {
+        label(tab, QString::fromUtf8(f.caption), 5100, y);
+        *f.box = tekstvak(tab, QString::fromLatin1(f.name), f.maxLength);
+        place(*f.box, 6600, y, 3000, kBoxHeight);
+        y += kRow;
+    }
+
+    fraBTWTarief = new QGroupBox(QStringLiteral("BTW tarief"), tab);
+    fraBTWTarief->setObjectName(QStringLiteral("fraBTWTarief"));
+    paintFrame(fraBTWTarief);
+    place(fraBTWTarief, 5100, y + 60, 4500, 1100);
+    const QString invalid = QStringLiteral("Ongeldige waarde ingevoerd");
+    auto rate = [&](const QString& name, const QString& caption, int top) {
+        label(fraBTWTarief, caption, 150, top);
+        auto* box = new QLineEdit(fraBTWTarief);
+        box->setObjectName(name);
+        box->installEventFilter(this);
+        new TypedInputFilter(box, TypedInputFilter::digitOrSeparator, 5, TypedInputFilter::RefuseControlKeys);
+        place(box, 1500, top, 900, kBoxHeight);
+        label(fraBTWTarief, QStringLiteral("%"), 2500, top);
+        return box;
+    };
+    txtBTWTarief1 = rate(QStringLiteral("txtBTWTarief1"), QStringLiteral("BTW tarief 1:"), 330);
+    txtBTWTarief2 = rate(QStringLiteral("txtBTWTarief2"), QStringLiteral("BTW tarief 2:"), 330 + kRow);
+    mCheckTarief1 = new FieldCheck(txtBTWTarief1, FieldCheck::zeroWhenEmptyOrNumeric, invalid, QStringLiteral("BTW tarief 1"));
+    mCheckTarief2 = new FieldCheck(txtBTWTarief2, FieldCheck::zeroWhenEmptyOrNumeric, invalid, QStringLiteral("BTW tarief 2"));
+}
+
+void frmInstellingen::bouwFactuur()
+{
+    QGroupBox* tab = fraInstellingen[1];
+    frafactuur = new QGroupBox(QStringLiteral("Sjabloon gegevens"), tab);
+    frafactuur->setObjectName(QStringLiteral("frafactuur"));
+    paintFrame(frafactuur);
+    place(frafactuur, 200, 300, 5200, 800);
+    cmbSjabloon = new QComboBox(frafactuur);
+    cmbSjabloon->setObjectName(QStringLiteral("cmbSjabloon"));
+    cmbSjabloon->addItems({QStringLiteral("Klassiek"), QStringLiteral("Modern"), QStringLiteral("Standaard briefpapier 1"),
+                           QStringLiteral("Standaard briefpapier 2"), QStringLiteral("Briefvenster links"),
+                           QStringLiteral("Briefvenster rechts"), QStringLiteral("Briefpapier extra")});
+    place(cmbSjabloon, 150, 330, 3400, 330);
+    cmdExReport = button(frafactuur, QStringLiteral("cmdExReport"), QStringLiteral("Voorbeeld"));
+    place(cmdExReport, 3700, 310, 1300, 375);
+    cmdMarges = button(tab, QStringLiteral("cmdMarges"), QStringLiteral("Marges"));
+    place(cmdMarges, 5600, 610, 1300, 375);
+
+    label(tab, QStringLiteral("Betalingstermijn:"), 200, 1300);
+    txtDagen = new QLineEdit(tab);
+    txtDagen->setObjectName(QStringLiteral("txtDagen"));
+    new TypedInputFilter(txtDagen, TypedInputFilter::digit, 3, TypedInputFilter::RefuseControlKeys);
+    place(txtDagen, 1900, 1300, 700, kBoxHeight);
+    label(tab, QStringLiteral("dagen"), 2700, 1300);
+    mCheckDagen = new FieldCheck(txtDagen, FieldCheck::zeroWhenEmptyOrNumeric, QStringLiteral("Ongeldige waarde ingevoerd"),
+                                 QStringLiteral("Dagen betalingstermijn"));
+
+    label(tab, QStringLiteral("Lettertype"), 200, 1300 + kRow);
+    cboFont = new QComboBox(tab);
+    cboFont->setObjectName(QStringLiteral("cboFont"));
+    cboFont->setEditable(true);
+    cboFont->setInsertPolicy(QComboBox::NoInsert); // typed names are no entries
+    place(cboFont, 1900, 1300 + kRow, 3000, 330);
+    label(tab, QStringLiteral("Grootte"), 5100, 1300 + kRow);
+    cboPoint = new QComboBox(tab);
+    cboPoint->setObjectName(QStringLiteral("cboPoint"));
+    cboPoint->setEditable(true);
+    cboPoint->setInsertPolicy(QComboBox::NoInsert);
+    place(cboPoint, 5900, 1300 + kRow, 900, 330);
+    cmbVb = button(tab, QStringLiteral("cmbVb"), QStringLiteral("Voorbeeld"));
+    place(cmbVb, 7000, 1280 + kRow, 1300, 375);
+
+    label(tab, QStringLiteral("Opmerking:"), 200, 1300 + 2 * kRow);
+    txtOpmerking = new QPlainTextEdit(tab);
+    txtOpmerking->setObjectName(QStringLiteral("txtOpmerking"));
+    txtOpmerking->installEventFilter(this);
+    place(txtOpmerking, 1900, 1300 + 2 * kRow, 4900, 1000);
+
+    label(tab, QStringLiteral("Bedrijfslogo:"), 200, 2500 + 2 * kRow);
+    txtLogo = tekstvak(tab, QStringLiteral("txtLogo"), 255);
+    place(txtLogo, 1900, 2500 + 2 * kRow, 4400, kBoxHeight);
+    cmdLogo = button(tab, QStringLiteral("cmdLogo"), QStringLiteral("..."));
+    place(cmdLogo, 6400, 2480 + 2 * kRow, 400, 340);
+    imgBedrijfslogo = new QLabel(tab);
+    imgBedrijfslogo->setObjectName(QStringLiteral("imgBedrijfslogo"));
+    imgBedrijfslogo->setScaledContents(true);
+    place(imgBedrijfslogo, 7100, 1300 + 2 * kRow, 2500, 1500);
+    lblGeenAfbeelding = new QLabel(QStringLiteral("Afbeelding niet gevonden"), tab);
+    lblGeenAfbeelding->setObjectName(QStringLiteral("lblGeenAfbeelding"));
+    lblGeenAfbeelding->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    place(lblGeenAfbeelding, 7100, 1800 + 2 * kRow, 2500, 300);
+    lblGeenAfbeelding->hide();
+
+    // The logo box is checked when the focus leaves it: the picture follows.
+    new FieldCheck(
+        txtLogo,
+        [this](QLineEdit& box) {
+            if (mobjController) mobjController->InstellenLogo(box.text());
+            return true;
+        },
+        QString(), QString());
+
+    connectGuarded(cmdMarges, &QPushButton::clicked, this, [this] {
+        if (mobjController) mobjController->ToonMarges();
+    });
+    connectGuarded(cmdLogo, &QPushButton::clicked, this, [this] {
+        if (mobjController) mobjController->OphalenLogo();
+    });
+    connectGuarded(cmdExReport, &QPushButton::clicked, this, [this] { cmdExReport_Click(); });
+    connectGuarded(cmbVb, &QPushButton::clicked, this, [this] { cmbVb_Click(); });
+}
+
+void frmInstellingen::bouwRapport()
+{
+    QGroupBox* tab = fraInstellingen[2];
+    chkNoSound = new QCheckBox(QStringLiteral("Geen geluid"), tab);
+    chkNoSound->setObjectName(QStringLiteral("chkNoSound"));
+    place(chkNoSound, 300, 400, 3000, 300);
+    cmdArtOverzicht = button(tab, QStringLiteral("cmdArtOverzicht"), QStringLiteral("Print Artikeloverzicht"));
+    place(cmdArtOverzicht, 300, 1000, 2800, 375);
+    cmdKlantOverzicht = button(tab, QStringLiteral("cmdKlantOverzicht"), QStringLiteral("Print Klantoverzicht"));
+    place(cmdKlantOverzicht, 300, 1500, 2800, 375);
+    connectGuarded(cmdArtOverzicht, &QPushButton::clicked, this, [] { modGlobal::ToonOverzicht(1, false); });
+    connectGuarded(cmdKlantOverzicht, &QPushButton::clicked, this, [] { modGlobal::ToonOverzicht(3, false); });
+}
+
+void frmInstellingen::zetTabVolgorde()
+{
+    const QList<QWidget*> order = {cmdInstellingen[0], cmdInstellingen[1], cmdInstellingen[2], txtBedrijfsnaam, txtAdres,
+                                   txtPostcode, txtPlaats, txtLand, txtEmail, txtWebsite, txtTelefoonNummer, txtFaxNummer,
+                                   txtBanknaam, txtBankNummer, txtBTWNummer, txtKVKNummer, txtBTWTarief1, txtBTWTarief2,
+                                   cmdAnnuleren, cmdOK, cmbSjabloon, txtDagen, cmdMarges, txtOpmerking, txtLogo, cmdLogo,
+                                   cboFont, cboPoint, cmbVb, cmdArtOverzicht, cmdKlantOverzicht, cmdExReport, chkNoSound};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void frmInstellingen::Laden()
+{
+    if (mGeladen) return;
+    mGeladen = true;
+    setOuterSizeTwips(10980, 7700);
+    KiesTab(0);
+    cboFont->addItems(ReportFontList::installed());
+    cboFont->setCurrentIndex(cboFont->count() > 0 ? 0 : -1);
+    cboPoint->addItems({QStringLiteral("10"), QStringLiteral("12")});
+    cboPoint->setCurrentIndex(1);
+}
+
+void frmInstellingen::KiesTab(int i)
+{
+    for (int t = 0; t < 3; ++t) {
+        fraInstellingen[t]->setVisible(t == i);
+        cmdInstellingen[t]->setStyleSheet(t == i ? QStringLiteral("background-color: rgb(255, 255, 255);")
+                                                 : QStringLiteral("background-color: rgb(192, 192, 192);"));
+    }
+}
+
+void frmInstellingen::KiesLettertype(const QString& naam)
+{
+    if (naam.isEmpty() || naam == QLatin1String("0")) return;
+    int index = cboFont->findText(naam, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        // A stored font the list does not offer stays the choice until the user picks another.
+        index = 0;
+        while (index < cboFont->count() && QString::compare(cboFont->itemText(index), naam, Qt::CaseInsensitive) < 0) ++index;
+        cboFont->insertItem(index, naam);
+    }
+    cboFont->setCurrentIndex(index);
+}
+
+QString frmInstellingen::GekozenLettertype() const
+{
+    // The selected entry, not a name typed into the box.
+    const int index = cboFont->currentIndex();
+    return index < 0 ? QString() : cboFont->itemText(index);
+}
+
+bool frmInstellingen::ControleerVelden()
+{
+    return FieldCheck::runAll({mCheckTarief1, mCheckTarief2, mCheckDagen});
+}
+
+void frmInstellingen::closedByUser()
+{
+    if (mobjController) mobjController->Annuleren();
+}
+
+void frmInstellingen::layoutControls()
+{
+    const int width = outerWidthTwips();
+    const int inner = innerHeightTwips();
+    place(imgInstellingenLogo, 400, 120, 480, 480);
+    place(lblTitel, 400 + 480 + 400, 240, 4000, 300);
+    place(ln1, 400, 720, width - 800, 15);
+    place(ln2, 400, 735, width - 800, 15);
+    place(shpKnoppen, 400, 840, width - 800, 420);
+    for (int i = 0; i < 3; ++i) {
+        place(cmdInstellingen[i], 460 + i * 1500, 885, 1440, 330);
+        place(fraInstellingen[i], 400, kFrameTop, width - 800, kFrameHeight);
+    }
+    const int buttonWidth = 1200, buttonHeight = 375;
+    const int top = inner - buttonHeight - 200;
+    place(cmdAnnuleren, width - 400 - buttonWidth, top, buttonWidth, buttonHeight);
+    place(cmdOK, width - 400 - 2 * buttonWidth - 100, top, buttonWidth, buttonHeight);
+    place(ln3, 400, top - 100, width - 800, 15);
+    place(ln4, 400, top - 115, width - 800, 15);
+}
+
+bool frmInstellingen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtOpmerking && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && key->modifiers() & Qt::ControlModifier) {
+            txtOpmerking->insertPlainText(QStringLiteral("\n")); // a new line
+            return true;
+        }
+        if (enter) {
+            cmdOK->click();
+            return true;
+        }
+        const QString text = key->text();
+        const bool typed = !text.isEmpty() && text.at(0).isPrint() && !(key->modifiers() & Qt::ControlModifier);
+        const qsizetype after = txtOpmerking->toPlainText().size()
+            - txtOpmerking->textCursor().selectedText().size() + text.size();
+        if (typed && after > OpmerkingMaxLength) {
+            SoundService::instance().click();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched); box && box != txtDagen)
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+void frmInstellingen::cmdExReport_Click()
+{
+    try {
+        clsDatabase database;
+        RecordSet facturen = database.ExecuteQuery(QStringLiteral("SELECT * FROM Factuur"));
+        const PreviewFontOverride override(GekozenLettertype(), cboPoint->currentText());
+        if (facturen.isEOF()) {
+            msgBox(QStringLiteral("Zorg voor een voorbeeld dat er tenminste één factuur klaarstaat!"),
+                   MessageService::Information);
+            return;
+        }
+        mLayoutPreview(facturen.Value(u"FactuurID").toString(), cmbSjabloon->currentIndex());
+    } catch (const AppError& error) {
+        msgBox(QStringLiteral("Error %1 (%2) in procedure cmdExReport_Click of Form frmInstellingen")
+                   .arg(error.Number())
+                   .arg(error.Description()));
+    }
+}
+
+void frmInstellingen::cmbVb_Click()
+{
+    gTekstLettertype = cboFont->currentText();
+    gTekstLettergrootte = cboPoint->currentText();
+    frmTekst::Toon();
+}

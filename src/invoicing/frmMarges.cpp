@@ -1,0 +1,147 @@
+#include "invoicing/frmMarges.h"
+
+#include "platform/EntryGuard.h"
+#include "platform/FixedDialog.h"
+#include "ui/FieldCheck.h"
+#include "ui/TypedInputFilter.h"
+#include "ui/WindowStyle.h"
+#include "ui/clsHelp.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// An emptied box becomes "0"; otherwise the box must hold a whole number of
+// at most four digits.
+bool wholeMillimetres(QLineEdit& box)
+{
+    if (box.text().isEmpty()) box.setText(QStringLiteral("0"));
+    const QString text = box.text();
+    if (text.size() > frmMarges::BoxMaxLength) return false;
+    for (QChar c : text)
+        if (!TypedInputFilter::digit(c)) return false;
+    return true;
+}
+} // namespace
+
+frmMarges::frmMarges(QWidget* parent)
+    : QDialog(parent, kFixedDialogFlags)
+{
+    setObjectName(QStringLiteral("frmMarges"));
+    setWindowTitle(QStringLiteral("Instellen kantlijn marges"));
+    setModal(true);
+
+    lblTitel = new QLabel(QStringLiteral("Marges instellen"), this);
+    lblTitel->setObjectName(QStringLiteral("lblTitel"));
+    lblTitel->setFont(WindowStyle::titleFont());
+    lblWaarden = new QLabel(QStringLiteral("Waarden in millimeters"), this);
+    lblWaarden->setObjectName(QStringLiteral("lblWaarden"));
+    QFont bold = lblWaarden->font();
+    bold.setBold(true);
+    lblWaarden->setFont(bold);
+
+    auto makeBox = [this](QGroupBox* frame, const QString& name, const QString& text) {
+        auto* box = new QLineEdit(text, frame);
+        box->setObjectName(name);
+        box->setFixedWidth(60);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        new TypedInputFilter(box, TypedInputFilter::digit, BoxMaxLength, TypedInputFilter::RefuseControlKeys);
+        mChecks.append(new FieldCheck(box, wholeMillimetres, QStringLiteral("Ongeldige waarde ingevoerd"),
+                                      QStringLiteral("Instellen kantlijn marges")));
+        return box;
+    };
+    fraEnvelop = new QGroupBox(QStringLiteral("Enveloppen"), this);
+    fraEnvelop->setObjectName(QStringLiteral("fraEnvelop"));
+    txtBoven = makeBox(fraEnvelop, QStringLiteral("txtBoven"), QStringLiteral("40"));
+    txtLinks = makeBox(fraEnvelop, QStringLiteral("txtLinks"), QStringLiteral("55"));
+    auto* envelop = new QFormLayout(fraEnvelop);
+    envelop->addRow(QStringLiteral("Boven:"), txtBoven);
+    envelop->addRow(QStringLiteral("Links:"), txtLinks);
+
+    fraFacturen = new QGroupBox(QStringLiteral("Facturen"), this);
+    fraFacturen->setObjectName(QStringLiteral("fraFacturen"));
+    txtFactuurBoven = makeBox(fraFacturen, QStringLiteral("txtFactuurBoven"), QStringLiteral("0"));
+    txtFactuurOnder = makeBox(fraFacturen, QStringLiteral("txtFactuurOnder"), QStringLiteral("0"));
+    auto* facturen = new QFormLayout(fraFacturen);
+    facturen->addRow(QStringLiteral("Boven:"), txtFactuurBoven);
+    facturen->addRow(QStringLiteral("Onder:"), txtFactuurOnder);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(fraEnvelop);
+    frames->addWidget(fraFacturen);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitel);
+    layout->addWidget(WindowStyle::rule(this, QStringLiteral("ln1")));
+    layout->addWidget(lblWaarden);
+    layout->addLayout(frames);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(txtBoven, txtLinks);
+    setTabOrder(txtLinks, txtFactuurBoven);
+    setTabOrder(txtFactuurBoven, txtFactuurOnder);
+    setTabOrder(txtFactuurOnder, cmdOK);
+    txtBoven->setFocus();
+
+    connectGuarded(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+}
+
+frmMarges::~frmMarges() = default;
+
+void frmMarges::setMarges(const Marges& marges)
+{
+    txtBoven->setText(QString::number(marges.Boven));
+    txtLinks->setText(QString::number(marges.Links));
+    txtFactuurBoven->setText(QString::number(marges.FactuurBoven));
+    txtFactuurOnder->setText(QString::number(marges.FactuurOnder));
+}
+
+frmMarges::Marges frmMarges::marges() const
+{
+    auto value = [](const QLineEdit* box) { return static_cast<qint16>(box->text().toInt()); };
+    return {value(txtBoven), value(txtLinks), value(txtFactuurBoven), value(txtFactuurOnder)};
+}
+
+std::optional<frmMarges::Marges> frmMarges::ask(const Marges& marges, QWidget* parent)
+{
+    frmMarges dialog(parent);
+    dialog.setMarges(marges);
+    dialog.exec();
+    if (!dialog.Bevestigd()) return std::nullopt;
+    return dialog.marges();
+}
+
+void frmMarges::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) { // from any control: the boxes pass F1 on
+        event->accept();
+        catchAndShow([] { clsHelp().ToonHelpPagina(QStringLiteral("klanten.htm")); });
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmMarges::cmdOK_Click()
+{
+    for (FieldCheck* check : mChecks)
+        if (!check->run()) return;
+    mBevestigd = true;
+    accept();
+}
