@@ -315,6 +315,21 @@ RecordSet Connection::select(const QString& sql, const QVariantList& params)
     return RecordSet::fromRows(sql, std::move(columns), std::move(values));
 }
 
+void Connection::readRows(const QString& sql, const QVariantList& params,
+                          const std::function<void(const StreamedRow&)>& rowRead)
+{
+    sqlite3* handle = sqliteHandle();
+    StatementReset guard{preparedStatement(handle, sql, params)};
+    if (!guard.statement) return;
+    const StreamedRow row(guard.statement);
+    for (;;) {
+        const int rc = sqlite3_step(guard.statement);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) throw sqliteError(handle);
+        rowRead(row);
+    }
+}
+
 QVariant Connection::write(const QString& sql, const QVariantList& params)
 {
     sqlite3* handle = sqliteHandle();

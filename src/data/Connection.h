@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/RecordSet.h"
+#include "data/StreamedRow.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -41,6 +42,10 @@ public:
     // Runs a statement that returns no rows (an engine's row write), kept
     // prepared like select's; returns the key of an inserted row.
     QVariant write(const QString& sql, const QVariantList& params = {});
+    // Runs a statement and hands its rows, one at a time, to rowRead, straight
+    // from SQLite: for reading a whole table once (an export) without holding
+    // it in memory. rowRead must not use the connection.
+    void readRows(const QString& sql, const QVariantList& params, const std::function<void(const StreamedRow&)>& rowRead);
     QSqlDatabase database() const;
 
     // Transactions nest: the outer one is the real transaction, inner ones are

@@ -1,5 +1,7 @@
 #include "data/DatabaseCheck.h"
 
+#include <QByteArrayView>
+#include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
 
@@ -52,7 +54,9 @@ int run(sqlite3* handle, const char* sql, qint64* value = nullptr, const QString
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-QString check(sqlite3* handle)
+// Empty when the open file is a database of this program: its six tables and
+// the settings row.
+QString schemaProblem(sqlite3* handle)
 {
     // Reading the schema proves a SQLite file (and waits for a lock once).
     qint64 count = 0;
@@ -70,11 +74,40 @@ QString check(sqlite3* handle)
     rc = run(handle, "SELECT count(*) FROM Instellingen", &settings);
     if (rc != SQLITE_OK) return cause(rc, handle);
     if (settings == 0) return kNotOurs;
+    return {};
+}
+
+// True when SQLite's integrity check of the open file finds nothing.
+bool passesIntegrityCheck(sqlite3* handle)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, "PRAGMA integrity_check", -1, &statement, nullptr) != SQLITE_OK) return false;
+    bool sound = sqlite3_step(statement) == SQLITE_ROW
+        && QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
+    if (sound) sound = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_finalize(statement);
+    return sound;
+}
+
+// The file opened for the checks: ?mode=rw never creates it, ?mode=ro also
+// never writes it.
+int openFile(const QString& path, bool readOnly, sqlite3** handle)
+{
+    const QString mode = readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw");
+    const QByteArray uri = (QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + mode).toUtf8();
+    return sqlite3_open_v2(uri.constData(), handle, (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI,
+                           nullptr);
+}
+
+QString check(sqlite3* handle)
+{
+    QString problem = schemaProblem(handle);
+    if (!problem.isEmpty()) return problem;
 
     // A write that is rolled back: the journal must be creatable beside the
     // file. Nothing reaches the file itself.
     qint64 version = 0;
-    rc = run(handle, "PRAGMA user_version", &version);
+    int rc = run(handle, "PRAGMA user_version", &version);
     if (rc != SQLITE_OK) return cause(rc, handle);
     rc = run(handle, "BEGIN IMMEDIATE");
     if (rc != SQLITE_OK) return cause(rc, handle);
@@ -89,8 +122,7 @@ QString check(sqlite3* handle)
 QString problem(const QString& databasePath)
 {
     sqlite3* handle = nullptr;
-    const QByteArray uri = (QUrl::fromLocalFile(databasePath).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw")).toUtf8();
-    int rc = sqlite3_open_v2(uri.constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+    const int rc = openFile(databasePath, false, &handle);
     QString result;
     if (rc != SQLITE_OK) {
         result = cause(rc, handle);
@@ -100,6 +132,16 @@ QString problem(const QString& databasePath)
     }
     sqlite3_close_v2(handle);
     return result;
+}
+
+bool isSoundProgramDatabase(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) return false;
+    sqlite3* handle = nullptr;
+    const bool sound = openFile(path, true, &handle) == SQLITE_OK && passesIntegrityCheck(handle)
+        && schemaProblem(handle).isEmpty();
+    sqlite3_close_v2(handle);
+    return sound;
 }
 
 } // namespace DatabaseCheck

@@ -13,4 +13,9 @@ namespace DatabaseCheck {
 // "db.daa" and the cause. The file is not changed.
 QString problem(const QString& databasePath);
 
+// True when the file is a sound database of this program: a SQLite file that
+// passes its integrity check and holds the six tables and the settings row
+// (a backup before it is restored). Opened read-only; never changed.
+bool isSoundProgramDatabase(const QString& path);
+
 } // namespace DatabaseCheck

@@ -1,6 +1,7 @@
 #include "shell/ReportRows.h"
 
 #include "data/Connection.h"
+#include "data/TableColumns.h"
 #include "platform/AppError.h"
 
 #include <QHash>
@@ -14,13 +15,11 @@ QHash<QString, CellKind> declaredKinds(const QStringList& tables)
 {
     QHash<QString, CellKind> kinds;
     for (const QString& table : tables) {
-        RecordSet info = gobjConnectie().select(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
-        for (; !info.EOF_(); info.MoveNext()) {
-            const QString type = info.Text(u"type").toUpper();
-            const CellKind kind = type == QLatin1String("CURRENCY") ? CellKind::Money
-                : type == QLatin1String("DATETIME")                 ? CellKind::Date
-                                                                    : CellKind::Plain;
-            kinds.insert(info.Text(u"name").toLower(), kind);
+        for (const TableColumn& column : tableColumns(table)) {
+            const CellKind kind = column.kind == ColumnKind::Money ? CellKind::Money
+                : column.kind == ColumnKind::Date                  ? CellKind::Date
+                                                                   : CellKind::Plain;
+            kinds.insert(column.name.toLower(), kind);
         }
     }
     return kinds;

@@ -75,6 +75,14 @@ void clsControllerFactuur::StartHelp()
     clsHelp().ToonHelpPagina(QStringLiteral("Introductie.htm"));
 }
 
+void clsControllerFactuur::forgetAreaControllers()
+{
+    mobjArtikelEvent.release();
+    mobjKlantEvent.release();
+    mobjFactuurEvent.release();
+    mobjInstellingenEvent.release();
+}
+
 void clsControllerFactuur::mobjArtikelEvent_SluitArtikel(bool blnGeannuleerd, double dblKorting, double dblAantal)
 {
     Q_UNUSED(blnGeannuleerd);

@@ -39,6 +39,10 @@ public slots:
     // The help topic "Introductie.htm".
     virtual void StartHelp();
 
+    // Lets go of every area controller (their windows are closed already,
+    // as before a restore): the next start of an area builds a fresh one.
+    void forgetAreaControllers();
+
     // The closing events of the area controllers this controller made. Each
     // forgets its area's controller; the arguments are not looked at.
     void mobjArtikelEvent_SluitArtikel(bool blnGeannuleerd, double dblKorting, double dblAantal);

@@ -6,14 +6,19 @@
 #include "data/Connection.h"
 #include "data/clsObjAppInstellingen.h"
 #include "data/clsObjInstellingen.h"
+#include "platform/Clock.h"
 #include "platform/MessageService.h"
 #include "platform/Product.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SoundService.h"
-#include "ui/ProductPicture.h"
+#include "shell/DatabaseBackup.h"
 #include "shell/clsControllerFactuur.h"
+#include "shell/clsXport.h"
 #include "shell/frmAbout.h"
+#include "shell/frmImport.h"
 #include "shell/frmSplash.h"
 #include "shell/modGlobal.h"
+#include "ui/ProductPicture.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -251,24 +256,74 @@ clsControllerFactuur* frmFactuur::NieuweController()
 
 void frmFactuur::MaakBackup()
 {
-    // The backup of the database file arrives with its own change.
+    const QString folder = modGlobal::KiesMap(QStringLiteral("Kies map voor de backup"));
+    if (folder.isEmpty()) return;
+    const QString backup = DatabaseBackup::backupFileName(folder, currentDateTime().date());
+    if (modGlobal::BestandBestaat(backup)
+        && msgBox(QStringLiteral("Bestand bestaat! Overschrijven?"), MessageService::YesNo, Product::title())
+            != MessageService::Yes)
+        return;
+    bool written = true;
+    try {
+        DatabaseBackup::writeBackup(backup);
+    } catch (const std::exception&) {
+        written = false;
+    }
+    msgBox(written ? QStringLiteral("Backup gelukt!") : QStringLiteral("Backup niet gelukt!"),
+           MessageService::Information, Product::title());
 }
 
 void frmFactuur::HerstelBackup()
 {
-    // The restore of a backup arrives with its own change.
+    const QString backup = modGlobal::KiesBestand(QStringLiteral("bu1-bestanden|*.bu1"),
+                                                  QStringLiteral("Kies backup bestand"), programFolder());
+    if (backup.isEmpty()) return;
+    if (!DatabaseCheck::isSoundProgramDatabase(backup)) {
+        msgBox(QStringLiteral("Het gekozen bestand is geen geldige backup van dit programma."),
+               MessageService::Exclamation, Product::title());
+        return;
+    }
+    // Nothing may read the database while it is replaced.
+    closeChildWindows();
+    if (mobjController) mobjController->forgetAreaControllers();
+    try {
+        DatabaseBackup::restoreBackup(backup);
+    } catch (const AppError& error) {
+        msgBox(QStringLiteral("Restore niet gelukt!\r\n") + error.Description(),
+               MessageService::Exclamation, Product::title());
+    }
+    readSettings();
+}
+
+void frmFactuur::closeChildWindows()
+{
+    m_closingChildren = true;
+    m_mdiArea->closeAllSubWindows();
+    m_closingChildren = false;
 }
 
 void frmFactuur::ExporteerNaarCsv(const QString& strTool, const QString& strFormaat)
 {
-    // The CSV export arrives with its own change.
-    Q_UNUSED(strTool);
-    Q_UNUSED(strFormaat);
+    QString kind;
+    if (strTool == QLatin1String("tlExpKlanten")) kind = QStringLiteral("klant");
+    else if (strTool == QLatin1String("tlExpArtikelen")) kind = QStringLiteral("artikel");
+    else if (strTool == QLatin1String("tlExpArtikelfacturen")) kind = QStringLiteral("FactArt");
+    else return;
+    QString folder = clsXport().BrowseForFolder(QStringLiteral("Map voor export aanwijzen"));
+    if (folder.isEmpty()) return;
+    if (clsXport().Xport(kind, strFormaat, folder, QString())) {
+        msgBox(QStringLiteral("Export van ") + kind + QStringLiteral(" naar csv gelukt. Het bestand is opgeslagen\r\nals ")
+                   + folder + kind + QStringLiteral(".csv"),
+               MessageService::Information, QStringLiteral("Export gelukt"));
+    } else {
+        msgBox(QStringLiteral("Export naar csv-bestand mislukt!"), MessageService::Information,
+               QStringLiteral("Export mislukt"));
+    }
 }
 
 void frmFactuur::showImportWindow()
 {
-    // The import window frmImport (a child window, one at a time) arrives with its own change.
+    frmImport::Toon();
 }
 
 void frmFactuur::showLabelWindow()

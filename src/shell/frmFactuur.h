@@ -42,18 +42,28 @@ public:
     clsControllerFactuur* controller() const;
     // A menu tool by its name, or nullptr.
     QAction* tool(const QString& name) const;
-    // True once the main window is closing: its child windows then close
-    // without running their controllers.
-    bool isClosing() const override { return m_closing; }
+    // True while the main window closes its child windows (at shut-down, and
+    // before a restore): they then close without running their controllers.
+    bool isClosing() const override { return m_closing || m_closingChildren; }
 
 protected:
     // Makes the main controller during start-up.
     virtual clsControllerFactuur* NieuweController();
-    // The actions of the menu that belong to the main window itself. The
-    // backup, restore, export and import arrive with their own changes;
-    // until then these do nothing.
+    // The actions of the menu that belong to the main window itself.
+    //
+    // The backup of "db.daa" into a chosen folder ("ddmmyyyy" + "db.bu1");
+    // an existing backup of the day is replaced only after a question, and
+    // only by a complete, checked copy. Says "Backup gelukt!" or "Backup
+    // niet gelukt!".
     virtual void MaakBackup();
+    // A chosen "*.bu1" file becomes "db.daa". A file that is no sound
+    // database of this program changes nothing and is refused with a
+    // message. Otherwise the child windows close as at shut-down, the main
+    // controller forgets its area controllers, the database is replaced and
+    // the settings read again; silent when it succeeds.
     virtual void HerstelBackup();
+    // The export of the tool ("klant", "artikel" or the invoice summary
+    // "FactArt") into a chosen folder, and its message.
     virtual void ExporteerNaarCsv(const QString& strTool, const QString& strFormaat);
     virtual void showImportWindow();
     virtual void showLabelWindow();
@@ -69,6 +79,7 @@ private:
     void runTool(const QString& strTool);
     clsControllerFactuur& requiredController() const;
     void readSettings();
+    void closeChildWindows();
     void showUpdateState();
     static void showStartError(const std::exception& error);
     // The one message that ends a failed start-up: a critical box and a line on standard error.
@@ -78,4 +89,5 @@ private:
     QMenuBar* abMenu = nullptr;
     QPointer<clsControllerFactuur> mobjController;
     bool m_closing = false;
+    bool m_closingChildren = false;
 };

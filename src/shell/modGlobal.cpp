@@ -6,7 +6,9 @@
 #include "platform/HttpService.h"
 #include "platform/MessageService.h"
 #include "platform/Product.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Regional.h"
+#include "shell/clsXport.h"
 #include "shell/frmFactuur.h"
 
 #include <QUrl>
@@ -46,6 +48,23 @@ QString KiesBestand(const QString& strFilter, const QString& strTitel, const QSt
 QString KiesMap(const QString& strTitel)
 {
     return FileDialogService::instance().chooseFolder(strTitel);
+}
+
+void ImporteerBestand(const QString& strTabel)
+{
+    QString file = KiesBestand(QStringLiteral("tekstbestanden|*.txt|csv-bestanden|*.csv"),
+                               QStringLiteral("Kies te importeren bestand"), programFolder());
+    if (file.isEmpty()) return;
+    TrimNull(file);
+    clsXport xport;
+    if (xport.Mport(strTabel, file)) {
+        msgBox(QStringLiteral("Importeren van ") + strTabel + QStringLiteral("  gelukt"), MessageService::OkOnly,
+               QStringLiteral("Importeren gelukt"));
+        return;
+    }
+    QString text = QStringLiteral("Importeren vanuit bestand mislukt!");
+    if (!xport.Reden().isEmpty()) text += QStringLiteral("\r\n") + xport.Reden();
+    msgBox(text, MessageService::Information, QStringLiteral("Importeren mislukt"));
 }
 
 namespace {

@@ -27,6 +27,14 @@ QString KiesMap(const QString& strTitel);
 // several patterns of one pair ("*.txt;*.csv") are separated by blanks.
 QString toQtFileFilter(const QString& filter);
 
+// --- CSV import ------------------------------------------------------------
+
+// Asks for a ".txt" or ".csv" file and imports it into the table ("Klant" or
+// "Artikel"), then says how it went: "Importeren van <tabel>  gelukt", or
+// "Importeren vanuit bestand mislukt!" with the reason on a line of its own.
+// A cancelled dialog ends it without a message.
+void ImporteerBestand(const QString& strTabel);
+
 // --- Update check and web page -------------------------------------------
 
 // How long the update check waits for the maker's web server, at most.

@@ -11,12 +11,12 @@
 #include "shell/frmFactuur.h"
 #include "shell/modGlobal.h"
 #include "support/FakeBrowserService.h"
+#include "support/FakeFileDialogService.h"
 #include "support/FakeHelpViewerService.h"
-#include "support/FakeHttpService.h"
 #include "support/FakeMessageService.h"
 #include "support/FakeSoundService.h"
 #include "support/ListFixture.h"
-#include "support/SplashCloser.h"
+#include "support/StartedMainWindow.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
@@ -76,15 +76,6 @@ protected:
     void showAboutWindow() override { log << QStringLiteral("showAboutWindow"); }
 };
 
-template <class Window>
-QPointer<Window> startedWindow()
-{
-    FakeHttpService http;
-    SplashCloser splash;
-    QPointer<Window> window = new Window;
-    if (window->MDIForm_Load() != frmFactuur::Running) return nullptr;
-    return window;
-}
 } // namespace
 
 class tst_frmFactuurMenu : public QObject {
@@ -94,12 +85,7 @@ private slots:
     {
         if (frmAbout* about = frmAbout::openWindow()) about->close();
         if (frmEtiket* labels = frmEtiket::openWindow()) labels->close();
-        QList<QPointer<frmFactuur>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<frmFactuur*>(w)) windows << window;
-        for (const auto& window : windows) delete window.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gNoSound = false;
+        deleteMainWindows();
     }
 
     void layout_data()
@@ -208,7 +194,7 @@ private slots:
         FakeMessageService messages;
         FakeSoundService sound;
         FakeBrowserService browser;
-        QPointer<RecordingWindow> window = startedWindow<RecordingWindow>();
+        QPointer<RecordingWindow> window = startedMainWindow<RecordingWindow>();
         QVERIFY(window);
         QAction* action = window->tool(tool);
         action->setEnabled(true); // tUpdate is off without an update
@@ -225,7 +211,7 @@ private slots:
         TestDatabase db;
         FakeSoundService sound;
         FakeBrowserService browser;
-        QPointer<RecordingWindow> window = startedWindow<RecordingWindow>();
+        QPointer<RecordingWindow> window = startedMainWindow<RecordingWindow>();
         QVERIFY(window);
         window->abMenu_ToolClick(QStringLiteral("tOnbekend"));
         window->abMenu_ToolClick(QStringLiteral("tlFacturen")); // opens a band: no action
@@ -238,7 +224,7 @@ private slots:
     {
         TestDatabase db;
         FakeSoundService sound;
-        QPointer<RecordingWindow> window = startedWindow<RecordingWindow>();
+        QPointer<RecordingWindow> window = startedMainWindow<RecordingWindow>();
         QVERIFY(window);
         QAction* schermen = window->tool(QStringLiteral("tlSchermen"));
         schermen->trigger();
@@ -257,7 +243,7 @@ private slots:
     {
         TestDatabase db;
         FakeMessageService messages;
-        QPointer<RecordingWindow> window = startedWindow<RecordingWindow>();
+        QPointer<RecordingWindow> window = startedMainWindow<RecordingWindow>();
         QVERIFY(window);
         window->recorder->failNext = true;
         window->tool(QStringLiteral("tlKlanten"))->trigger();
@@ -277,7 +263,7 @@ private slots:
     {
         TestDatabase db;
         FakeSoundService sound;
-        QPointer<frmFactuur> window = startedWindow<frmFactuur>();
+        QPointer<frmFactuur> window = startedMainWindow<frmFactuur>();
         QVERIFY(window);
         window->tool(QStringLiteral("tAbout"))->trigger();
         QPointer<frmAbout> about = frmAbout::openWindow();
@@ -300,7 +286,7 @@ private slots:
         TestDatabase db;
         FakeMessageService messages;
         FakeSoundService sound;
-        QPointer<frmFactuur> window = startedWindow<frmFactuur>();
+        QPointer<frmFactuur> window = startedMainWindow<frmFactuur>();
         QVERIFY(window);
         window->tool(QStringLiteral("tEtiket"))->trigger();
         QPointer<frmEtiket> labels = frmEtiket::openWindow();
@@ -327,7 +313,7 @@ private slots:
         TestDatabase db;
         FakeMessageService messages;
         FakeHelpViewerService viewer;
-        QPointer<frmFactuur> window = startedWindow<frmFactuur>();
+        QPointer<frmFactuur> window = startedMainWindow<frmFactuur>();
         QVERIFY(window);
         window->tool(QStringLiteral("tlHelp"))->trigger();
         QCOMPARE(messages.calls.size(), 1);
@@ -342,16 +328,20 @@ private slots:
         QCOMPARE(viewer.starts, (QList<QStringList>{{"-showPage", "Introductie.htm", chm.fileName()}}));
     }
 
-    void areaToolsWithoutWindowsDoNothingYet()
+    // The backup, restore and export tools end quietly when their dialog
+    // is cancelled.
+    void cancelledFileDialogsEndQuietly()
     {
         TestDatabase db;
         FakeMessageService messages;
         FakeSoundService sound;
-        QPointer<frmFactuur> window = startedWindow<frmFactuur>();
+        FakeFileDialogService dialogs; // every dialog cancelled
+        QPointer<frmFactuur> window = startedMainWindow<frmFactuur>();
         QVERIFY(window);
-        for (const char* tool : {"tBackup", "tRestore", "tlExpKlanten", "tImportOnderM"})
+        for (const char* tool : {"tBackup", "tRestore", "tlExpKlanten"})
             window->tool(QString::fromLatin1(tool))->trigger();
-        QCOMPARE(sound.clicks, 4);
+        QCOMPARE(sound.clicks, 3);
+        QCOMPARE(dialogs.calls.size(), 3);
         QVERIFY(messages.calls.isEmpty());
         QVERIFY(window->mdiArea()->subWindowList().isEmpty());
         QVERIFY(window->isVisible());
@@ -364,7 +354,7 @@ private slots:
         TestDatabase db;
         FakeMessageService messages;
         FakeSoundService sound;
-        QPointer<frmFactuur> window = startedWindow<frmFactuur>();
+        QPointer<frmFactuur> window = startedMainWindow<frmFactuur>();
         QVERIFY(window);
         for (const char* tool : {"tlArtikelen", "tlKlanten", "tlFacturerenArtikelen", "tlArtikelen", "tlFacturerenArtikelen"})
             window->tool(QString::fromLatin1(tool))->trigger();
@@ -392,7 +382,7 @@ private slots:
         FakeSoundService sound;
         for (int i = 1; i <= 200; ++i)
             ListFixture::addArtikel(db, QString::number(i), QStringLiteral("Artikel %1").arg(i, 3, 10, QLatin1Char('0')));
-        QPointer<frmFactuur> window = startedWindow<frmFactuur>();
+        QPointer<frmFactuur> window = startedMainWindow<frmFactuur>();
         QVERIFY(window);
         window->tool(QStringLiteral("tlArtikelen"))->trigger();
         auto* list = window->mdiArea()->findChild<frmArtikel*>();

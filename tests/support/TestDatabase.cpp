@@ -51,7 +51,12 @@ auto withOwnConnection(const QString& path, F&& body)
 
 QVariant TestDatabase::scalar(const QString& sql, const QVariantList& params) const
 {
-    return withOwnConnection(path(), [&](QSqlDatabase& db) {
+    return scalarOn(path(), sql, params);
+}
+
+QVariant TestDatabase::scalarOn(const QString& databaseFile, const QString& sql, const QVariantList& params)
+{
+    return withOwnConnection(databaseFile, [&](QSqlDatabase& db) {
         QSqlQuery q(db);
         if (!q.prepare(sql)) throw std::runtime_error(q.lastError().text().toStdString());
         for (const auto& p : params) q.addBindValue(p);

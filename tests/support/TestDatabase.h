@@ -17,6 +17,8 @@ public:
     // Runs a statement through a connection of its own (fixtures and checks).
     void exec(const QString& sql, const QVariantList& params = {}) const;
     QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
+    // The same on another database file (a backup, a file to restore).
+    static QVariant scalarOn(const QString& databaseFile, const QString& sql, const QVariantList& params = {});
     // The whole file, for before-and-after comparisons.
     QByteArray bytes() const;
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/TableColumns.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVariantList>
+#include <QVector>
+
+// Stores the records of a CSV text as new rows of a table, on the shared
+// connection (which must be open).
+//
+// Field i of a record goes to the table's column i + 1 (the first column is
+// the key, which the database gives). When the first record holds exactly
+// the table's column names in table order (any letter case), it is a header:
+// it is passed over, and the first field of every record (a key) is dropped.
+// A record of fewer than two fields (an empty line, a line without ";") is
+// passed over. An empty field leaves its column at its default; a quoted
+// empty field ("", as the export writes an empty text) gives a text column an
+// empty text. Every other field is converted by its column's declared kind
+// and bound.
+//
+// All records are one transaction, an exception to the rule that a
+// transaction holds one row write: a file is stored whole or not at all, so
+// a failed import can be mended and run again without duplicates.
+class CsvTableImport {
+public:
+    explicit CsvTableImport(const QString& table);
+
+    // False when the table does not exist (or has no column beside its key).
+    bool hasTable() const { return m_columns.size() > 1; }
+
+    // True when every record was stored. False when one cannot be: nothing
+    // is stored, and reason() says where and why ("Regel 3: Prijs: geen bedrag").
+    bool run(QStringView text);
+    const QString& reason() const { return m_reason; }
+    // The rows the last successful run stored.
+    int rowsStored() const { return m_rowsStored; }
+
+private:
+    bool isHeader(const QStringList& fields) const;
+    // The column name for field i of a record, or "veld n" beyond the last column.
+    QString fieldName(int field, bool keyed) const;
+    // The insert for the columns to bind; a column left out takes its default.
+    QString insertStatement(const QVector<int>& columns) const;
+    bool store(int line, const QStringList& fields, bool keyed);
+
+    QString m_table;
+    QVector<TableColumn> m_columns;
+    QString m_allColumnsInsert;
+    QString m_reason;
+    int m_rowsStored = 0;
+    QVariantList m_values;
+};

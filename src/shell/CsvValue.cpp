@@ -1,0 +1,236 @@
+#include "shell/CsvValue.h"
+
+#include "data/RecordSet.h"
+#include "platform/AppError.h"
+#include "platform/Currency.h"
+#include "platform/Regional.h"
+#include "platform/ReportFormat.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace CsvValue {
+
+namespace {
+
+const QString kStoredDate = QStringLiteral("yyyy-MM-dd");
+
+QString dateText(const QVariant& stored)
+{
+    const QString text = stored.toString();
+    bool ok = false;
+    const QDateTime when = RecordSet::dateFromStored(text, &ok);
+    if (!ok) return text;
+    QString written = Regional::shortDate(when.date());
+    if (when.time() != QTime(0, 0)) written += u' ' + when.time().toString(QStringLiteral("HH:mm:ss"));
+    return written;
+}
+
+// A whole number as written: an optional sign, digits, and after a decimal
+// sign ("," or ".") only zeros; blanks around it are passed over.
+struct WholeNumberText {
+    bool negative = false;
+    QStringView digits;
+};
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool scanWholeNumber(QStringView field, WholeNumberText& number)
+{
+    const QStringView text = field.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) number.negative = text[i++] == u'-';
+    const qsizetype from = i;
+    while (i < n && isDigit(text[i])) ++i;
+    number.digits = text.sliced(from, i - from);
+    bool zeros = false;
+    if (i < n && (text[i] == u',' || text[i] == u'.')) {
+        ++i;
+        while (i < n && text[i] == u'0') {
+            ++i;
+            zeros = true;
+        }
+    }
+    return i == n && (!number.digits.isEmpty() || zeros);
+}
+
+bool wholeNumber(const QString& field, qint64 low, qint64 high, QVariant& stored, QString& reason)
+{
+    WholeNumberText number;
+    if (!scanWholeNumber(field, number)) {
+        reason = QStringLiteral("geen geheel getal");
+        return false;
+    }
+    QStringView digits = number.digits;
+    while (digits.size() > 1 && digits.front() == u'0') digits = digits.sliced(1);
+    const bool tooLong = digits.size() > 12;
+    qint64 value = 0;
+    if (!tooLong)
+        for (const QChar c : digits) value = value * 10 + (c.unicode() - u'0');
+    if (number.negative) value = -value;
+    if (tooLong || value < low || value > high) {
+        reason = QStringLiteral("getal buiten het bereik %1 tot %2").arg(low).arg(high);
+        return false;
+    }
+    stored = QVariant(qlonglong(value));
+    return true;
+}
+
+// Money and other numbers by the program's one rule for boxes that take both
+// "," and ".": either is the decimal sign, neither groups.
+bool money(const QString& field, QVariant& stored, QString& reason)
+{
+    if (!Regional::isBoxNumber(field)) {
+        reason = QStringLiteral("geen bedrag");
+        return false;
+    }
+    try {
+        stored = QVariant(qlonglong(Regional::boxCurrency(field).raw()));
+    } catch (const AppError&) {
+        reason = QStringLiteral("bedrag te groot");
+        return false;
+    }
+    return true;
+}
+
+bool number(const QString& field, bool single, QVariant& stored, QString& reason)
+{
+    if (!Regional::isBoxNumber(field)) {
+        reason = QStringLiteral("geen getal");
+        return false;
+    }
+    double value = 0;
+    try {
+        value = Regional::boxNumber(field);
+    } catch (const AppError&) {
+        reason = QStringLiteral("getal te groot");
+        return false;
+    }
+    if (!std::isfinite(value) || (single && std::fabs(value) > double(std::numeric_limits<float>::max()))) {
+        reason = QStringLiteral("getal te groot");
+        return false;
+    }
+    stored = QVariant(value);
+    return true;
+}
+
+bool yesNo(const QString& field, QVariant& stored, QString& reason)
+{
+    const QString word = field.trimmed();
+    for (const char* yes : {"Waar", "True", "1"}) {
+        if (word.compare(QLatin1String(yes), Qt::CaseInsensitive) == 0) {
+            stored = QVariant(qlonglong(1));
+            return true;
+        }
+    }
+    for (const char* no : {"Onwaar", "False", "0"}) {
+        if (word.compare(QLatin1String(no), Qt::CaseInsensitive) == 0) {
+            stored = QVariant(qlonglong(0));
+            return true;
+        }
+    }
+    reason = QStringLiteral("geen Ja/Nee-waarde (Waar, Onwaar, True, False, 1 of 0)");
+    return false;
+}
+
+QDate readDate(const QString& text)
+{
+    const QLocale locale;
+    QDate date = locale.toDate(text, QLocale::ShortFormat);
+    if (!date.isValid()) date = QDate::fromString(text, kStoredDate);
+    if (!date.isValid()) {
+        // The regional order with one or two digits for day and month.
+        QString loose = locale.dateFormat(QLocale::ShortFormat);
+        loose.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
+        date = QDate::fromString(text, loose);
+    }
+    return date;
+}
+
+bool dateValue(const QString& field, QVariant& stored, QString& reason)
+{
+    const QString text = field.trimmed();
+    const qsizetype blank = text.indexOf(u' ');
+    const QDate date = readDate(blank < 0 ? text : text.left(blank));
+    QTime time(0, 0);
+    if (blank >= 0) {
+        const QString clock = text.mid(blank + 1).trimmed();
+        time = QTime::fromString(clock, QStringLiteral("H:mm:ss"));
+        if (!time.isValid()) time = QTime::fromString(clock, QStringLiteral("H:mm"));
+    }
+    try {
+        // The date and clock time as read, with no time zone; refused outside 1-1-100 ... 31-12-9999.
+        if (date.isValid() && time.isValid()) {
+            stored = QVariant(RecordSet::dateToStored(QDateTime(date, time, Qt::UTC)));
+            return true;
+        }
+    } catch (const AppError&) {
+    }
+    reason = QStringLiteral("geen geldige datum (van 1-1-100 tot 31-12-9999)");
+    return false;
+}
+
+qsizetype characterCount(const QString& text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!text.at(i).isLowSurrogate() || i == 0 || !text.at(i - 1).isHighSurrogate()) ++count;
+    return count;
+}
+
+} // namespace
+
+QString toText(ColumnKind kind, const QVariant& stored)
+{
+    if (!stored.isValid() || stored.isNull()) return QString();
+    switch (kind) {
+    case ColumnKind::Money: {
+        // A cell that is no amount (a text from elsewhere) is written as it stands.
+        try {
+            return ReportFormat::format(QVariant::fromValue(RecordSet::moneyFromStored(stored)), ReportFormat::General);
+        } catch (const AppError&) {
+            return stored.toString();
+        }
+    }
+    case ColumnKind::YesNo: return ReportFormat::format(QVariant(stored.toLongLong() != 0), ReportFormat::General);
+    case ColumnKind::Date: return dateText(stored);
+    case ColumnKind::Double:
+    case ColumnKind::Single:
+    case ColumnKind::SmallInt:
+    case ColumnKind::Integer: return ReportFormat::format(stored, ReportFormat::General);
+    case ColumnKind::Text:
+    case ColumnKind::Other: break;
+    }
+    return stored.toString();
+}
+
+bool fromText(const TableColumn& column, const QString& field, QVariant& stored, QString& reason)
+{
+    switch (column.kind) {
+    case ColumnKind::Text:
+        if (column.maxLength > 0 && characterCount(field) > column.maxLength) {
+            reason = QStringLiteral("tekst langer dan %1 tekens").arg(column.maxLength);
+            return false;
+        }
+        stored = QVariant(field);
+        return true;
+    case ColumnKind::SmallInt: return wholeNumber(field, -32768, 32767, stored, reason);
+    case ColumnKind::Integer: return wholeNumber(field, -2147483648LL, 2147483647LL, stored, reason);
+    case ColumnKind::Money: return money(field, stored, reason);
+    case ColumnKind::YesNo: return yesNo(field, stored, reason);
+    case ColumnKind::Date: return dateValue(field, stored, reason);
+    case ColumnKind::Double: return number(field, false, stored, reason);
+    case ColumnKind::Single: return number(field, true, stored, reason);
+    case ColumnKind::Other: break;
+    }
+    stored = QVariant(field);
+    return true;
+}
+
+} // namespace CsvValue

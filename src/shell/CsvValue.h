@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/TableColumns.h"
+
+#include <QString>
+#include <QVariant>
+
+// The conversions between a column's stored value and its text in a CSV
+// file, by the column's declared kind.
+//
+// Written: texts as they are; whole numbers plainly; money and other numbers
+// as plain numbers with the regional decimal sign and no grouping ("12,5");
+// Yes/No as "Waar" or "Onwaar"; a date as the regional short date (with its
+// time when that is not midnight); Null as nothing.
+//
+// Read: a text as it stands (at most the column's length); Yes/No from
+// Waar/Onwaar/True/False/1/0 in any letter case; numbers and money with ","
+// or "." as the decimal sign and no grouping (two separators are refused,
+// the program's rule for number boxes), money exact to 1/10,000 (further
+// decimals round half to even); whole numbers within their column's range,
+// with nothing but zeros after a decimal sign; a date as the regional short
+// date or as yyyy-MM-dd, each with an optional time, from 1-1-100 to
+// 31-12-9999.
+namespace CsvValue {
+
+QString toText(ColumnKind kind, const QVariant& stored);
+
+// The value to bind for a field that is not empty. False, with the reason,
+// when the field does not fit the column.
+bool fromText(const TableColumn& column, const QString& field, QVariant& stored, QString& reason);
+
+} // namespace CsvValue
