@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the program's small button icons (print, search, next, previous,
-envelope) as 16x16 and 32x32 PNG files in src/platform/icons/.
+envelope, calendar) as 16x16 and 32x32 PNG files in src/platform/icons/.
 
 The shapes are laid out on a 16-unit grid with edges on whole units, so both
 sizes stay sharp; each pixel is sampled 8 x 8 times for smooth edges. Only
@@ -110,6 +110,13 @@ ICONS = {
     "envelope": [
         (rect(1, 3, 15, 13), INK), (rect(2, 4, 14, 12), PAPER),
         (segment(2.2, 4.2, 8, 8.6, 1.0), INK), (segment(8, 8.6, 13.8, 4.2, 1.0), INK),
+    ],
+    "calendar": [
+        (rect(1, 2, 15, 15, 1.0), INK), (rect(2, 3, 14, 14), PAPER),          # sheet
+        (rect(2, 3, 14, 6), BLUE),                                            # month bar
+        (rect(4, 1, 5, 4), INK), (rect(11, 1, 12, 4), INK),                   # rings
+        (rect(4, 8, 6, 10), LINE), (rect(7, 8, 9, 10), LINE), (rect(10, 8, 12, 10), LINE),
+        (rect(4, 11, 6, 13), LINE), (rect(7, 11, 9, 13), BLUE_DARK), (rect(10, 11, 12, 13), LINE),
     ],
 }
 

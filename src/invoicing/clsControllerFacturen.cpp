@@ -3,6 +3,7 @@
 #include "data/clsDatabase.h"
 #include "invoicing/InvoiceLayoutChoice.h"
 #include "invoicing/InvoiceNumbering.h"
+#include "invoicing/clsContrFactuurBewerken.h"
 #include "invoicing/clsContrInstellingen.h"
 #include "invoicing/clsObjSjabloon.h"
 #include "invoicing/frmFacturen.h"
@@ -140,7 +141,10 @@ void clsControllerFacturen::BewerkenFactuur()
 
 void clsControllerFacturen::StartFactuurBewerken(const std::shared_ptr<clsObjFactuur>& objFactuur)
 {
-    Q_UNUSED(objFactuur);
+    // The editor belongs to its own window, not to this list.
+    auto* editor = new clsContrFactuurBewerken;
+    editor->SetParentController(this);
+    editor->StartFactuurBewerken(objFactuur);
 }
 
 void clsControllerFacturen::VerwijderFactuur(const QList<qint32>& slngFactuurID)

@@ -65,7 +65,7 @@ signals:
 protected:
     // The invoice editor on the invoice: a new clsContrFactuurBewerken with
     // this list as its Parent, then StartFactuurBewerken(objFactuur). The
-    // editor arrives with its own change; until then nothing is shown.
+    // editor lives with its own window.
     virtual void StartFactuurBewerken(const std::shared_ptr<clsObjFactuur>& objFactuur);
 
 private:

@@ -17,5 +17,6 @@ QIcon search() { return fromResource(QStringLiteral("search")); }
 QIcon next() { return fromResource(QStringLiteral("next")); }
 QIcon previous() { return fromResource(QStringLiteral("previous")); }
 QIcon envelope() { return fromResource(QStringLiteral("envelope")); }
+QIcon calendar() { return fromResource(QStringLiteral("calendar")); }
 
 } // namespace ProgramIcons

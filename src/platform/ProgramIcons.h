@@ -12,4 +12,6 @@ QIcon search();
 QIcon next();
 QIcon previous();
 QIcon envelope();
+// A month sheet: opens the date dialog.
+QIcon calendar();
 } // namespace ProgramIcons

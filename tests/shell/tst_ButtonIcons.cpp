@@ -40,6 +40,7 @@ private slots:
         QTest::newRow("next") << ProgramIcons::next() << "next";
         QTest::newRow("previous") << ProgramIcons::previous() << "previous";
         QTest::newRow("envelope") << ProgramIcons::envelope() << "envelope";
+        QTest::newRow("calendar") << ProgramIcons::calendar() << "calendar";
     }
     void iconsAreBuiltIn()
     {

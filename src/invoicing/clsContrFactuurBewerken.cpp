@@ -1,0 +1,395 @@
+#include "invoicing/clsContrFactuurBewerken.h"
+
+#include "catalogue/clsControllerArtikel.h"
+#include "catalogue/clsControllerKlant.h"
+#include "catalogue/frmArtikel.h"
+#include "catalogue/frmKlant.h"
+#include "data/clsDatabase.h"
+#include "data/modDatabase.h"
+#include "invoicing/clsContrInstellingen.h"
+#include "invoicing/clsControllerFacturen.h"
+#include "invoicing/frmFactuurBewerken.h"
+#include "platform/EntryGuard.h"
+#include "platform/FlexGrid.h"
+#include "platform/MessageService.h"
+#include "platform/Regional.h"
+#include "ui/RemoveAfterQuestion.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <iterator>
+
+namespace {
+const QString kHeaders[] = {QStringLiteral("Artikelnummer"), QStringLiteral("Omschrijving"),
+                            QStringLiteral("Eenheid"),       QStringLiteral("Prijs per stuk"),
+                            QStringLiteral("Aantal"),        QStringLiteral("BTW"),
+                            QStringLiteral("Korting"),       QStringLiteral("Totaal prijs")};
+
+// The stock of the article as it is stored now.
+qint32 opgeslagenVoorraad(qint32 artikelID)
+{
+    clsObjArtikel artikel;
+    artikel.setArtikelID(artikelID);
+    artikel.Ophalen();
+    return artikel.Voorraad();
+}
+
+std::shared_ptr<clsObjArtikel> versGelezen(qint32 artikelID)
+{
+    auto artikel = std::make_shared<clsObjArtikel>();
+    artikel->setArtikelID(artikelID);
+    artikel->Ophalen();
+    return artikel;
+}
+} // namespace
+
+clsContrFactuurBewerken::clsContrFactuurBewerken(QObject* parent)
+    : QObject(parent)
+{
+}
+
+clsContrFactuurBewerken::~clsContrFactuurBewerken() = default;
+
+frmFactuurBewerken* clsContrFactuurBewerken::Window() const
+{
+    return mfrmFactuurBewerken.data();
+}
+
+clsControllerArtikel* clsContrFactuurBewerken::ArtikelController() const
+{
+    return mobjArtikelController.data();
+}
+
+clsControllerKlant* clsContrFactuurBewerken::KlantController() const
+{
+    return mobjKlantController.data();
+}
+
+frmFactuurBewerken& clsContrFactuurBewerken::window(const char* source) const
+{
+    return *requireObject(mfrmFactuurBewerken, source);
+}
+
+void clsContrFactuurBewerken::SetParentController(clsControllerFacturen* objControllerFacturen)
+{
+    mobjParent = objControllerFacturen;
+}
+
+void clsContrFactuurBewerken::ChangeFN(qint32 Factuurnummer)
+{
+    const QString nummer = QString::number(Factuurnummer);
+    if (mobjFactuur && mobjFactuur->Nummer() != nummer) mobjFactuur->setNummer(nummer);
+}
+
+void clsContrFactuurBewerken::Annuleren()
+{
+    if (mfrmFactuurBewerken) mfrmFactuurBewerken->Unload();
+}
+
+void clsContrFactuurBewerken::StartFactuurBewerken(const std::shared_ptr<clsObjFactuur>& objFactuur)
+{
+    startEditor(*this, [&] {
+        mobjFactuur = requireObject(objFactuur, "clsContrFactuurBewerken.StartFactuurBewerken");
+        mstrNummerBijOpenen = mobjFactuur->Nummer();
+        mdatDatumBijOpenen = mobjFactuur->Datum();
+        mobjFactuur->LaadArtikelenPerFactuur();
+        mobjFactuur->LaadKlant();
+        mblnNieuw = mobjFactuur->FactuurId() == 0;
+        auto* w = new frmFactuurBewerken;
+        mfrmFactuurBewerken = w;
+        setParent(w);
+        w->SetFactuurBewerkenController(this);
+        // Number and date are filled once: what the user types stays while
+        // the window is refilled after each change.
+        {
+            const QSignalBlocker quiet(w->txtNummer);
+            w->txtNummer->setText(mobjFactuur->Nummer());
+        }
+        w->txtDatum->setText(frmFactuurBewerken::datumTekst(mobjFactuur->Datum().date()));
+        VulScherm();
+        w->present();
+    });
+}
+
+void clsContrFactuurBewerken::VulScherm()
+{
+    frmFactuurBewerken& w = window("clsContrFactuurBewerken.VulScherm");
+    const QString titel = mblnNieuw ? QStringLiteral("Nieuwe factuur") : QStringLiteral("Bewerken factuur");
+    w.setWindowTitle(titel);
+    w.lblTitel->setText(titel);
+    w.lblTitel->adjustSize();
+    w.chkCredit->setVisible(mblnNieuw);
+    w.lblCredit->setVisible(mblnNieuw);
+
+    const std::shared_ptr<clsObjKlant> klantObject = mobjFactuur->Klant();
+    const clsObjKlant& klant = *requireObject(klantObject, "clsContrFactuurBewerken.VulScherm");
+    w.txtKlant->setText(klant.Bedrijfsnaam());
+    w.lblTelefoon->setText(klant.Telefoon());
+    w.lblAdres->setText(klant.Adres());
+    w.lblPostcode->setText(klant.Postcode());
+    w.lblPlaats->setText(klant.Plaats());
+    w.lblContactpersoon->setText(klant.Voorletters() + QLatin1Char(' ') + klant.Tussenvoegsel() + QLatin1Char(' ')
+                                 + klant.Achternaam());
+
+    FlexGrid& grid = *w.fgrArtikelen;
+    FlexGrid::RedrawOff redraw(grid);
+    grid.Clear();
+    grid.setRows(1);
+    for (int col = 0; col < 8; ++col) {
+        grid.setTextMatrix(0, col, kHeaders[col]);
+        grid.setColAlignment(col, col < 3 ? FlexGrid::AlignLeftCenter : FlexGrid::AlignRightCenter);
+    }
+    const Regional::CurrencyFormat currency;
+    const std::shared_ptr<clsObjFactuur::LineList> regels = mobjFactuur->ArtikelenPerFactuur();
+    for (const auto& regel : *requireObject(regels, "clsContrFactuurBewerken.VulScherm")) {
+        const std::shared_ptr<clsObjArtikel> artikel = regel->Artikel();
+        const QString cells[] = {artikel->Nummer(),
+                                 artikel->Omschrijving(),
+                                 artikel->Eenheid(),
+                                 currency.text(regel->Prijs()),
+                                 Regional::numberText(regel->Aantal()),
+                                 Regional::numberText(regel->BTWTarief()) + QLatin1Char('%'),
+                                 Regional::numberText(regel->Korting()) + QLatin1Char('%'),
+                                 currency.text(regel->TotaalPrijs())};
+        grid.AddRow(cells, std::size(cells));
+        grid.setRowData(grid.Rows() - 1, artikel->artikelID());
+    }
+}
+
+bool clsContrFactuurBewerken::NummerBestaat(const QString& strNummer, qint32 lngEigenID)
+{
+    // Numbers are compared as whole numbers: "007" stored is number 7.
+    return !clsDatabase()
+                .ExecuteQuery(QStringLiteral("SELECT FactuurID FROM Factuur WHERE FactuurID <> ? AND Nummer <> '' "
+                                             "AND Nummer NOT GLOB '*[^0-9]*' AND ltrim(Nummer, '0') = ltrim(?, '0') "
+                                             "LIMIT 1"),
+                              {lngEigenID, strNummer})
+                .isEOF();
+}
+
+void clsContrFactuurBewerken::Opslaan()
+{
+    catchAndShow([&] {
+        frmFactuurBewerken& w = window("clsContrFactuurBewerken.Opslaan");
+        clsObjFactuur& factuur = *requireObject(mobjFactuur, "clsContrFactuurBewerken.Opslaan");
+        // Everything is checked before anything is written.
+        const std::optional<qint32> getal = w.checkNummer();
+        if (!getal) return;
+        const QString nummer = QString::number(*getal);
+        const QDate datum = frmFactuurBewerken::datumIn(w.txtDatum->text());
+        if (!datum.isValid() || datum.year() < 100)
+            throw AppError::typeMismatch(QStringLiteral("clsContrFactuurBewerken.Opslaan"));
+        // A new invoice is always tested: another editor may have stored the
+        // number it was proposed meanwhile.
+        if ((mblnNieuw || nummer != mstrNummerBijOpenen) && NummerBestaat(nummer, factuur.FactuurId())) {
+            msgBox(QStringLiteral("Het factuurnummer bestaat al. De factuur kan niet worden opgeslagen."),
+                   MessageService::Exclamation, QStringLiteral("Factuur opslaan"));
+            w.txtNummer->setText(mstrNummerBijOpenen);
+            return;
+        }
+        factuur.setNummer(nummer);
+        // The time of day the invoice had stays with it.
+        factuur.setDatum(QDateTime(datum, mdatDatumBijOpenen.time(), mdatDatumBijOpenen.timeSpec()));
+        factuur.OpslaanFactuur();
+        mblnOpgeslagen = true;
+        mVoorraadWijzigingen.clear();
+        if (mobjParent) mobjParent->RefreshScherm();
+        w.Unload();
+    });
+}
+
+clsControllerArtikel* clsContrFactuurBewerken::nieuweArtikelController()
+{
+    // The newest picker wins: an older one still open is no longer heard.
+    if (mobjArtikelController) disconnect(mobjArtikelController, nullptr, this, nullptr);
+    auto* artikelen = new clsControllerArtikel(this);
+    connect(artikelen, &clsControllerArtikel::SluitArtikel, this,
+            [this](bool g, double korting, double aantal) { mobjArtikelController_SluitArtikel(g, korting, aantal); },
+            Qt::DirectConnection);
+    connect(artikelen, &clsControllerArtikel::BewerkArtikel, this,
+            [this](clsObjArtikelPerFactuur& regel) { mobjArtikelController_BewerkArtikel(regel); },
+            Qt::DirectConnection);
+    mobjArtikelController = artikelen;
+    return artikelen;
+}
+
+void clsContrFactuurBewerken::ArtikelToevoegen()
+{
+    catchAndShow([&] { nieuweArtikelController()->StartArtikelen(true); });
+}
+
+void clsContrFactuurBewerken::KlantSelecteren()
+{
+    catchAndShow([&] {
+        if (mobjKlantController) disconnect(mobjKlantController, nullptr, this, nullptr);
+        auto* klanten = new clsControllerKlant(this);
+        connect(klanten, &clsControllerKlant::SluitKlant, this,
+                [this](bool g) { mobjKlantController_SluitKlant(g); }, Qt::DirectConnection);
+        mobjKlantController = klanten;
+        klanten->StartKlanten(true);
+    });
+}
+
+void clsContrFactuurBewerken::noteerVoorraad(qint32 artikelID, qint64 wijziging)
+{
+    if (wijziging != 0) mVoorraadWijzigingen[artikelID] += wijziging;
+}
+
+void clsContrFactuurBewerken::mobjArtikelController_SluitArtikel(bool blnGeannuleerd, double dblKorting,
+                                                                 double dblAantal)
+{
+    catchAndShow([&] {
+        clsContrInstellingen instellingen;
+        instellingen.Ophalen();
+        if (blnGeannuleerd || !mobjArtikelController) return;
+        const std::shared_ptr<clsObjArtikel> gekozen = mobjArtikelController->GeselecteerdArtikel();
+        if (!gekozen) return;
+        clsObjFactuur& factuur = *requireObject(mobjFactuur, "clsContrFactuurBewerken.SluitArtikel");
+        std::shared_ptr<clsObjFactuur::LineList> regels = factuur.ArtikelenPerFactuur();
+        requireObject(regels, "clsContrFactuurBewerken.SluitArtikel");
+        for (const auto& regel : *regels)
+            if (regel->artikelID() == gekozen->artikelID()) {
+                msgBox(QStringLiteral("Het artikel is reeds in de factuur aanwezig en kan niet nog een keer worden "
+                                      "toegevoegd"),
+                       MessageService::Information, QStringLiteral("Artikel toevoegen"));
+                return;
+            }
+        // The article as stored now: the list's copy may hold a stock sold since.
+        const std::shared_ptr<clsObjArtikel> artikel = versGelezen(gekozen->artikelID());
+        auto regel = std::make_shared<clsObjArtikelPerFactuur>();
+        regel->setAantal(dblAantal);
+        regel->setArtikelID(artikel->artikelID());
+        regel->setPrijs(artikel->Prijs());
+        regel->setBTWTarief(instellingen.requiredBTW().GeefBTWPercentage(artikel->BTWTarief()));
+        regel->setKorting(dblKorting);
+        regel->setTotaalPrijs(clsObjArtikelPerFactuur::lineTotal(regel->Prijs(), dblAantal, dblKorting));
+        regel->setVoorraad(artikel->Voorraad());
+        regel->setVoorraadNegatief(artikel->Negatief());
+        if (!artikel->GeenVoorraad() && !regel->VoorraadNegatief() && double(regel->Voorraad()) < regel->Aantal()) {
+            msgBox(QStringLiteral("U kunt dit artikel niet leveren! U heeft niet voldoende voorraad!"),
+                   MessageService::Critical, QStringLiteral("Onvoldoende voorraad"));
+            return;
+        }
+        if (!artikel->GeenVoorraad()) {
+            const qint32 nieuw = Regional::toLong(double(artikel->Voorraad()) - regel->Aantal());
+            modDatabase::BijwerkenVoorraad(artikel->artikelID(), nieuw, false);
+            noteerVoorraad(artikel->artikelID(), qint64(nieuw) - artikel->Voorraad());
+            regel->setVoorraad(nieuw);
+        }
+        regels->append(regel);
+        VulScherm();
+    });
+}
+
+void clsContrFactuurBewerken::ArtikelBewerken(qint32 lngArtikelID)
+{
+    catchAndShow([&] {
+        clsControllerArtikel* artikelen = nieuweArtikelController();
+        std::shared_ptr<clsObjFactuur::LineList> lijst =
+            requireObject(mobjFactuur, "clsContrFactuurBewerken.ArtikelBewerken")->ArtikelenPerFactuur();
+        // A copy of the list: the dialog's notification refills the window meanwhile.
+        const clsObjFactuur::LineList regels = *requireObject(lijst, "clsContrFactuurBewerken.ArtikelBewerken");
+        for (const auto& regel : regels) {
+            if (regel->artikelID() != lngArtikelID) continue;
+            // The dialog corrects the stock itself: the change is what it wrote.
+            const qint32 voor = opgeslagenVoorraad(lngArtikelID);
+            artikelen->BewerkGeselecteerdArtikel(*regel);
+            noteerVoorraad(lngArtikelID, qint64(opgeslagenVoorraad(lngArtikelID)) - voor);
+        }
+    });
+}
+
+void clsContrFactuurBewerken::mobjArtikelController_BewerkArtikel(clsObjArtikelPerFactuur& objBewerkteRegel)
+{
+    catchAndShow([&] {
+        std::shared_ptr<clsObjFactuur::LineList> regels =
+            requireObject(mobjFactuur, "clsContrFactuurBewerken.BewerkArtikel")->ArtikelenPerFactuur();
+        for (const auto& regel : *requireObject(regels, "clsContrFactuurBewerken.BewerkArtikel"))
+            if (regel->artikelID() == objBewerkteRegel.artikelID()) {
+                regel->setAantal(objBewerkteRegel.Aantal());
+                regel->setKorting(objBewerkteRegel.Korting());
+                regel->setTotaalPrijs(clsObjArtikelPerFactuur::lineTotal(regel->Prijs(), regel->Aantal(), regel->Korting()));
+                break;
+            }
+        VulScherm();
+    });
+}
+
+void clsContrFactuurBewerken::ArtikelenVerwijderen(const QList<qint32>& slngArtikelID)
+{
+    bool verwijderd = false;
+    catchAndShow([&] {
+        std::shared_ptr<clsObjFactuur::LineList> regels =
+            requireObject(mobjFactuur, "clsContrFactuurBewerken.ArtikelenVerwijderen")->ArtikelenPerFactuur();
+        requireObject(regels, "clsContrFactuurBewerken.ArtikelenVerwijderen");
+        verwijderd = removeAfterQuestion(
+            slngArtikelID, QStringLiteral("Weet u zeker dat u het geselecteerde artikel/uur wilt verwijderen?"),
+            QStringLiteral("Weet u zeker dat u de geselecteerde artikelen/uren wilt verwijderen?"), [&](qint32 key) {
+                verwijderd = true;
+                for (qsizetype i = 0; i < regels->size(); ++i) {
+                    const clsObjArtikelPerFactuur& regel = *regels->at(i);
+                    if (regel.artikelID() != key) continue;
+                    // Adding never lowered the stock of an article that keeps none.
+                    if (!regel.Artikel()->GeenVoorraad()) {
+                        const qint32 terug = Regional::toLong(regel.Aantal());
+                        modDatabase::BijwerkenVoorraad(key, terug, true);
+                        noteerVoorraad(key, terug);
+                    }
+                    regels->removeAt(i);
+                    break;
+                }
+            });
+    });
+    // Lines removed before an error are gone: the grid shows it.
+    if (verwijderd) catchAndShow([&] { VulScherm(); });
+}
+
+void clsContrFactuurBewerken::mobjKlantController_SluitKlant(bool blnGeannuleerd)
+{
+    catchAndShow([&] {
+        if (blnGeannuleerd || !mobjKlantController) return;
+        std::shared_ptr<clsObjKlant> klant = mobjKlantController->GeselecteerdeKlant();
+        if (!klant) return;
+        requireObject(mobjFactuur, "clsContrFactuurBewerken.SluitKlant")->setKlant(std::move(klant));
+        VulScherm();
+    });
+}
+
+void clsContrFactuurBewerken::stopListening()
+{
+    // Pickers left open outlive the editor and go when their windows close.
+    const auto pickers = findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QObject* picker : pickers) {
+        QWidget* pickerWindow = nullptr;
+        if (auto* artikelen = qobject_cast<clsControllerArtikel*>(picker)) pickerWindow = artikelen->Window();
+        else if (auto* klanten = qobject_cast<clsControllerKlant*>(picker)) pickerWindow = klanten->Window();
+        else continue;
+        disconnect(picker, nullptr, this, nullptr);
+        if (!pickerWindow) continue;
+        picker->setParent(nullptr);
+        connect(pickerWindow, &QObject::destroyed, picker, &QObject::deleteLater);
+    }
+    mobjArtikelController.clear();
+    mobjKlantController.clear();
+}
+
+void clsContrFactuurBewerken::herstelVoorraad()
+{
+    const QHash<qint32, qint64> wijzigingen = mVoorraadWijzigingen;
+    for (auto it = wijzigingen.cbegin(); it != wijzigingen.cend(); ++it) {
+        const bool hersteld = catchAndShow(
+            [&] { modDatabase::BijwerkenVoorraad(it.key(), Regional::toLong(double(-it.value())), true); });
+        if (hersteld) mVoorraadWijzigingen.remove(it.key());
+    }
+}
+
+void clsContrFactuurBewerken::windowClosing()
+{
+    if (mblnBeeindigd) return;
+    mblnBeeindigd = true;
+    stopListening();
+    if (!mblnOpgeslagen) herstelVoorraad();
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "data/clsObjFactuur.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class clsControllerArtikel;
+class clsControllerFacturen;
+class clsControllerKlant;
+class frmFactuurBewerken;
+
+// The invoice editor: a new invoice proposed by the invoice list, or a
+// stored one chosen there. It takes the customer from the customer list and
+// the lines from the article list (both in pick mode, a new picker each
+// time; only the newest one is listened to), edits a line through the line
+// dialog, removes lines, and saves the invoice through its save road. After a
+// save the invoice list that started it is refreshed, when it is still open.
+//
+// Stock: adding a line lowers the article's stock at once (unless the
+// article keeps no stock), removing one gives it back, the line dialog
+// corrects it. The editor records every change it writes; when it ends
+// without a successful save (Annuleren, the close box, the main window
+// closing) it adds each one back, so goods that were never invoiced are in
+// stock again. After a save the changes stand.
+//
+// The editor belongs to its window (it is the window's child) and is told
+// when the window closes; it then stops listening to its pickers.
+class clsContrFactuurBewerken : public QObject {
+    Q_OBJECT
+public:
+    explicit clsContrFactuurBewerken(QObject* parent = nullptr);
+    ~clsContrFactuurBewerken() override;
+
+    // Keeps the invoice's number in step with the number box: the number's
+    // plain decimal text ("007" typed gives "7").
+    void ChangeFN(qint32 Factuurnummer);
+    // Parent (set): the invoice list refreshed after a save.
+    void SetParentController(clsControllerFacturen* objControllerFacturen);
+    // Closes the window; the stock changes are undone as it closes.
+    void Annuleren();
+    // Loads the invoice's lines and customer, builds, fills and shows the
+    // window. Works on the object it is given. Shows any error; the window
+    // is then not shown.
+    void StartFactuurBewerken(const std::shared_ptr<clsObjFactuur>& objFactuur);
+    // Checks the number (a whole number: "Ongeldige waarde ingevoerd") and
+    // the date ("dd-mm-yyyy"), refuses a number another invoice has (a new
+    // invoice always, a stored one when its number changed), then saves the
+    // invoice, refreshes the list when it is still open and closes the
+    // window. A refusal or an error leaves the editor open.
+    void Opslaan();
+    // Opens a new article list in pick mode; the choice arrives through SluitArtikel.
+    void ArtikelToevoegen();
+    // The line dialog for the line of the article.
+    void ArtikelBewerken(qint32 lngArtikelID);
+    // Asks once, then removes the lines of these articles, giving their
+    // stock back.
+    void ArtikelenVerwijderen(const QList<qint32>& slngArtikelID);
+    // Opens a new customer list in pick mode; the choice arrives through SluitKlant.
+    void KlantSelecteren();
+
+    // The window is closing, by any road: without a successful save the
+    // recorded stock changes are undone; the pickers are no longer heard.
+    void windowClosing();
+
+    frmFactuurBewerken* Window() const;
+    const clsObjFactuur* Factuur() const { return mobjFactuur.get(); }
+    // The stock changes written and not yet made final, per article key
+    // (the sum of the stored value after minus before of each write).
+    const QHash<qint32, qint64>& VoorraadWijzigingen() const { return mVoorraadWijzigingen; }
+    // The pickers listened to (the newest of each kind), or nullptr.
+    clsControllerArtikel* ArtikelController() const;
+    clsControllerKlant* KlantController() const;
+
+    // Whether another invoice than lngEigenID has the number: its text, or
+    // the same whole number written with leading zeros.
+    static bool NummerBestaat(const QString& strNummer, qint32 lngEigenID);
+
+private:
+    void mobjArtikelController_SluitArtikel(bool blnGeannuleerd, double dblKorting, double dblAantal);
+    void mobjArtikelController_BewerkArtikel(clsObjArtikelPerFactuur& objBewerkteRegel);
+    void mobjKlantController_SluitKlant(bool blnGeannuleerd);
+    void VulScherm();
+    frmFactuurBewerken& window(const char* source) const;
+    clsControllerArtikel* nieuweArtikelController();
+    void stopListening();
+    void noteerVoorraad(qint32 artikelID, qint64 wijziging);
+    void herstelVoorraad();
+
+    QPointer<clsControllerFacturen> mobjParent;
+    bool mblnNieuw = false;
+    QPointer<frmFactuurBewerken> mfrmFactuurBewerken;
+    std::shared_ptr<clsObjFactuur> mobjFactuur;
+    QPointer<clsControllerArtikel> mobjArtikelController;
+    QPointer<clsControllerKlant> mobjKlantController;
+    // The number and date as they were when the editor opened.
+    QString mstrNummerBijOpenen;
+    QDateTime mdatDatumBijOpenen;
+    QHash<qint32, qint64> mVoorraadWijzigingen;
+    bool mblnOpgeslagen = false;
+    bool mblnBeeindigd = false;
+};

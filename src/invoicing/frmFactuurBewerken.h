@@ -1,0 +1,103 @@
+#pragma once
+
+#include "catalogue/EditorWindow.h"
+#include "ui/MouseWheelWindow.h"
+
+#include <QList>
+#include <QPointer>
+#include <optional>
+
+class FieldCheck;
+class FlexGrid;
+class QCheckBox;
+class QToolButton;
+class clsContrFactuurBewerken;
+
+// The invoice editor: number, customer (picked with the search button), date
+// (typed as "dd-mm-yyyy", or picked in the date dialog), the customer's data
+// and the invoice lines (new, edit, remove). Every decision sits in its
+// controller, which fills the window and reads it back; the window passes the
+// user's actions on, filters and checks the number box and runs the date
+// dialog. Enter saves, Esc cancels, the wheel scrolls the grid. Outer size
+// 10500 x 6900 twips when it loads, at least 7500 x 4035 while not maximised.
+//
+// The controller belongs to the window (it is the window's child). However
+// the window closes (OK, "Annuleren", the close box, the main window
+// closing) the controller is told while the window is still open, so an
+// editor that ends without a save can undo the stock it changed.
+class frmFactuurBewerken : public EditorWindow, public MouseWheelWindow {
+    Q_OBJECT
+public:
+    explicit frmFactuurBewerken(QWidget* parent = nullptr);
+    ~frmFactuurBewerken() override;
+
+    void SetFactuurBewerkenController(clsContrFactuurBewerken* objController);
+
+    // The wheel over the window: the grid under the pointer scrolls one page,
+    // an enabled text box under it gets the focus.
+    void MouseWheel(qint32 MouseKeys, qint32 Rotation, qint32 Xpos, qint32 Ypos) override;
+
+    // The number in the box: digits only, a whole number that fits 32 bits;
+    // nothing for an empty box or any other text.
+    static std::optional<qint32> nummerIn(const QString& text);
+    // The number box checked for a save: an empty, non-numeric or too large
+    // number is refused with "Ongeldige waarde ingevoerd", the focus put in
+    // the box and its text selected.
+    std::optional<qint32> checkNummer();
+
+    // The one form of a date in the date box, in every region: "dd-mm-yyyy".
+    static QString datumTekst(const QDate& datum);
+    // The date in that form ("5-3-2024" too); a null date for any other text.
+    static QDate datumIn(const QString& text);
+
+    // The row data of the selected block of lines, from the smaller to the
+    // larger of the current row and the selection's end, top-down.
+    QList<qint32> selectedKeys() const;
+
+    // The widths of the grid's columns 1 and 2 (each half of the free width)
+    // for a grid width, in twips.
+    static int vrijeKolomBreedte(int gridWidthTwips);
+
+    FlexGrid* fgrArtikelen;
+    QLabel* lblFactuurNummer;
+    QLineEdit* txtNummer;
+    QLabel* lblKlant;
+    QLineEdit* txtKlant;
+    QToolButton* cmdKlantZoeken;
+    QLabel* lblDatum;
+    QLineEdit* txtDatum;
+    QToolButton* cmdSelecteerDatum;
+    QLabel* lblBedrijf;
+    QLabel* lblContactpersoon;
+    QLabel* lblAdres;
+    QLabel* lblPostcode;
+    QLabel* lblPlaats;
+    QLabel* lblTelefoon;
+    QCheckBox* chkCredit;
+    QLabel* lblCredit;
+    QPushButton* cmdNieuw;
+    QPushButton* cmdVerwijder;
+    QPushButton* cmdBewerk;
+    // The rule above the buttons: a grey line and a white one under it.
+    QFrame* ln3;
+    QFrame* ln4;
+
+    static constexpr int NummerMaxLength = 9, DatumMaxLength = 50;
+    static constexpr int MinimumWidth = 7500, MinimumHeight = 4035;
+
+protected:
+    void layoutControls() override;
+    void placed() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void cmdBewerk_Click();
+    void cmdVerwijder_Click();
+    void cmdSelecteerDatum_Click();
+    void txtNummer_Change();
+    bool hasSelection() const;
+    clsContrFactuurBewerken& controller() const;
+
+    QPointer<clsContrFactuurBewerken> mobjController;
+    FieldCheck* mCheckNummer;
+};

@@ -1,0 +1,91 @@
+#include "invoicing/frmSelecteerDatum.h"
+
+#include "platform/Clock.h"
+#include "platform/EntryGuard.h"
+#include "platform/FixedDialog.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmSelecteerDatum::frmSelecteerDatum(QWidget* parent)
+    : QDialog(parent, kFixedDialogFlags)
+{
+    setObjectName(QStringLiteral("frmSelecteerDatum"));
+    setWindowTitle(QStringLiteral("Selecteer datum"));
+    setModal(true);
+
+    calCalender = new QCalendarWidget(this);
+    calCalender->setObjectName(QStringLiteral("calCalender"));
+    calCalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    cmdAnnuleren = new QPushButton(QStringLiteral("Annuleren"), this);
+    cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    for (QPushButton* button : {cmdAnnuleren, cmdOK}) {
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+    }
+    cmdOK->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdAnnuleren);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(calCalender);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(calCalender, cmdAnnuleren);
+    setTabOrder(cmdAnnuleren, cmdOK);
+
+    connectGuarded(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connectGuarded(cmdAnnuleren, &QPushButton::clicked, this, [this] { cmdAnnuleren_Click(); });
+    // Esc and the close box come through reject(): nothing is chosen.
+
+    SetDatum(currentDateTime().date());
+    calCalender->setFocus();
+}
+
+frmSelecteerDatum::~frmSelecteerDatum() = default;
+
+void frmSelecteerDatum::SetDatum(const QDate& datDatum)
+{
+    if (datDatum.isValid()) calCalender->setSelectedDate(datDatum);
+}
+
+QDate frmSelecteerDatum::ask(const QDate& datDatum, QWidget* parent)
+{
+    frmSelecteerDatum dialog(parent);
+    dialog.SetDatum(datDatum);
+    dialog.exec();
+    return dialog.GeselecteerdeDatum();
+}
+
+bool frmSelecteerDatum::eventFilter(QObject* watched, QEvent* event)
+{
+    // A button that gets the focus acts at once, as if it were pressed.
+    if (event->type() == QEvent::FocusIn && isVisible()) {
+        if (watched == cmdOK) catchAndShow([this] { cmdOK_Click(); });
+        else if (watched == cmdAnnuleren) catchAndShow([this] { cmdAnnuleren_Click(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmSelecteerDatum::cmdOK_Click()
+{
+    if (mKlaar) return;
+    mKlaar = true;
+    mGeselecteerdeDatum = calCalender->selectedDate();
+    accept();
+}
+
+void frmSelecteerDatum::cmdAnnuleren_Click()
+{
+    if (mKlaar) return;
+    mKlaar = true;
+    reject();
+}
