@@ -238,9 +238,19 @@ void clsContrFactuurBewerken::noteerVoorraad(qint32 artikelID, qint64 wijziging)
     if (wijziging != 0) mVoorraadWijzigingen[artikelID] += wijziging;
 }
 
+void clsContrFactuurBewerken::terugNaarVenster()
+{
+    // The picker closes after its notification, and the main window's area
+    // would then make its first window active: the editor comes back instead.
+    if (frmFactuurBewerken* w = mfrmFactuurBewerken.data())
+        QMetaObject::invokeMethod(
+            w, [w] { if (!w->isUnloading()) w->present(); }, Qt::QueuedConnection);
+}
+
 void clsContrFactuurBewerken::mobjArtikelController_SluitArtikel(bool blnGeannuleerd, double dblKorting,
                                                                  double dblAantal)
 {
+    terugNaarVenster();
     catchAndShow([&] {
         clsContrInstellingen instellingen;
         instellingen.Ophalen();
@@ -349,6 +359,7 @@ void clsContrFactuurBewerken::ArtikelenVerwijderen(const QList<qint32>& slngArti
 
 void clsContrFactuurBewerken::mobjKlantController_SluitKlant(bool blnGeannuleerd)
 {
+    terugNaarVenster();
     catchAndShow([&] {
         if (blnGeannuleerd || !mobjKlantController) return;
         std::shared_ptr<clsObjKlant> klant = mobjKlantController->GeselecteerdeKlant();

@@ -86,6 +86,7 @@ private:
     void mobjArtikelController_BewerkArtikel(clsObjArtikelPerFactuur& objBewerkteRegel);
     void mobjKlantController_SluitKlant(bool blnGeannuleerd);
     void VulScherm();
+    void terugNaarVenster();
     frmFactuurBewerken& window(const char* source) const;
     clsControllerArtikel* nieuweArtikelController();
     void stopListening();
