@@ -8,8 +8,8 @@
 #include "data/clsObjFactuur.h"
 #include "invoicing/clsContrFactuurBewerken.h"
 #include "invoicing/clsControllerFacturen.h"
-#include "invoicing/frmFactuurBewerken.h"
 #include "invoicing/frmFacturen.h"
+#include "invoicing/frmFactuurBewerken.h"
 #include "platform/FlexGrid.h"
 #include "platform/MemoryTuning.h"
 

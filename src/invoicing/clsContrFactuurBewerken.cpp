@@ -23,10 +23,9 @@
 #include <iterator>
 
 namespace {
-const QString kHeaders[] = {QStringLiteral("Artikelnummer"), QStringLiteral("Omschrijving"),
-                            QStringLiteral("Eenheid"),       QStringLiteral("Prijs per stuk"),
-                            QStringLiteral("Aantal"),        QStringLiteral("BTW"),
-                            QStringLiteral("Korting"),       QStringLiteral("Totaal prijs")};
+const QString kHeaders[] = {QStringLiteral("Artikelnummer"), QStringLiteral("Omschrijving"), QStringLiteral("Eenheid"),
+    QStringLiteral("Prijs per stuk"), QStringLiteral("Aantal"), QStringLiteral("BTW"), QStringLiteral("Korting"),
+    QStringLiteral("Totaal prijs")};
 
 // The stock of the article as it is stored now.
 qint32 opgeslagenVoorraad(qint32 artikelID)
@@ -131,8 +130,8 @@ void clsContrFactuurBewerken::VulScherm()
     w.lblAdres->setText(klant.Adres());
     w.lblPostcode->setText(klant.Postcode());
     w.lblPlaats->setText(klant.Plaats());
-    w.lblContactpersoon->setText(klant.Voorletters() + QLatin1Char(' ') + klant.Tussenvoegsel() + QLatin1Char(' ')
-                                 + klant.Achternaam());
+    w.lblContactpersoon->setText(
+        klant.Voorletters() + QLatin1Char(' ') + klant.Tussenvoegsel() + QLatin1Char(' ') + klant.Achternaam());
 
     FlexGrid& grid = *w.fgrArtikelen;
     FlexGrid::RedrawOff redraw(grid);
@@ -146,14 +145,10 @@ void clsContrFactuurBewerken::VulScherm()
     const std::shared_ptr<clsObjFactuur::LineList> regels = mobjFactuur->ArtikelenPerFactuur();
     for (const auto& regel : *requireObject(regels, "clsContrFactuurBewerken.VulScherm")) {
         const std::shared_ptr<clsObjArtikel> artikel = regel->Artikel();
-        const QString cells[] = {artikel->Nummer(),
-                                 artikel->Omschrijving(),
-                                 artikel->Eenheid(),
-                                 currency.text(regel->Prijs()),
-                                 Regional::numberText(regel->Aantal()),
-                                 Regional::numberText(regel->BTWTarief()) + QLatin1Char('%'),
-                                 Regional::numberText(regel->Korting()) + QLatin1Char('%'),
-                                 currency.text(regel->TotaalPrijs())};
+        const QString cells[]
+            = {artikel->Nummer(), artikel->Omschrijving(), artikel->Eenheid(), currency.text(regel->Prijs()),
+                Regional::numberText(regel->Aantal()), Regional::numberText(regel->BTWTarief()) + QLatin1Char('%'),
+                Regional::numberText(regel->Korting()) + QLatin1Char('%'), currency.text(regel->TotaalPrijs())};
         grid.AddRow(cells, std::size(cells));
         grid.setRowData(grid.Rows() - 1, artikel->artikelID());
     }
@@ -166,7 +161,7 @@ bool clsContrFactuurBewerken::NummerBestaat(const QString& strNummer, qint32 lng
                 .ExecuteQuery(QStringLiteral("SELECT FactuurID FROM Factuur WHERE FactuurID <> ? AND Nummer <> '' "
                                              "AND Nummer NOT GLOB '*[^0-9]*' AND ltrim(Nummer, '0') = ltrim(?, '0') "
                                              "LIMIT 1"),
-                              {lngEigenID, strNummer})
+                    {lngEigenID, strNummer})
                 .isEOF();
 }
 
@@ -186,7 +181,7 @@ void clsContrFactuurBewerken::Opslaan()
         // number it was proposed meanwhile.
         if ((mblnNieuw || nummer != mstrNummerBijOpenen) && NummerBestaat(nummer, factuur.FactuurId())) {
             msgBox(QStringLiteral("Het factuurnummer bestaat al. De factuur kan niet worden opgeslagen."),
-                   MessageService::Exclamation, QStringLiteral("Factuur opslaan"));
+                MessageService::Exclamation, QStringLiteral("Factuur opslaan"));
             w.txtNummer->setText(mstrNummerBijOpenen);
             return;
         }
@@ -206,12 +201,13 @@ clsControllerArtikel* clsContrFactuurBewerken::nieuweArtikelController()
     // The newest picker wins: an older one still open is no longer heard.
     if (mobjArtikelController) disconnect(mobjArtikelController, nullptr, this, nullptr);
     auto* artikelen = new clsControllerArtikel(this);
-    connect(artikelen, &clsControllerArtikel::SluitArtikel, this,
-            [this](bool g, double korting, double aantal) { mobjArtikelController_SluitArtikel(g, korting, aantal); },
-            Qt::DirectConnection);
-    connect(artikelen, &clsControllerArtikel::BewerkArtikel, this,
-            [this](clsObjArtikelPerFactuur& regel) { mobjArtikelController_BewerkArtikel(regel); },
-            Qt::DirectConnection);
+    connect(
+        artikelen, &clsControllerArtikel::SluitArtikel, this,
+        [this](bool g, double korting, double aantal) { mobjArtikelController_SluitArtikel(g, korting, aantal); },
+        Qt::DirectConnection);
+    connect(
+        artikelen, &clsControllerArtikel::BewerkArtikel, this,
+        [this](clsObjArtikelPerFactuur& regel) { mobjArtikelController_BewerkArtikel(regel); }, Qt::DirectConnection);
     mobjArtikelController = artikelen;
     return artikelen;
 }
@@ -226,8 +222,9 @@ void clsContrFactuurBewerken::KlantSelecteren()
     catchAndShow([&] {
         if (mobjKlantController) disconnect(mobjKlantController, nullptr, this, nullptr);
         auto* klanten = new clsControllerKlant(this);
-        connect(klanten, &clsControllerKlant::SluitKlant, this,
-                [this](bool g) { mobjKlantController_SluitKlant(g); }, Qt::DirectConnection);
+        connect(
+            klanten, &clsControllerKlant::SluitKlant, this, [this](bool g) { mobjKlantController_SluitKlant(g); },
+            Qt::DirectConnection);
         mobjKlantController = klanten;
         klanten->StartKlanten(true);
     });
@@ -244,11 +241,15 @@ void clsContrFactuurBewerken::terugNaarVenster()
     // would then make its first window active: the editor comes back instead.
     if (frmFactuurBewerken* w = mfrmFactuurBewerken.data())
         QMetaObject::invokeMethod(
-            w, [w] { if (!w->isUnloading()) w->present(); }, Qt::QueuedConnection);
+            w,
+            [w] {
+                if (!w->isUnloading()) w->present();
+            },
+            Qt::QueuedConnection);
 }
 
-void clsContrFactuurBewerken::mobjArtikelController_SluitArtikel(bool blnGeannuleerd, double dblKorting,
-                                                                 double dblAantal)
+void clsContrFactuurBewerken::mobjArtikelController_SluitArtikel(
+    bool blnGeannuleerd, double dblKorting, double dblAantal)
 {
     terugNaarVenster();
     catchAndShow([&] {
@@ -264,7 +265,7 @@ void clsContrFactuurBewerken::mobjArtikelController_SluitArtikel(bool blnGeannul
             if (regel->artikelID() == gekozen->artikelID()) {
                 msgBox(QStringLiteral("Het artikel is reeds in de factuur aanwezig en kan niet nog een keer worden "
                                       "toegevoegd"),
-                       MessageService::Information, QStringLiteral("Artikel toevoegen"));
+                    MessageService::Information, QStringLiteral("Artikel toevoegen"));
                 return;
             }
         // The article as stored now: the list's copy may hold a stock sold since.
@@ -280,7 +281,7 @@ void clsContrFactuurBewerken::mobjArtikelController_SluitArtikel(bool blnGeannul
         regel->setVoorraadNegatief(artikel->Negatief());
         if (!artikel->GeenVoorraad() && !regel->VoorraadNegatief() && double(regel->Voorraad()) < regel->Aantal()) {
             msgBox(QStringLiteral("U kunt dit artikel niet leveren! U heeft niet voldoende voorraad!"),
-                   MessageService::Critical, QStringLiteral("Onvoldoende voorraad"));
+                MessageService::Critical, QStringLiteral("Onvoldoende voorraad"));
             return;
         }
         if (!artikel->GeenVoorraad()) {
@@ -298,8 +299,8 @@ void clsContrFactuurBewerken::ArtikelBewerken(qint32 lngArtikelID)
 {
     catchAndShow([&] {
         clsControllerArtikel* artikelen = nieuweArtikelController();
-        std::shared_ptr<clsObjFactuur::LineList> lijst =
-            requireObject(mobjFactuur, "clsContrFactuurBewerken.ArtikelBewerken")->ArtikelenPerFactuur();
+        std::shared_ptr<clsObjFactuur::LineList> lijst
+            = requireObject(mobjFactuur, "clsContrFactuurBewerken.ArtikelBewerken")->ArtikelenPerFactuur();
         // A copy of the list: the dialog's notification refills the window meanwhile.
         const clsObjFactuur::LineList regels = *requireObject(lijst, "clsContrFactuurBewerken.ArtikelBewerken");
         for (const auto& regel : regels) {
@@ -315,13 +316,14 @@ void clsContrFactuurBewerken::ArtikelBewerken(qint32 lngArtikelID)
 void clsContrFactuurBewerken::mobjArtikelController_BewerkArtikel(clsObjArtikelPerFactuur& objBewerkteRegel)
 {
     catchAndShow([&] {
-        std::shared_ptr<clsObjFactuur::LineList> regels =
-            requireObject(mobjFactuur, "clsContrFactuurBewerken.BewerkArtikel")->ArtikelenPerFactuur();
+        std::shared_ptr<clsObjFactuur::LineList> regels
+            = requireObject(mobjFactuur, "clsContrFactuurBewerken.BewerkArtikel")->ArtikelenPerFactuur();
         for (const auto& regel : *requireObject(regels, "clsContrFactuurBewerken.BewerkArtikel"))
             if (regel->artikelID() == objBewerkteRegel.artikelID()) {
                 regel->setAantal(objBewerkteRegel.Aantal());
                 regel->setKorting(objBewerkteRegel.Korting());
-                regel->setTotaalPrijs(clsObjArtikelPerFactuur::lineTotal(regel->Prijs(), regel->Aantal(), regel->Korting()));
+                regel->setTotaalPrijs(
+                    clsObjArtikelPerFactuur::lineTotal(regel->Prijs(), regel->Aantal(), regel->Korting()));
                 break;
             }
         VulScherm();
@@ -332,11 +334,11 @@ void clsContrFactuurBewerken::ArtikelenVerwijderen(const QList<qint32>& slngArti
 {
     bool verwijderd = false;
     catchAndShow([&] {
-        std::shared_ptr<clsObjFactuur::LineList> regels =
-            requireObject(mobjFactuur, "clsContrFactuurBewerken.ArtikelenVerwijderen")->ArtikelenPerFactuur();
+        std::shared_ptr<clsObjFactuur::LineList> regels
+            = requireObject(mobjFactuur, "clsContrFactuurBewerken.ArtikelenVerwijderen")->ArtikelenPerFactuur();
         requireObject(regels, "clsContrFactuurBewerken.ArtikelenVerwijderen");
-        verwijderd = removeAfterQuestion(
-            slngArtikelID, QStringLiteral("Weet u zeker dat u het geselecteerde artikel/uur wilt verwijderen?"),
+        verwijderd = removeAfterQuestion(slngArtikelID,
+            QStringLiteral("Weet u zeker dat u het geselecteerde artikel/uur wilt verwijderen?"),
             QStringLiteral("Weet u zeker dat u de geselecteerde artikelen/uren wilt verwijderen?"), [&](qint32 key) {
                 verwijderd = true;
                 for (qsizetype i = 0; i < regels->size(); ++i) {
@@ -375,9 +377,12 @@ void clsContrFactuurBewerken::stopListening()
     const auto pickers = findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly);
     for (QObject* picker : pickers) {
         QWidget* pickerWindow = nullptr;
-        if (auto* artikelen = qobject_cast<clsControllerArtikel*>(picker)) pickerWindow = artikelen->Window();
-        else if (auto* klanten = qobject_cast<clsControllerKlant*>(picker)) pickerWindow = klanten->Window();
-        else continue;
+        if (auto* artikelen = qobject_cast<clsControllerArtikel*>(picker))
+            pickerWindow = artikelen->Window();
+        else if (auto* klanten = qobject_cast<clsControllerKlant*>(picker))
+            pickerWindow = klanten->Window();
+        else
+            continue;
         disconnect(picker, nullptr, this, nullptr);
         if (!pickerWindow) continue;
         picker->setParent(nullptr);

@@ -30,7 +30,10 @@ const QString kOngeldig = QStringLiteral("Ongeldige waarde ingevoerd");
 const QString kNummerTitel = QStringLiteral("Factuurnummer");
 // The boxes' column, the rows and the customer block, in twips.
 constexpr int kBoxLeft = 1800, kFirstRow = 1020, kRow = 360, kKlantLeft = 5400, kGridTop = 2520;
-constexpr int rowTop(int row) { return kFirstRow + row * kRow; }
+constexpr int rowTop(int row)
+{
+    return kFirstRow + row * kRow;
+}
 // The fixed column widths: number, price, quantity, VAT, discount, total;
 // and the room of the scroll bar.
 constexpr int kColWidths[] = {1100, 0, 0, 1150, 645, 500, 700, 1150};
@@ -52,7 +55,8 @@ frmFactuurBewerken::frmFactuurBewerken(QWidget* parent)
         return button;
     };
 
-    lblFactuurNummer = makeLabel(QStringLiteral("lblFactuurNummer"), QStringLiteral("Factuurnummer:"), Margin, rowTop(0));
+    lblFactuurNummer
+        = makeLabel(QStringLiteral("lblFactuurNummer"), QStringLiteral("Factuurnummer:"), Margin, rowTop(0));
     txtNummer = makeBox(QStringLiteral("txtNummer"), kBoxLeft, rowTop(0), 1215, 0);
     new TypedInputFilter(txtNummer, TypedInputFilter::digit, NummerMaxLength);
     lblKlant = makeLabel(QStringLiteral("lblKlant"), QStringLiteral("Klant:"), Margin, rowTop(1));
@@ -119,8 +123,8 @@ frmFactuurBewerken::frmFactuurBewerken(QWidget* parent)
     ln3 = WindowStyle::ruleLine(this, QStringLiteral("ln3"), WindowStyle::Shade::Grey);
     ln4 = WindowStyle::ruleLine(this, QStringLiteral("ln4"), WindowStyle::Shade::White);
 
-    QWidget* tabOrder[] = {txtNummer, txtKlant,     cmdKlantZoeken, txtDatum, cmdSelecteerDatum, fgrArtikelen,
-                           cmdNieuw,  cmdVerwijder, cmdAnnuleren,   cmdOK,    chkCredit,         cmdBewerk};
+    QWidget* tabOrder[] = {txtNummer, txtKlant, cmdKlantZoeken, txtDatum, cmdSelecteerDatum, fgrArtikelen, cmdNieuw,
+        cmdVerwijder, cmdAnnuleren, cmdOK, chkCredit, cmdBewerk};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
     txtNummer->setFocus();
 
@@ -215,7 +219,7 @@ void frmFactuurBewerken::cmdBewerk_Click()
 {
     if (!hasSelection()) {
         msgBox(QStringLiteral("Er is geen artikel geselecteerd om te bewerken."), MessageService::Information,
-               QStringLiteral("Artikel bewerken"));
+            QStringLiteral("Artikel bewerken"));
         return;
     }
     controller().ArtikelBewerken(fgrArtikelen->RowData(fgrArtikelen->Row()));
@@ -225,7 +229,7 @@ void frmFactuurBewerken::cmdVerwijder_Click()
 {
     if (!hasSelection()) {
         msgBox(QStringLiteral("Er is geen artikel geselecteerd om te verwijderen."), MessageService::Information,
-               QStringLiteral("Artikel verwijderen"));
+            QStringLiteral("Artikel verwijderen"));
         return;
     }
     controller().ArtikelenVerwijderen(selectedKeys());
@@ -286,10 +290,10 @@ void frmFactuurBewerken::layoutControls()
     const int vrij = vrijeKolomBreedte(gridWidth);
     for (int col = 0; col < 8; ++col) fgrArtikelen->setColWidth(col, col == 1 || col == 2 ? vrij : kColWidths[col]);
     const int gridTop = topTwips(fgrArtikelen);
-    fgrArtikelen->setGeometry(px(Margin), px(gridTop), std::max(0, px(gridWidth)),
-                              std::max(0, px(buttonsTop - 350 - gridTop)));
+    fgrArtikelen->setGeometry(
+        px(Margin), px(gridTop), std::max(0, px(gridWidth)), std::max(0, px(buttonsTop - 350 - gridTop)));
     fgrArtikelen->setRedraw(redraw);
 
-    for (auto [rule, y] : {std::pair{ln3, buttonsTop - 200}, std::pair{ln4, buttonsTop - 185}})
+    for (auto [rule, y] : {std::pair {ln3, buttonsTop - 200}, std::pair {ln4, buttonsTop - 185}})
         rule->setGeometry(px(Margin), px(y), std::max(0, px(W - 2 * Margin)), 1);
 }

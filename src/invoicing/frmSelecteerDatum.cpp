@@ -69,8 +69,10 @@ bool frmSelecteerDatum::eventFilter(QObject* watched, QEvent* event)
 {
     // A button that gets the focus acts at once, as if it were pressed.
     if (event->type() == QEvent::FocusIn && isVisible()) {
-        if (watched == cmdOK) catchAndShow([this] { cmdOK_Click(); });
-        else if (watched == cmdAnnuleren) catchAndShow([this] { cmdAnnuleren_Click(); });
+        if (watched == cmdOK)
+            catchAndShow([this] { cmdOK_Click(); });
+        else if (watched == cmdAnnuleren)
+            catchAndShow([this] { cmdAnnuleren_Click(); });
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -22,8 +22,8 @@ using namespace InvoiceEditorFixture;
 namespace {
 const QString kBestaat = QStringLiteral("Het factuurnummer bestaat al. De factuur kan niet worden opgeslagen.");
 const QString kOnvoldoende = QStringLiteral("U kunt dit artikel niet leveren! U heeft niet voldoende voorraad!");
-const QString kDubbel =
-    QStringLiteral("Het artikel is reeds in de factuur aanwezig en kan niet nog een keer worden toegevoegd");
+const QString kDubbel
+    = QStringLiteral("Het artikel is reeds in de factuur aanwezig en kan niet nog een keer worden toegevoegd");
 
 QStringList texts(const FakeMessageService& messages)
 {
@@ -83,14 +83,15 @@ private slots:
         QVERIFY(id.isValid());
         QCOMPARE(db.scalar("SELECT KlantId || '|' || Klantnaam || '|' || Datum || '|' || TotaalPrijsExBTW || '|' || "
                            "TotaalPrijs FROM Factuur WHERE FactuurID = ?",
-                           {id})
+                       {id})
                      .toString(),
-                 QStringLiteral("%1|Bakker BV|2024-03-05 00:00:00|335000|405350").arg(klant));
-        QCOMPARE(db.scalar("SELECT group_concat(ArtikelID || ':' || Aantal || ':' || Korting || ':' || TotaalPrijs, ' ') "
-                           "FROM (SELECT * FROM ArtikelPerFactuur WHERE FactuurId = ? ORDER BY ArtikelID)",
-                           {id})
-                     .toString(),
-                 QStringLiteral("%1:2.0:0.0:200000 %2:3.0:10.0:135000").arg(a).arg(b));
+            QStringLiteral("%1|Bakker BV|2024-03-05 00:00:00|335000|405350").arg(klant));
+        QCOMPARE(
+            db.scalar("SELECT group_concat(ArtikelID || ':' || Aantal || ':' || Korting || ':' || TotaalPrijs, ' ') "
+                      "FROM (SELECT * FROM ArtikelPerFactuur WHERE FactuurId = ? ORDER BY ArtikelID)",
+                  {id})
+                .toString(),
+            QStringLiteral("%1:2.0:0.0:200000 %2:3.0:10.0:135000").arg(a).arg(b));
         QCOMPARE(stock(db, a), 8);
         QCOMPARE(stock(db, b), 7);
         const FlexGrid& facturen = *list.window()->fgrFacturen();
@@ -138,12 +139,12 @@ private slots:
         frmFactuurBewerken* editor = list.nieuw();
         QVERIFY(editor);
         for (int i = 0; i < picks; ++i) QVERIFY(addLine(editor, artikel, aantal));
-        QCOMPARE(texts(messages), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(texts(messages), message.isEmpty() ? QStringList() : QStringList {message});
         if (!message.isEmpty()) {
             const int icon = message == kOnvoldoende ? MessageService::Critical : MessageService::Information;
             QCOMPARE(messages.calls.first().icon, icon);
-            QCOMPARE(messages.calls.first().title, message == kOnvoldoende ? QStringLiteral("Onvoldoende voorraad")
-                                                                           : QStringLiteral("Artikel toevoegen"));
+            QCOMPARE(messages.calls.first().title,
+                message == kOnvoldoende ? QStringLiteral("Onvoldoende voorraad") : QStringLiteral("Artikel toevoegen"));
         }
         QCOMPARE(editor->fgrArtikelen->Rows(), 1 + lines);
         QCOMPARE(stock(db, artikel), expectedStock);
@@ -162,7 +163,7 @@ private slots:
         QVERIFY(picker);
         db.exec("UPDATE Artikel SET Voorraad = 1");
         QVERIFY(pickArticle(picker, artikel, "3"));
-        QCOMPARE(texts(messages), QStringList{kOnvoldoende});
+        QCOMPARE(texts(messages), QStringList {kOnvoldoende});
         QCOMPARE(stock(db, artikel), 1);
 
         picker = openArticlePicker(editor);
@@ -232,7 +233,7 @@ private slots:
         const qint32 factuur = addInvoice(db, "7");
         db.exec("INSERT INTO ArtikelPerFactuur (FactuurId, ArtikelID, Aantal, Prijs, Korting, TotaalPrijs, BTWTarief) "
                 "VALUES (?, ?, 4, 100000, 0, 400000, 21)",
-                {factuur, artikel});
+            {factuur, artikel});
         List list;
         frmFactuurBewerken* editor = list.bewerk(factuur);
         QVERIFY(editor);
@@ -242,14 +243,16 @@ private slots:
         messages.answers = {MessageService::Yes};
         removeRows(editor, 1, 1);
         QCOMPARE(messages.calls.first().text,
-                 QStringLiteral("Weet u zeker dat u het geselecteerde artikel/uur wilt verwijderen?"));
+            QStringLiteral("Weet u zeker dat u het geselecteerde artikel/uur wilt verwijderen?"));
         QCOMPARE(stock(db, artikel), afterRemove);
-        if (save) editor->cmdOK->click();
-        else editor->cmdAnnuleren->click();
+        if (save)
+            editor->cmdOK->click();
+        else
+            editor->cmdAnnuleren->click();
         EditorFixture::flushDeletes();
         QCOMPARE(stock(db, artikel), atEnd);
-        QCOMPARE(db.scalar("SELECT count(*) FROM ArtikelPerFactuur WHERE FactuurId = ?", {factuur}).toInt(),
-                 save ? 0 : 1);
+        QCOMPARE(
+            db.scalar("SELECT count(*) FROM ArtikelPerFactuur WHERE FactuurId = ?", {factuur}).toInt(), save ? 0 : 1);
     }
 
     // A line's quantity and discount through the line dialog: the total
@@ -280,14 +283,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("boxAfter");
-        QTest::newRow("new, number exists") << QStringList{"12", "13"} << -1 << "12" << true << "14";
-        QTest::newRow("new, 007 against 7") << QStringList{"7"} << -1 << "007" << true << "8";
-        QTest::newRow("new, 7 against stored 007") << QStringList{"007"} << -1 << "7" << true << "8";
-        QTest::newRow("new, unused") << QStringList{"7"} << -1 << "0042" << false << "";
-        QTest::newRow("stored, changed to another's") << QStringList{"5", "6"} << 1 << "5" << true << "6";
-        QTest::newRow("stored, changed to 05") << QStringList{"5", "6"} << 1 << "05" << true << "6";
-        QTest::newRow("stored, unchanged") << QStringList{"5", "6"} << 1 << "6" << false << "";
-        QTest::newRow("stored 007, retyped as 7") << QStringList{"007"} << 0 << "7" << false << "";
+        QTest::newRow("new, number exists") << QStringList {"12", "13"} << -1 << "12" << true << "14";
+        QTest::newRow("new, 007 against 7") << QStringList {"7"} << -1 << "007" << true << "8";
+        QTest::newRow("new, 7 against stored 007") << QStringList {"007"} << -1 << "7" << true << "8";
+        QTest::newRow("new, unused") << QStringList {"7"} << -1 << "0042" << false << "";
+        QTest::newRow("stored, changed to another's") << QStringList {"5", "6"} << 1 << "5" << true << "6";
+        QTest::newRow("stored, changed to 05") << QStringList {"5", "6"} << 1 << "05" << true << "6";
+        QTest::newRow("stored, unchanged") << QStringList {"5", "6"} << 1 << "6" << false << "";
+        QTest::newRow("stored 007, retyped as 7") << QStringList {"007"} << 0 << "7" << false << "";
     }
     void duplicateNumber()
     {
@@ -307,7 +310,7 @@ private slots:
         editor->cmdOK->click();
         EditorFixture::flushDeletes();
         if (refused) {
-            QCOMPARE(texts(messages), QStringList{kBestaat});
+            QCOMPARE(texts(messages), QStringList {kBestaat});
             QCOMPARE(messages.calls.first().title, QStringLiteral("Factuur opslaan"));
             QCOMPARE(messages.calls.first().icon, int(MessageService::Exclamation));
             QVERIFY(editor->isVisible());
@@ -322,6 +325,19 @@ private slots:
             QCOMPARE(db.scalar("SELECT count(*) FROM Factuur WHERE Nummer = ?", {plain}).toInt(), 1);
             QCOMPARE(invoiceCount(db), stored.size() + (edit < 0 ? 1 : 0));
         }
+    }
+
+    // The lookup takes the number as a value: a text with quotes finds
+    // nothing and breaks nothing.
+    void numberLookupIsBound()
+    {
+        TestDatabase db;
+        const qint32 own = addInvoice(db, "7");
+        addInvoice(db, "8");
+        QVERIFY(!clsContrFactuurBewerken::NummerBestaat("x' OR '1'='1", 0));
+        QVERIFY(!clsContrFactuurBewerken::NummerBestaat("7", own));
+        QVERIFY(clsContrFactuurBewerken::NummerBestaat("0008", own));
+        QCOMPARE(invoiceCount(db), 2);
     }
 
     // Two new editors get the same proposed number; the second one to save
@@ -340,7 +356,7 @@ private slots:
         first->cmdOK->click();
         second->cmdOK->click();
         EditorFixture::flushDeletes();
-        QCOMPARE(texts(messages), QStringList{kBestaat});
+        QCOMPARE(texts(messages), QStringList {kBestaat});
         QVERIFY(second->isVisible());
         QCOMPARE(db.scalar("SELECT count(*) FROM Factuur WHERE Nummer = '2'").toInt(), 1);
         second->txtNummer->setText("3");
@@ -408,7 +424,7 @@ private slots:
         editor->cmdOK->click();
         EditorFixture::flushDeletes();
         QCOMPARE(db.scalar("SELECT Nummer || ' ' || Datum FROM Factuur").toString(),
-                 QStringLiteral("900 2023-11-17 00:00:00"));
+            QStringLiteral("900 2023-11-17 00:00:00"));
     }
 
     // A date box that holds no date: the error is shown in the program's
@@ -457,10 +473,12 @@ private slots:
         QVERIFY(EditorFixture::focusIn(editor, editor->txtNummer));
         editor->txtNummer->setText(text);
         QCOMPARE(factuur->Nummer(), QStringLiteral("5")); // only whole numbers reach the invoice
-        if (enter) QTest::keyClick(editor->txtNummer, Qt::Key_Return);
-        else editor->cmdOK->click();
+        if (enter)
+            QTest::keyClick(editor->txtNummer, Qt::Key_Return);
+        else
+            editor->cmdOK->click();
         EditorFixture::flushDeletes();
-        QCOMPARE(texts(messages), QStringList{"Ongeldige waarde ingevoerd"});
+        QCOMPARE(texts(messages), QStringList {"Ongeldige waarde ingevoerd"});
         QCOMPARE(messages.calls.first().title, QStringLiteral("Factuurnummer"));
         QCOMPARE(messages.calls.first().icon, int(MessageService::Exclamation));
         QVERIFY(editor->isVisible());
@@ -508,8 +526,10 @@ private slots:
         QPointer<frmArtikel> artikelen = openArticlePicker(editor);
         QPointer<frmKlant> klanten = openCustomerPicker(editor);
         QVERIFY(artikelen && klanten);
-        if (saved) editor->cmdOK->click();
-        else editor->cmdAnnuleren->click();
+        if (saved)
+            editor->cmdOK->click();
+        else
+            editor->cmdAnnuleren->click();
         EditorFixture::flushDeletes();
         QVERIFY(!editor);
         QVERIFY(artikelen && artikelen->isVisible());

@@ -67,19 +67,20 @@ private slots:
         const FlexGrid& grid = *w->fgrArtikelen;
         QCOMPARE(grid.Rows(), 1);
         QCOMPARE(grid.Cols(), 8);
-        const QStringList headers{"Artikelnummer", "Omschrijving", "Eenheid", "Prijs per stuk",
-                                  "Aantal",        "BTW",          "Korting", "Totaal prijs"};
+        const QStringList headers {
+            "Artikelnummer", "Omschrijving", "Eenheid", "Prijs per stuk", "Aantal", "BTW", "Korting", "Totaal prijs"};
         for (int col = 0; col < 8; ++col) {
             QCOMPARE(grid.TextMatrix(0, col), headers.at(col));
-            QCOMPARE(grid.ColAlignment(col), col < 3 ? int(FlexGrid::AlignLeftCenter) : int(FlexGrid::AlignRightCenter));
+            QCOMPARE(
+                grid.ColAlignment(col), col < 3 ? int(FlexGrid::AlignLeftCenter) : int(FlexGrid::AlignRightCenter));
         }
 
         QStringList tabOrder;
         for (QWidget* next = w->txtNummer; tabOrder.size() < 12; next = next->nextInFocusChain())
             if (next->focusPolicy() & Qt::TabFocus) tabOrder << next->objectName();
-        QCOMPARE(tabOrder, (QStringList{"txtNummer", "txtKlant", "cmdKlantZoeken", "txtDatum", "cmdSelecteerDatum",
-                                        "fgrArtikelen", "cmdNieuw", "cmdVerwijder", "cmdAnnuleren", "cmdOK",
-                                        "chkCredit", "cmdBewerk"}));
+        QCOMPARE(tabOrder,
+            (QStringList {"txtNummer", "txtKlant", "cmdKlantZoeken", "txtDatum", "cmdSelecteerDatum", "fgrArtikelen",
+                "cmdNieuw", "cmdVerwijder", "cmdAnnuleren", "cmdOK", "chkCredit", "cmdBewerk"}));
         QVERIFY(messages.calls.isEmpty());
     }
 
@@ -103,7 +104,8 @@ private slots:
         const auto width = [](const QWidget* c) { return ChildWindow::twips(c->width()); };
         QCOMPARE(left(w->cmdAnnuleren), pixelled(W - 400 - width(w->cmdAnnuleren)));
         QCOMPARE(w->cmdOK->x(), w->cmdAnnuleren->x() - w->cmdOK->width() - ChildWindow::px(100));
-        for (QWidget* b : {w->cmdOK, w->cmdNieuw, w->cmdVerwijder, w->cmdBewerk}) QCOMPARE(b->y(), w->cmdAnnuleren->y());
+        for (QWidget* b : {w->cmdOK, w->cmdNieuw, w->cmdVerwijder, w->cmdBewerk})
+            QCOMPARE(b->y(), w->cmdAnnuleren->y());
         QCOMPARE(w->cmdVerwijder->x(), w->cmdNieuw->x() + w->cmdNieuw->width() + ChildWindow::px(100));
         QCOMPARE(w->cmdBewerk->x(), w->cmdVerwijder->x() + w->cmdVerwijder->width() + ChildWindow::px(100));
         QCOMPARE(w->cmdKlantZoeken->x(), w->txtKlant->x() + w->txtKlant->width() + ChildWindow::px(20));
@@ -214,17 +216,16 @@ private slots:
     {
         TestDatabase db;
         FakeMessageService messages;
-        QList<qint32> keys;
-        for (int i = 1; i <= 4; ++i) keys << addArticle(db, QString::number(i), QStringLiteral("A%1").arg(i), 10000, 10);
         List list;
         frmFactuurBewerken* w = list.nieuw();
-        for (qint32 key : keys) QVERIFY(addLine(w, key, "1"));
+        const QList<qint32> keys = addLinesOfNewArticles(db, w, 4);
+        QCOMPARE(keys.size(), 4);
         w->fgrArtikelen->setRow(4);
         w->fgrArtikelen->setRowSel(2);
-        QCOMPARE(w->selectedKeys(), (QList<qint32>{keys[1], keys[2], keys[3]}));
+        QCOMPARE(w->selectedKeys(), (QList<qint32> {keys[1], keys[2], keys[3]}));
         removeRows(w, 4, 2);
         QCOMPARE(messages.calls.last().text,
-                 QStringLiteral("Weet u zeker dat u de geselecteerde artikelen/uren wilt verwijderen?"));
+            QStringLiteral("Weet u zeker dat u de geselecteerde artikelen/uren wilt verwijderen?"));
         QCOMPARE(messages.calls.last().title, QStringLiteral("Verwijderen module(n)"));
         QCOMPARE(messages.calls.last().buttons | messages.calls.last().icon | messages.calls.last().defaultButton, 292);
         QCOMPARE(w->fgrArtikelen->Rows(), 5);
@@ -241,11 +242,9 @@ private slots:
     {
         TestDatabase db;
         FakeMessageService messages;
-        QList<qint32> keys;
-        for (int i = 1; i <= 30; ++i) keys << addArticle(db, QString::number(i), QStringLiteral("A%1").arg(i), 10000, 10);
         List list;
         frmFactuurBewerken* w = list.nieuw();
-        for (qint32 key : keys) QVERIFY(addLine(w, key, "1"));
+        QCOMPARE(addLinesOfNewArticles(db, w, 30).size(), 30);
         QCOMPARE(w->fgrArtikelen->TopRow(), 1);
         const QPoint overGrid = w->fgrArtikelen->mapToGlobal(w->fgrArtikelen->rect().center());
         w->MouseWheel(0, -120, overGrid.x(), overGrid.y());

@@ -5,8 +5,8 @@
 #include "catalogue/frmKlant.h"
 #include "invoicing/clsContrFactuurBewerken.h"
 #include "invoicing/clsControllerFacturen.h"
-#include "invoicing/frmFactuurBewerken.h"
 #include "invoicing/frmFacturen.h"
+#include "invoicing/frmFactuurBewerken.h"
 #include "invoicing/frmSelecteerDatum.h"
 #include "platform/FlexGrid.h"
 #include "support/EditorFixture.h"
@@ -30,11 +30,11 @@ namespace InvoiceEditorFixture {
 
 // An article with its stock flags; returns its key.
 inline qint32 addArticle(const TestDatabase& db, const QString& nummer, const QString& omschrijving, qint64 prijsRaw,
-                         int voorraad, bool negatief = false, bool geenVoorraad = false, qint16 tarief = 1)
+    int voorraad, bool negatief = false, bool geenVoorraad = false, qint16 tarief = 1)
 {
     db.exec(QStringLiteral("INSERT INTO Artikel (Nummer, Omschrijving, Eenheid, Prijs, BTWTarief, Zichtbaar, Voorraad, "
                            "NegVoorToestaan, GeenVoorraad) VALUES (?, ?, 'stuk', ?, ?, 1, ?, ?, ?)"),
-            {nummer, omschrijving, prijsRaw, tarief, voorraad, negatief ? 1 : 0, geenVoorraad ? 1 : 0});
+        {nummer, omschrijving, prijsRaw, tarief, voorraad, negatief ? 1 : 0, geenVoorraad ? 1 : 0});
     return db.scalar(QStringLiteral("SELECT max(ArtikelID) FROM Artikel")).toInt();
 }
 
@@ -43,7 +43,7 @@ inline qint32 addCustomer(const TestDatabase& db, const QString& bedrijfsnaam)
     db.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Voorletters, Tussenvoegsel, Achternaam, Adres, Postcode, "
                            "Plaats, Telefoon, Zichtbaar) VALUES (?, 'J.', 'van', 'Dam', 'Kade 1', '1234 AB', "
                            "'Utrecht', '030-1234567', 1)"),
-            {bedrijfsnaam});
+        {bedrijfsnaam});
     return db.scalar(QStringLiteral("SELECT max(KlantID) FROM Klant")).toInt();
 }
 
@@ -51,7 +51,7 @@ inline qint32 addInvoice(const TestDatabase& db, const QString& nummer, const QS
 {
     db.exec(QStringLiteral("INSERT INTO Factuur (Nummer, KlantId, Datum, Klantnaam, TotaalPrijs, TotaalPrijsExBTW, "
                            "BTWId) VALUES (?, 0, ?, '', 0, 0, 1)"),
-            {nummer, datum});
+        {nummer, datum});
     return db.scalar(QStringLiteral("SELECT max(FactuurID) FROM Factuur")).toInt();
 }
 
@@ -148,6 +148,18 @@ inline bool pickArticle(frmArtikel* picker, qint32 artikelID, const QString& aan
 inline bool addLine(frmFactuurBewerken* editor, qint32 artikelID, const QString& aantal, const QString& korting = "0")
 {
     return pickArticle(openArticlePicker(editor), artikelID, aantal, korting);
+}
+
+// Articles "1" to "count" (stock 10) picked onto lines of quantity 1, in
+// that order; their keys.
+inline QList<qint32> addLinesOfNewArticles(const TestDatabase& db, frmFactuurBewerken* editor, int count)
+{
+    QList<qint32> keys;
+    for (int i = 1; i <= count; ++i) {
+        keys << addArticle(db, QString::number(i), QStringLiteral("A%1").arg(i), 10000, 10);
+        if (!addLine(editor, keys.last(), QStringLiteral("1"))) return {};
+    }
+    return keys;
 }
 
 // "&Bewerk artikel" on the line of the article, typing the quantity and
