@@ -11,7 +11,11 @@
 
 QDateTime clsObjFactuur::zeroDate()
 {
-    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    // Held like every date read from the database: its date and clock time in
+    // UTC. Built once, since a local time makes Qt look up the time zone for
+    // every invoice object a list creates.
+    static const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
+    return zero;
 }
 
 const clsObjKlant& clsObjFactuur::requiredKlant() const

@@ -188,7 +188,7 @@ void frmInstellingen::bouwBedrijf()
     for (const Field& f : right) {
         label(tab, QString::fromUtf8(f.caption), 5100, y);
         *f.box = tekstvak(tab, QString::fromLatin1(f.name), f.maxLength);
-        place(*f.box, 6600, y, 3000, kBoxHeight);
+        place(*f.box, 6800, y, 2800, kBoxHeight);
         y += kRow;
     }
 
@@ -273,7 +273,7 @@ void frmInstellingen::bouwFactuur()
     lblGeenAfbeelding = new QLabel(QStringLiteral("Afbeelding niet gevonden"), tab);
     lblGeenAfbeelding->setObjectName(QStringLiteral("lblGeenAfbeelding"));
     lblGeenAfbeelding->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    place(lblGeenAfbeelding, 7100, 1800 + 2 * kRow, 2500, 300);
+    place(lblGeenAfbeelding, 7100, 1800 + 2 * kRow, 3000, 300);
     lblGeenAfbeelding->hide();
 
     // The logo box is checked when the focus leaves it: the picture follows.
@@ -380,7 +380,7 @@ void frmInstellingen::layoutControls()
     place(ln2, 400, 735, width - 800, 15);
     place(shpKnoppen, 400, 840, width - 800, 420);
     for (int i = 0; i < 3; ++i) {
-        place(cmdInstellingen[i], 460 + i * 1500, 885, 1440, 330);
+        place(cmdInstellingen[i], 460 + i * 1660, 885, 1600, 330);
         place(fraInstellingen[i], 400, kFrameTop, width - 800, kFrameHeight);
     }
     const int buttonWidth = 1200, buttonHeight = 375;
