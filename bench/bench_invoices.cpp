@@ -1,7 +1,8 @@
 // The invoice list on 100,000 and on 1,000,000 invoices (from the menu's
 // start of the list to the filled grid), the search timer's find of the last
 // row's text, and a 100-line invoice in layout 1 written to PDF. A bare read
-// of the same invoice rows is the baseline.
+// of the same invoice rows is the baseline, on both sizes: the bare read
+// itself grows faster than the row count once the table outgrows the caches.
 #include "BenchDatabase.h"
 #include "BenchTiming.h"
 #include "data/Connection.h"
@@ -140,10 +141,12 @@ int main(int argc, char* argv[])
     // The list on 1,000,000 invoices.
     addInvoices(100001, 900000);
     const qint64 open1m = openList(2);
+    const qint64 bare1m = bestOf(2, bareRead);
 
     std::printf("BENCH invoice_list_open_100k_ms %lld\n", static_cast<long long>(open100k));
     std::printf("BENCH invoice_list_bare_100k_ms %lld\n", static_cast<long long>(bare100k));
     std::printf("BENCH invoice_list_open_1m_ms %lld\n", static_cast<long long>(open1m));
+    std::printf("BENCH invoice_list_bare_1m_ms %lld\n", static_cast<long long>(bare1m));
     std::printf("BENCH invoice_list_find_100k_ms %lld\n", static_cast<long long>(find));
     std::printf("BENCH invoice_pdf_100_lines_ms %lld\n", static_cast<long long>(invoicePdf));
     std::printf("BENCH invoice_pdf_100_lines_pages %d\n", pages);
