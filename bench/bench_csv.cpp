@@ -2,9 +2,8 @@
 // each against the same rows read or inserted with bare prepared statements
 // in one transaction, in the same run. synchronous is FULL on both; the
 // export's file write and its sync, and the import's commit, are timed.
-#include "BenchDatabase.h"
+#include "BenchProgram.h"
 #include "data/Connection.h"
-#include "platform/MemoryTuning.h"
 #include "shell/clsXport.h"
 
 #include <QCoreApplication>
@@ -115,10 +114,7 @@ void emptyCustomers(sqlite3* db)
 
 int main(int argc, char* argv[])
 {
-    keepFreedMemoryForReuse(); // as the program does at start-up
-    QCoreApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    const BenchDatabase database;
+    const BenchProgram<QCoreApplication> program(argc, argv);
     const std::vector<Customer> rows = customers();
 
     // A bare connection of its own on the same file, written as the program writes.

@@ -2,7 +2,7 @@
 // new invoice of 50 lines with 10,000 invoices stored. The two parts alone
 // are the baselines: the invoice save road on the same invoice, and the
 // list's refresh.
-#include "BenchDatabase.h"
+#include "BenchProgram.h"
 #include "BenchTiming.h"
 #include "data/Connection.h"
 #include "data/clsObjFactuur.h"
@@ -11,7 +11,6 @@
 #include "invoicing/frmFacturen.h"
 #include "invoicing/frmFactuurBewerken.h"
 #include "platform/FlexGrid.h"
-#include "platform/MemoryTuning.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -59,19 +58,11 @@ std::shared_ptr<clsObjFactuur> newInvoice()
     return factuur;
 }
 
-void closeWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    keepFreedMemoryForReuse(); // as the program does at start-up
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    const BenchDatabase database;
+    const BenchProgram<QApplication> program(argc, argv);
     Connection& c = gobjConnectie();
     c.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Zichtbaar) VALUES ('Bakkerij De Korenbloem', 1)"));
     c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
@@ -99,7 +90,7 @@ int main(int argc, char* argv[])
         const qint64 ms = t.elapsed();
         if (save < 0 || ms < save) save = ms;
         listed = list.Window()->fgrFacturen()->Rows() - 1;
-        closeWindows();
+        BenchProgram<QApplication>::closeWindows();
     }
     if (listed != 10000 + rounds) std::fprintf(stderr, "the list shows %d invoices\n", listed);
 

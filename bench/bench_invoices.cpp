@@ -3,7 +3,7 @@
 // row's text, and a 100-line invoice in layout 1 written to PDF. A bare read
 // of the same invoice rows is the baseline, on both sizes: the bare read
 // itself grows faster than the row count once the table outgrows the caches.
-#include "BenchDatabase.h"
+#include "BenchProgram.h"
 #include "BenchTiming.h"
 #include "data/Connection.h"
 #include "invoicing/FactuurSjabloon1.h"
@@ -12,7 +12,6 @@
 #include "invoicing/frmFacturen.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/FlexGrid.h"
-#include "platform/MemoryTuning.h"
 #include "platform/ReportPainter.h"
 #include "platform/ReportPreview.h"
 #include "shell/clsControllerFactuur.h"
@@ -43,12 +42,6 @@ void addInvoices(int from, int count)
         {from, from + count - 1});
 }
 
-// Deletes the windows closed meanwhile (the benchmark runs no event loop).
-void closeWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // The best of rounds openings of the list from the main controller, as the
 // menu opens it (closing it again is not timed). Later rounds reuse the
 // memory the first one freed, as a user's second opening does.
@@ -64,7 +57,7 @@ qint64 openList(int rounds)
             menu.StartFacturen();
             ms = t.elapsed();
         }
-        closeWindows();
+        BenchProgram<QApplication>::closeWindows();
         if (result < 0 || ms < result) result = ms;
     }
     return result;
@@ -87,10 +80,7 @@ qint64 bareRead()
 
 int main(int argc, char* argv[])
 {
-    keepFreedMemoryForReuse(); // as the program does at start-up
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    const BenchDatabase database;
+    const BenchProgram<QApplication> program(argc, argv);
     QTemporaryDir dir;
     CurrentPrinter::usePdfFile(dir.filePath(QStringLiteral("printer.pdf")));
 
@@ -136,7 +126,7 @@ int main(int argc, char* argv[])
     });
     if (grid->Row() != grid->Rows() - 1) std::fprintf(stderr, "find missed the last row\n");
     controller.Annuleren(false);
-    closeWindows();
+    BenchProgram<QApplication>::closeWindows();
 
     // The list on 1,000,000 invoices.
     addInvoices(100001, 900000);

@@ -2,13 +2,12 @@
 // load through the entity plus the grid fill and layout), and times the
 // search timer's find of a text in the last row. The bare grid fill of the
 // same rows is the baseline.
-#include "BenchDatabase.h"
+#include "BenchProgram.h"
 #include "BenchTiming.h"
 #include "catalogue/clsControllerArtikel.h"
 #include "catalogue/clsControllerKlant.h"
 #include "catalogue/frmArtikel.h"
 #include "data/Connection.h"
-#include "platform/MemoryTuning.h"
 #include "platform/FlexGrid.h"
 #include "ui/ListSearch.h"
 
@@ -45,10 +44,7 @@ void fill()
 
 int main(int argc, char* argv[])
 {
-    keepFreedMemoryForReuse(); // as the program does at start-up
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    const BenchDatabase database;
+    const BenchProgram<QApplication> program(argc, argv);
     fill();
 
     // The first round: a list opened for the first time in a run, before
