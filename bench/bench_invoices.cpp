@@ -3,6 +3,7 @@
 // row's text, and a 100-line invoice in layout 1 written to PDF. A bare read
 // of the same invoice rows is the baseline, on both sizes: the bare read
 // itself grows faster than the row count once the table outgrows the caches.
+#include "BenchListFind.h"
 #include "BenchProgram.h"
 #include "BenchTiming.h"
 #include "data/Connection.h"
@@ -15,16 +16,13 @@
 #include "platform/ReportPainter.h"
 #include "platform/ReportPreview.h"
 #include "shell/clsControllerFactuur.h"
-#include "ui/ListSearch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -117,14 +115,7 @@ int main(int argc, char* argv[])
     controller.StartFacturen();
     frmFacturen* window = controller.Window();
     FlexGrid* grid = window->fgrFacturen();
-    const QString last = grid->TextMatrix(grid->Rows() - 1, 0); // the only "100000"
-    const qint64 find = bestOf(5, [&] {
-        window->search()->txtZoek()->setText(QStringLiteral("x")); // a new text starts from the top
-        window->search()->tmrZoek()->timeout({});
-        window->search()->txtZoek()->setText(last);
-        window->search()->tmrZoek()->timeout({});
-    });
-    if (grid->Row() != grid->Rows() - 1) std::fprintf(stderr, "find missed the last row\n");
+    const qint64 find = findLastRow(*window, *grid, 0);
     controller.Annuleren(false);
     BenchProgram<QApplication>::closeWindows();
 

@@ -2,6 +2,7 @@
 // load through the entity plus the grid fill and layout), and times the
 // search timer's find of a text in the last row. The bare grid fill of the
 // same rows is the baseline.
+#include "BenchListFind.h"
 #include "BenchProgram.h"
 #include "BenchTiming.h"
 #include "catalogue/clsControllerArtikel.h"
@@ -9,12 +10,9 @@
 #include "catalogue/frmArtikel.h"
 #include "data/Connection.h"
 #include "platform/FlexGrid.h"
-#include "ui/ListSearch.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QLocale>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -78,14 +76,7 @@ int main(int argc, char* argv[])
     controller.StartArtikelen(false);
     frmArtikel* window = controller.Window();
     FlexGrid* grid = window->fgrArtikelen();
-    const QString last = grid->TextMatrix(grid->Rows() - 1, 1);
-    const qint64 find = bestOf(5, [&] {
-        window->search()->txtZoek()->setText(QStringLiteral("x")); // a new text starts from the top
-        window->search()->tmrZoek()->timeout({});
-        window->search()->txtZoek()->setText(last);
-        window->search()->tmrZoek()->timeout({});
-    });
-    if (grid->Row() != grid->Rows() - 1) std::fprintf(stderr, "find missed the last row\n");
+    const qint64 find = findLastRow(*window, *grid, 1);
 
     std::printf("BENCH article_list_open_100k_ms %lld\n", static_cast<long long>(articles));
     std::printf("BENCH customer_list_open_100k_ms %lld\n", static_cast<long long>(customers));
