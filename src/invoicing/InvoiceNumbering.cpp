@@ -57,11 +57,23 @@ bool beyondNineDigits(const QString& number)
     return lessByValue(QStringLiteral("999999999"), significant(number));
 }
 
+namespace {
+// The stored numbers made of digits only, and their value as digits without
+// leading zeros.
+constexpr char kDigitsOnly[] = "Nummer <> '' AND Nummer NOT GLOB '*[^0-9]*'";
+constexpr char kValue[] = "ltrim(Nummer, '0')";
+} // namespace
+
 QString largestNumberSql()
 {
-    return QStringLiteral(
-        "SELECT Nummer FROM Factuur WHERE Nummer <> '' AND Nummer NOT GLOB '*[^0-9]*' "
-        "ORDER BY length(ltrim(Nummer, '0')) DESC, ltrim(Nummer, '0') DESC LIMIT 1");
+    return QStringLiteral("SELECT Nummer FROM Factuur WHERE %1 ORDER BY length(%2) DESC, %2 DESC LIMIT 1")
+        .arg(QLatin1String(kDigitsOnly), QLatin1String(kValue));
+}
+
+QString sameNumberSql()
+{
+    return QStringLiteral("SELECT FactuurID FROM Factuur WHERE FactuurID <> ? AND %1 AND %2 = ltrim(?, '0') LIMIT 1")
+        .arg(QLatin1String(kDigitsOnly), QLatin1String(kValue));
 }
 
 } // namespace InvoiceNumbering

@@ -24,4 +24,8 @@ bool beyondNineDigits(const QString& number);
 // digits-only Nummer of table Factuur by numeric value (one row, or none).
 QString largestNumberSql();
 
+// The statement that finds another invoice (key other than the first value)
+// whose digits-only Nummer has the same numeric value as the second value.
+QString sameNumberSql();
+
 } // namespace InvoiceNumbering

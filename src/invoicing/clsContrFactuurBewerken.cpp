@@ -6,6 +6,7 @@
 #include "catalogue/frmKlant.h"
 #include "data/clsDatabase.h"
 #include "data/modDatabase.h"
+#include "invoicing/InvoiceNumbering.h"
 #include "invoicing/clsContrInstellingen.h"
 #include "invoicing/clsControllerFacturen.h"
 #include "invoicing/frmFactuurBewerken.h"
@@ -157,12 +158,7 @@ void clsContrFactuurBewerken::VulScherm()
 bool clsContrFactuurBewerken::NummerBestaat(const QString& strNummer, qint32 lngEigenID)
 {
     // Numbers are compared as whole numbers: "007" stored is number 7.
-    return !clsDatabase()
-                .ExecuteQuery(QStringLiteral("SELECT FactuurID FROM Factuur WHERE FactuurID <> ? AND Nummer <> '' "
-                                             "AND Nummer NOT GLOB '*[^0-9]*' AND ltrim(Nummer, '0') = ltrim(?, '0') "
-                                             "LIMIT 1"),
-                    {lngEigenID, strNummer})
-                .isEOF();
+    return !clsDatabase().ExecuteQuery(InvoiceNumbering::sameNumberSql(), {lngEigenID, strNummer}).isEOF();
 }
 
 void clsContrFactuurBewerken::Opslaan()
