@@ -276,12 +276,7 @@ void clsContrInstellingen::Opslaan()
     frmInstellingen* w = mfrmInstellingen.data();
     if (!w || !w->ControleerVelden()) return;
     const bool saved = catchAndShow(
-        [&] {
-            // Emptied number boxes read as 0, visibly.
-            for (QLineEdit* box : {w->txtBTWTarief1, w->txtBTWTarief2, w->txtDagen})
-                if (box->text().isEmpty()) box->setText(QStringLiteral("0"));
-            Bewaar(leesScherm());
-        },
+        [&] { Bewaar(leesScherm()); },
         kSaveTitle);
     if (!saved) return;
     emit SluitInstellingen();

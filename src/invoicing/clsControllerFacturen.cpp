@@ -74,7 +74,7 @@ void clsControllerFacturen::LaadFacturen()
 void clsControllerFacturen::VulFacturenGrid()
 {
     FlexGrid* grid = requireObject(mfrmFacturen, "clsControllerFacturen.RefreshScherm")->fgrFacturen();
-    grid->setRedraw(false);
+    const FlexGrid::RedrawOff redraw(*grid);
     grid->Clear();
     grid->setRows(1);
     for (int col = 0; col < 4; ++col) {
@@ -91,7 +91,6 @@ void clsControllerFacturen::VulFacturenGrid()
         grid->AddRow({factuur->Nummer(), factuur->Klantnaam(), *date, currency.text(factuur->TotaalPrijs())});
         grid->setRowData(grid->Rows() - 1, factuur->FactuurId());
     }
-    grid->setRedraw(true);
 }
 
 QString clsControllerFacturen::VolgendNummer()

@@ -425,7 +425,9 @@ void frmInstellingen::cmdExReport_Click()
 {
     try {
         clsDatabase database;
-        RecordSet facturen = database.ExecuteQuery(QStringLiteral("SELECT * FROM Factuur"));
+        // The first invoice by key, without reading the others.
+        RecordSet facturen
+            = database.ExecuteQuery(QStringLiteral("SELECT FactuurID FROM Factuur ORDER BY FactuurID LIMIT 1"));
         const PreviewFontOverride override(GekozenLettertype(), cboPoint->currentText());
         if (facturen.isEOF()) {
             msgBox(QStringLiteral("Zorg voor een voorbeeld dat er tenminste één factuur klaarstaat!"),
