@@ -330,6 +330,23 @@ void Connection::readRows(const QString& sql, const QVariantList& params,
     }
 }
 
+void Connection::refuseTransactionLeftOpen()
+{
+    // A transaction left open on the connection (a rollback that failed)
+    // would take in what follows: its commit would write nothing to the file
+    // while the save reported success.
+    if (!sqlite3_get_autocommit(sqliteHandle()))
+        throw AppError(AppError::DatabaseError, QStringLiteral("Connection"),
+            QStringLiteral("Er staat nog een onvoltooide transactie open op de database; "
+                           "er is niets opgeslagen."));
+}
+
+QVariant Connection::writeRow(const QString& sql, const QVariantList& params)
+{
+    if (m_depth == 0) refuseTransactionLeftOpen();
+    return write(sql, params);
+}
+
 QVariant Connection::write(const QString& sql, const QVariantList& params)
 {
     sqlite3* handle = sqliteHandle();
@@ -350,10 +367,7 @@ Transaction::Transaction()
         // A transaction left open on the connection (a rollback that failed)
         // would take in this one: its commit would write nothing to the file
         // while the save reported success. Refuse to start instead.
-        if (!sqlite3_get_autocommit(c.sqliteHandle()))
-            throw AppError(AppError::DatabaseError, QStringLiteral("Connection"),
-                QStringLiteral("Er staat nog een onvoltooide transactie open op de database; "
-                               "er is niets opgeslagen."));
+        c.refuseTransactionLeftOpen();
         c.exec(QStringLiteral("BEGIN"));
         m_ownsTransaction = true;
     } else {
@@ -391,12 +405,3 @@ Transaction::~Transaction()
     if (c.m_depth > 0) --c.m_depth;
 }
 
-RowWriteTransaction::RowWriteTransaction()
-{
-    if (Connection::instance().transactionDepth() == 0) m_transaction.emplace();
-}
-
-void RowWriteTransaction::commit()
-{
-    if (m_transaction) m_transaction->commit();
-}

@@ -12,7 +12,6 @@ struct sqlite3_stmt;
 #include <QString>
 #include <QVariantList>
 
-#include <optional>
 
 // The one connection of the process to "db.daa" (gobjConnectie). Opened by
 // clsDatabase::MaakConnectie on first use, re-opened when found closed, never
@@ -42,6 +41,10 @@ public:
     // Runs a statement that returns no rows (an engine's row write), kept
     // prepared like select's; returns the key of an inserted row.
     QVariant write(const QString& sql, const QVariantList& params = {});
+    // A row write: one statement, atomic on its own. Outside a transaction of
+    // the program it is refused when a transaction was left open on the
+    // connection, so that it never lands in one.
+    QVariant writeRow(const QString& sql, const QVariantList& params = {});
     // Runs a statement and hands its rows, one at a time, to rowRead, straight
     // from SQLite: for reading a whole table once (an export) without holding
     // it in memory. rowRead must not use the connection.
@@ -61,6 +64,8 @@ private:
     // (nullptr for a text without a statement).
     sqlite3_stmt* preparedStatement(sqlite3* handle, const QString& sql, const QVariantList& params);
     void clearStatements();
+    // Throws when a transaction is open that the program did not start.
+    void refuseTransactionLeftOpen();
 
     QString m_path;
     int m_depth = 0;
@@ -87,19 +92,6 @@ private:
     QString m_name;
     bool m_ownsTransaction = false; // began with BEGIN rather than SAVEPOINT
     bool m_done = false;
-};
-
-// The transaction of a row write: a row write is one statement, atomic on
-// its own. It gets a transaction of its own unless a larger one is open (a
-// savepoint around a single statement inside it would add nothing but two
-// more statements), so that it never lands in a transaction left open.
-class RowWriteTransaction {
-public:
-    RowWriteTransaction();
-    void commit();
-
-private:
-    std::optional<Transaction> m_transaction;
 };
 
 // The shared connection, as the rest of the program calls it.

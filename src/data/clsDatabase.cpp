@@ -48,9 +48,7 @@ void clsDatabase::NieuweInstance(clsPersistenceClass& pPersistentObject)
         ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QStringLiteral(", ")),
                                                                  marks.join(QStringLiteral(", ")));
-    RowWriteTransaction transaction;
-    const QVariant newKey = gobjConnectie().write(sql, values);
-    transaction.commit();
+    const QVariant newKey = gobjConnectie().writeRow(sql, values);
 
     if (!pPersistentObject.GetIDNaam().isEmpty()) {
         const qlonglong key = newKey.toLongLong();
@@ -94,9 +92,7 @@ void clsDatabase::UpdateInstance(clsPersistenceClass& pPersistentObject)
     if (sets.isEmpty()) return;
     values << rs.Value(key);
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3=?").arg(table, sets.join(QStringLiteral(", ")), quotedIdentifier(key));
-    RowWriteTransaction transaction;
-    gobjConnectie().write(sql, values);
-    transaction.commit();
+    gobjConnectie().writeRow(sql, values);
 }
 
 void clsDatabase::DeleteInstance(clsPersistenceClass& pPersistentObject)
@@ -109,9 +105,7 @@ void clsDatabase::DeleteInstance(clsPersistenceClass& pPersistentObject)
 
     const QString table = quotedIdentifier(rs.baseTable());
     const QString key = pPersistentObject.GetIDNaam();
-    RowWriteTransaction transaction;
-    gobjConnectie().write(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(table, quotedIdentifier(key)), {rs.Value(key)});
-    transaction.commit();
+    gobjConnectie().writeRow(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(table, quotedIdentifier(key)), {rs.Value(key)});
 }
 
 RecordSet clsDatabase::ExecuteQuery(const QString& strQuery, const QVariantList& pParameters)

@@ -20,19 +20,15 @@ void BijwerkenVoorraad(qint32 lArtikelID, qint32 lAantal, bool bTelOp)
     Connection& connection = openConnection();
     const QString sql = bTelOp ? QStringLiteral("UPDATE Artikel SET Voorraad=Voorraad+? WHERE ArtikelID=?")
                                : QStringLiteral("UPDATE Artikel SET Voorraad=? WHERE ArtikelID=?");
-    RowWriteTransaction transaction;
-    connection.write(sql, {qlonglong(lAantal), qlonglong(lArtikelID)});
-    transaction.commit();
+    connection.writeRow(sql, {qlonglong(lAantal), qlonglong(lArtikelID)});
 }
 
 void Verbergen(const QString& strTabel, const QString& strSleutel, qint32 lID)
 {
     Connection& connection = openConnection();
-    RowWriteTransaction transaction;
-    connection.write(QStringLiteral("UPDATE %1 SET Zichtbaar=0 WHERE %2=?")
+    connection.writeRow(QStringLiteral("UPDATE %1 SET Zichtbaar=0 WHERE %2=?")
                          .arg(quotedIdentifier(strTabel), quotedIdentifier(strSleutel)),
         {qlonglong(lID)});
-    transaction.commit();
 }
 
 void ReplaceVersion(const QString& strTabel, const QString& strSleutel, qint32 lOudID, clsPersistenceClass& objNieuw)
