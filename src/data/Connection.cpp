@@ -404,4 +404,3 @@ Transaction::~Transaction()
     }
     if (c.m_depth > 0) --c.m_depth;
 }
-

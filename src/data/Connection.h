@@ -12,7 +12,6 @@ struct sqlite3_stmt;
 #include <QString>
 #include <QVariantList>
 
-
 // The one connection of the process to "db.daa" (gobjConnectie). Opened by
 // clsDatabase::MaakConnectie on first use, re-opened when found closed, never
 // closed by the program itself (tests close it to switch files).

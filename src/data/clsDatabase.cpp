@@ -105,7 +105,8 @@ void clsDatabase::DeleteInstance(clsPersistenceClass& pPersistentObject)
 
     const QString table = quotedIdentifier(rs.baseTable());
     const QString key = pPersistentObject.GetIDNaam();
-    gobjConnectie().writeRow(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(table, quotedIdentifier(key)), {rs.Value(key)});
+    gobjConnectie().writeRow(
+        QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(table, quotedIdentifier(key)), {rs.Value(key)});
 }
 
 RecordSet clsDatabase::ExecuteQuery(const QString& strQuery, const QVariantList& pParameters)

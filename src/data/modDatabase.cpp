@@ -27,7 +27,7 @@ void Verbergen(const QString& strTabel, const QString& strSleutel, qint32 lID)
 {
     Connection& connection = openConnection();
     connection.writeRow(QStringLiteral("UPDATE %1 SET Zichtbaar=0 WHERE %2=?")
-                         .arg(quotedIdentifier(strTabel), quotedIdentifier(strSleutel)),
+                            .arg(quotedIdentifier(strTabel), quotedIdentifier(strSleutel)),
         {qlonglong(lID)});
 }
 

@@ -275,9 +275,7 @@ void clsContrInstellingen::Opslaan()
 {
     frmInstellingen* w = mfrmInstellingen.data();
     if (!w || !w->ControleerVelden()) return;
-    const bool saved = catchAndShow(
-        [&] { Bewaar(leesScherm()); },
-        kSaveTitle);
+    const bool saved = catchAndShow([&] { Bewaar(leesScherm()); }, kSaveTitle);
     if (!saved) return;
     emit SluitInstellingen();
     sluitScherm();
