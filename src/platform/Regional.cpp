@@ -266,9 +266,16 @@ QString numberText(double value)
 CurrencyFormat::CurrencyFormat()
 {
     const QLocale locale;
-    // The locale's pattern, learnt from a sample of one unit.
-    m_positive = locale.toCurrencyString(1.0, locale.currencySymbol(), 2);
-    m_sampleNumber = locale.toString(1.0, 'f', 2);
+    // The locale's pattern, learnt once from a sample of one unit: what
+    // stands before and after the number.
+    const QString sample = locale.toCurrencyString(1.0, locale.currencySymbol(), 2);
+    const QString sampleNumber = locale.toString(1.0, 'f', 2);
+    const qsizetype at = sample.indexOf(sampleNumber);
+    m_hasPattern = at >= 0;
+    if (m_hasPattern) {
+        m_prefix = sample.left(at);
+        m_suffix = sample.mid(at + sampleNumber.size());
+    }
     m_group = locale.groupSeparator();
     m_decimalPoint = locale.decimalPoint();
     m_negativeSign = locale.negativeSign();
@@ -284,15 +291,14 @@ QString CurrencyFormat::text(Currency amount) const
     QString whole = QString::number(cents / 100);
     if (m_grouping)
         for (int pos = whole.size() - 3; pos > 0; pos -= 3) whole.insert(pos, m_group);
-    const QString number = whole + m_decimalPoint + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+    const int fraction = int(cents % 100);
+    const QString number = whole + m_decimalPoint + QChar(u'0' + fraction / 10) + QChar(u'0' + fraction % 10);
 
     // A negative amount is the positive text behind a minus sign, never the
     // locale's accounting form in parentheses.
     const QString sign = (isNegative && cents != 0) ? m_negativeSign : QString();
-    QString text = m_positive;
-    const int at = text.indexOf(m_sampleNumber);
-    if (at < 0) return sign + number;
-    return sign + text.replace(at, m_sampleNumber.size(), number);
+    if (!m_hasPattern) return sign + number;
+    return sign + m_prefix + number + m_suffix;
 }
 
 QString currencyText(Currency amount)

@@ -59,7 +59,8 @@ public:
     QString text(Currency amount) const;
 
 private:
-    QString m_positive, m_sampleNumber, m_group, m_decimalPoint, m_negativeSign;
+    QString m_prefix, m_suffix, m_group, m_decimalPoint, m_negativeSign;
+    bool m_hasPattern = false;
     bool m_grouping = true;
 };
 // The regional short date.
