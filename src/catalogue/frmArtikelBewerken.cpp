@@ -38,8 +38,7 @@ frmArtikelBewerken::frmArtikelBewerken(QWidget* parent)
     lblPrijs = makeLabel(QStringLiteral("lblPrijs"), QStringLiteral("Prijs/tarief:"), Margin, rowTop(3));
     txtPrijs = makeBox(QStringLiteral("txtPrijs"), kBoxLeft, rowTop(3), 1215, 0);
     txtPrijs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    new TypedInputFilter(
-        txtPrijs, [](QChar c) { return TypedInputFilter::digitOrComma(c) || c == QLatin1Char('.'); }, PrijsMaxLength);
+    new TypedInputFilter(txtPrijs, TypedInputFilter::digitOrSeparator, PrijsMaxLength);
     txtPrijs->installEventFilter(this);
 
     lblBTWTarief = makeLabel(QStringLiteral("lblBTWTarief"), QStringLiteral("BTW tarief:"), Margin, rowTop(4));

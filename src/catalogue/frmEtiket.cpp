@@ -4,6 +4,7 @@
 #include "catalogue/LabelSheet.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/EntryGuard.h"
+#include "platform/FixedDialog.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
 #include "ui/FieldCheck.h"
@@ -43,12 +44,6 @@ QPointer<frmEtiket>& instance()
     return window;
 }
 
-// Digits and either decimal separator.
-bool numberCharacter(QChar c)
-{
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',') || c == QLatin1Char('.');
-}
-
 void insufficient(const QString& text)
 {
     msgBox(text, MessageService::Information, kTitle);
@@ -57,7 +52,7 @@ void insufficient(const QString& text)
 } // namespace
 
 frmEtiket::frmEtiket()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(nullptr, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmEtiket"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -89,7 +84,7 @@ frmEtiket::frmEtiket()
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    new TypedInputFilter(cmdOK, numberCharacter);
+    new TypedInputFilter(cmdOK, TypedInputFilter::digitOrSeparator);
     cmdCancel = new QPushButton(QStringLiteral("Annuleren"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setDefault(true);
@@ -136,7 +131,7 @@ QLineEdit* frmEtiket::makeBox(const QString& name, const QString& caption)
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setFixedWidth(70);
     label->setBuddy(box);
-    new TypedInputFilter(box, numberCharacter);
+    new TypedInputFilter(box, TypedInputFilter::digitOrSeparator);
     mChecks.append(new FieldCheck(box, FieldCheck::emptyOrNumeric, kInvalid, caption.trimmed()));
     return box;
 }

@@ -143,7 +143,7 @@ QLineEdit* frmInstellingen::tekstvak(QWidget* parent, const QString& name, int m
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    new TypedInputFilter(box, [](QChar) { return true; }, maxLength);
+    new TypedInputFilter(box, TypedInputFilter::anyCharacter, maxLength);
     box->installEventFilter(this); // the whole text selected on focus
     return box;
 }
