@@ -125,10 +125,7 @@ void frmArtikel::confirm()
     if (!FieldCheck::runAll({mCheckAantal, mCheckKorting})) return;
     const bool pick = !txtAantal->isHidden();
     if (pick) {
-        if (!hasSelection()) {
-            msgBox(kNoArticle, MessageService::Information, QStringLiteral("Artikel toevoegen aan factuur"));
-            return;
-        }
+        if (!checkSelection(kNoArticle, QStringLiteral("Artikel toevoegen aan factuur"))) return;
         if (Regional::leadingNumber(txtAantal->text()) == 0) {
             msgBox(QStringLiteral("Geeft u a.u.b. een geldig aantal op voor het artikel."), MessageService::Information,
                    kPickTitle);
@@ -136,10 +133,7 @@ void frmArtikel::confirm()
         }
     }
     if (!txtKorting->isHidden()) {
-        if (!hasSelection()) {
-            msgBox(kNoArticle, MessageService::Information, QStringLiteral("Artikel toevoegen aan factuur"));
-            return;
-        }
+        if (!checkSelection(kNoArticle, QStringLiteral("Artikel toevoegen aan factuur"))) return;
         // Also the converted value: "100,5" reads 100 as a leading number
         // but is 100.5 %, which would make the line total negative.
         const double leading = Regional::leadingNumber(txtKorting->text());

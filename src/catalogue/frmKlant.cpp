@@ -4,7 +4,6 @@
 #include "platform/AppError.h"
 #include "platform/EntryGuard.h"
 #include "platform/FlexGrid.h"
-#include "platform/MessageService.h"
 #include "platform/ProgramIcons.h"
 #include "platform/Regional.h"
 
@@ -98,11 +97,9 @@ QString frmKlant::envelopeAddress(int row) const
 
 void frmKlant::cmdAfdrukkenEnveloppe_Click()
 {
-    if (!hasSelection()) {
-        msgBox(QStringLiteral("Er is geen klant geselecteerd om een enveloppe af te drukken."),
-               MessageService::Information, QStringLiteral("Enveloppe afdrukken"));
+    if (!checkSelection(QStringLiteral("Er is geen klant geselecteerd om een enveloppe af te drukken."),
+            QStringLiteral("Enveloppe afdrukken")))
         return;
-    }
     const FlexGrid& grid = *fgrKlanten();
     QStringList adressen;
     for (int row = std::min(grid.Row(), grid.RowSel()); row <= std::max(grid.Row(), grid.RowSel()); ++row)
@@ -112,11 +109,10 @@ void frmKlant::cmdAfdrukkenEnveloppe_Click()
 
 void frmKlant::confirm()
 {
-    if (VoorSelecteren() && !hasSelection()) {
-        msgBox(QStringLiteral("Er is geen klant geselecteerd."), MessageService::Information,
-               QStringLiteral("Klant selecteren voor factuur"));
+    if (VoorSelecteren()
+        && !checkSelection(
+            QStringLiteral("Er is geen klant geselecteerd."), QStringLiteral("Klant selecteren voor factuur")))
         return;
-    }
     controller().Annuleren(false);
 }
 

@@ -210,14 +210,9 @@ void frmFactuurBewerken::txtNummer_Change()
     if (const std::optional<qint32> nummer = nummerIn(txtNummer->text())) controller().ChangeFN(*nummer);
 }
 
-bool frmFactuurBewerken::hasSelection() const
-{
-    return fgrArtikelen->Rows() > 1 && fgrArtikelen->Row() != 0;
-}
-
 void frmFactuurBewerken::cmdBewerk_Click()
 {
-    if (!hasSelection()) {
+    if (!fgrArtikelen->hasDataRowSelected()) {
         msgBox(QStringLiteral("Er is geen artikel geselecteerd om te bewerken."), MessageService::Information,
             QStringLiteral("Artikel bewerken"));
         return;
@@ -227,7 +222,7 @@ void frmFactuurBewerken::cmdBewerk_Click()
 
 void frmFactuurBewerken::cmdVerwijder_Click()
 {
-    if (!hasSelection()) {
+    if (!fgrArtikelen->hasDataRowSelected()) {
         msgBox(QStringLiteral("Er is geen artikel geselecteerd om te verwijderen."), MessageService::Information,
             QStringLiteral("Artikel verwijderen"));
         return;
@@ -237,11 +232,7 @@ void frmFactuurBewerken::cmdVerwijder_Click()
 
 QList<qint32> frmFactuurBewerken::selectedKeys() const
 {
-    const int first = std::min(fgrArtikelen->Row(), fgrArtikelen->RowSel());
-    const int last = std::max(fgrArtikelen->Row(), fgrArtikelen->RowSel());
-    QList<qint32> keys;
-    for (int row = first; row <= last; ++row) keys.append(fgrArtikelen->RowData(row));
-    return keys;
+    return fgrArtikelen->selectedRowData();
 }
 
 void frmFactuurBewerken::cmdSelecteerDatum_Click()
@@ -285,14 +276,14 @@ void frmFactuurBewerken::layoutControls()
     for (QWidget* label : {lblFactuurNummer, lblKlant, lblDatum}) place(label, Margin, topTwips(label));
 
     const int gridWidth = W - 2 * Margin;
-    const bool redraw = fgrArtikelen->Redraw();
-    fgrArtikelen->setRedraw(false);
-    const int vrij = vrijeKolomBreedte(gridWidth);
-    for (int col = 0; col < 8; ++col) fgrArtikelen->setColWidth(col, col == 1 || col == 2 ? vrij : kColWidths[col]);
-    const int gridTop = topTwips(fgrArtikelen);
-    fgrArtikelen->setGeometry(
-        px(Margin), px(gridTop), std::max(0, px(gridWidth)), std::max(0, px(buttonsTop - 350 - gridTop)));
-    fgrArtikelen->setRedraw(redraw);
+    {
+        const FlexGrid::RedrawOff redraw(*fgrArtikelen);
+        const int vrij = vrijeKolomBreedte(gridWidth);
+        for (int col = 0; col < 8; ++col) fgrArtikelen->setColWidth(col, col == 1 || col == 2 ? vrij : kColWidths[col]);
+        const int gridTop = topTwips(fgrArtikelen);
+        fgrArtikelen->setGeometry(
+            px(Margin), px(gridTop), std::max(0, px(gridWidth)), std::max(0, px(buttonsTop - 350 - gridTop)));
+    }
 
     for (auto [rule, y] : {std::pair {ln3, buttonsTop - 200}, std::pair {ln4, buttonsTop - 185}})
         rule->setGeometry(px(Margin), px(y), std::max(0, px(W - 2 * Margin)), 1);

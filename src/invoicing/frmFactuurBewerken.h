@@ -95,7 +95,6 @@ private:
     void cmdVerwijder_Click();
     void cmdSelecteerDatum_Click();
     void txtNummer_Change();
-    bool hasSelection() const;
     clsContrFactuurBewerken& controller() const;
 
     QPointer<clsContrFactuurBewerken> mobjController;

@@ -233,6 +233,16 @@ qint32 FlexGrid::RowData(int row) const
     return m_rowData[std::size_t(row)];
 }
 
+QList<qint32> FlexGrid::selectedRowData() const
+{
+    const int first = std::min(m_row, m_rowSel);
+    const int last = std::max(m_row, m_rowSel);
+    QList<qint32> keys;
+    keys.reserve(last - first + 1);
+    for (int row = first; row <= last; ++row) keys.append(RowData(row));
+    return keys;
+}
+
 void FlexGrid::setRowData(int row, qint32 value)
 {
     checkRow(row);

@@ -90,6 +90,12 @@ public:
     void setTopRow(int row);
     // True when any part of the row shows in the grid.
     bool RowIsVisible(int row) const;
+    // A data row is selected: the grid holds rows below its header and the
+    // current row is not the header.
+    bool hasDataRowSelected() const { return m_rows > 1 && m_row != 0; }
+    // The row data of the selected block, from the smaller to the larger of
+    // the current row and the selection end, top-down.
+    QList<qint32> selectedRowData() const;
 
     // The cell under the pointer at the last mouse event; -1 where there is none.
     int MouseRow() const { return m_mouseRow; }
@@ -97,17 +103,23 @@ public:
 
     bool Redraw() const { return m_redraw; }
     void setRedraw(bool on);
-    // Switches the grid's drawing off for its lifetime and on again on every
-    // path, an error included.
+    // Switches the grid's drawing off for its lifetime and back to what it
+    // was on every path, an error included (so guards nest).
     class RedrawOff {
     public:
-        explicit RedrawOff(FlexGrid& grid) : m_grid(grid) { m_grid.setRedraw(false); }
-        ~RedrawOff() { m_grid.setRedraw(true); }
+        explicit RedrawOff(FlexGrid& grid)
+            : m_grid(grid)
+            , m_was(grid.Redraw())
+        {
+            m_grid.setRedraw(false);
+        }
+        ~RedrawOff() { m_grid.setRedraw(m_was); }
         RedrawOff(const RedrawOff&) = delete;
         RedrawOff& operator=(const RedrawOff&) = delete;
 
     private:
         FlexGrid& m_grid;
+        bool m_was;
     };
     int HighLight() const { return m_highLight; }
     void setHighLight(int mode);

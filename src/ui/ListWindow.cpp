@@ -134,17 +134,12 @@ void ListWindow::placeRule(QFrame* rule, int y, int outerWidth)
 
 bool ListWindow::hasSelection() const
 {
-    return m_grid->Rows() > 1 && m_grid->Row() != 0;
+    return m_grid->hasDataRowSelected();
 }
 
 QList<qint32> ListWindow::selectedKeys() const
 {
-    const int first = std::min(m_grid->Row(), m_grid->RowSel());
-    const int last = std::max(m_grid->Row(), m_grid->RowSel());
-    QList<qint32> keys;
-    keys.reserve(last - first + 1);
-    for (int row = first; row <= last; ++row) keys.append(m_grid->RowData(row));
-    return keys;
+    return m_grid->selectedRowData();
 }
 
 void ListWindow::printGrid(const QString& title)
@@ -208,11 +203,11 @@ void ListWindow::layoutControls()
     // The grid, its drawing off meanwhile.
     const int gridWidth = W - 2 * Margin;
     const int gridHeight = std::max(0, buttonsTop - 1000 - GridTop);
-    const bool redraw = m_grid->Redraw();
-    m_grid->setRedraw(false);
-    m_grid->setGeometry(px(Margin), px(GridTop), std::max(0, px(gridWidth)), px(gridHeight));
-    setColumnWidths(gridWidth);
-    m_grid->setRedraw(redraw);
+    {
+        const FlexGrid::RedrawOff redraw(*m_grid);
+        m_grid->setGeometry(px(Margin), px(GridTop), std::max(0, px(gridWidth)), px(gridHeight));
+        setColumnWidths(gridWidth);
+    }
 
     // The row under the grid, the search controls from the right.
     const int rowTop = GridTop + gridHeight + 40;
