@@ -71,42 +71,84 @@ void moveItem(ReportItem& item, const QPoint& offset)
     if (item.clip.isValid()) item.clip.translate(offset);
 }
 
-// Which controls of a section a growing text box pushes down: for each
-// control, the controls that lie wholly above it and overlap it
-// horizontally, and the order (top to bottom) to settle them in.
-struct PushPlan {
-    bool grows = false; // the section has a control that can grow
-    std::vector<int> order;
-    std::vector<std::vector<int>> above;
+struct WrappedLine {
+    QString text;
+    qreal advance;
 };
 
-PushPlan makePushPlan(const ReportSection& section)
+// The lines of the text and their widths: at its line breaks, and
+// wherever a line would be wider than width, at a word boundary, or
+// inside a word that is wider than width by itself.
+QVector<WrappedLine> wrap(const QString& text, const QFont& font, const QFontMetricsF& metrics, qreal width)
 {
-    PushPlan plan;
-    const int count = int(section.Controls.size());
-    for (const ReportControl& c : section.Controls) plan.grows = plan.grows || (c.CanGrow && c.hasText());
-    if (!plan.grows) return plan;
-    // Extents; a line may be given from either end, and a vertical one still
-    // has a horizontal extent of one twip.
-    std::vector<QRect> boxes;
-    for (const ReportControl& c : section.Controls) {
-        QRect box = c.rect.normalized();
-        if (box.width() == 0) box.setWidth(1);
-        boxes.push_back(box);
+    QVector<WrappedLine> lines;
+    if (text.isEmpty()) return lines;
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        const qreal advance = metrics.horizontalAdvance(text);
+        if (advance <= width) {
+            lines.append({text, advance});
+            return lines;
+        }
     }
+    QString normalized = text;
+    normalized.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString& paragraph : normalized.split(QLatin1Char('\n'))) {
+        const qreal advance = metrics.horizontalAdvance(paragraph);
+        if (advance <= width) {
+            lines.append({paragraph, advance});
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString piece = paragraph.mid(line.textStart(), line.textLength());
+            while (piece.endsWith(QLatin1Char(' '))) piece.chop(1);
+            lines.append({piece, metrics.horizontalAdvance(piece)});
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// How the growing text boxes of a section move the other controls: the
+// growing boxes from top to bottom, and for each control the growing boxes
+// whose bottom lies at or above its top (the rows it lies wholly below,
+// whatever its horizontal place) and, for a frame, the growing boxes it
+// holds.
+struct GrowthPlan {
+    std::vector<int> growers;
+    std::vector<std::vector<int>> below;
+    std::vector<std::vector<int>> holds;
+};
+
+GrowthPlan makeGrowthPlan(const ReportSection& section)
+{
+    GrowthPlan plan;
+    const int count = int(section.Controls.size());
+    // Extents; a line may be given from either end.
+    std::vector<QRect> boxes;
+    for (const ReportControl& c : section.Controls) boxes.push_back(c.rect.normalized());
     auto bottom = [&](int i) { return boxes[i].y() + boxes[i].height(); };
-    auto right = [&](int i) { return boxes[i].x() + boxes[i].width(); };
-    for (int i = 0; i < count; ++i) plan.order.push_back(i);
-    std::stable_sort(plan.order.begin(), plan.order.end(), [&](int a, int b) {
+    for (int i = 0; i < count; ++i)
+        if (section.Controls.at(i).CanGrow && section.Controls.at(i).hasText()) plan.growers.push_back(i);
+    if (plan.growers.empty()) return plan;
+    std::stable_sort(plan.growers.begin(), plan.growers.end(), [&](int a, int b) {
         return boxes[a].y() != boxes[b].y() ? boxes[a].y() < boxes[b].y() : bottom(a) < bottom(b);
     });
-    plan.above.resize(count);
-    for (int n = 0; n < count; ++n) {
-        const int i = plan.order[n];
-        for (int m = 0; m < n; ++m) {
-            const int j = plan.order[m];
-            if (bottom(j) <= boxes[i].y() && boxes[j].x() < right(i) && boxes[i].x() < right(j))
-                plan.above[i].push_back(j);
+    plan.below.resize(count);
+    plan.holds.resize(count);
+    for (int i = 0; i < count; ++i) {
+        const bool frame = section.Controls.at(i).kind == ReportControl::Shape;
+        for (const int j : plan.growers) {
+            if (j == i) continue;
+            if (bottom(j) <= boxes[i].y())
+                plan.below[i].push_back(j);
+            else if (frame && boxes[i].y() < boxes[j].y() && bottom(j) <= bottom(i) && boxes[i].contains(boxes[j]))
+                plan.holds[i].push_back(j);
         }
     }
     return plan;
@@ -140,6 +182,7 @@ public:
         runLevel(0);
         if (m_reportFooter) placeBody(*m_reportFooter);
         finishPage();
+        dropEmptyPages();
         return std::move(m_doc);
     }
 
@@ -153,8 +196,22 @@ private:
         m_doc.pages.append(page);
         m_y = m_layout.TopMargin();
         m_pageHasBody = false;
-        if (page.number == 1 && m_reportHeader) placeFixed(*m_reportHeader, m_bodyBottom);
+        m_contentPages.push_back(false);
+        m_placedPages.push_back(false);
+        if (page.number == 1 && m_reportHeader) placeFixed(*m_reportHeader, m_bodyBottom, true);
         if (m_pageHeader) placeFixed(*m_pageHeader, m_bodyBottom);
+    }
+
+    // A page on which the report's content was placed but none of it fits
+    // (margins that leave it no room) is not part of the document; the
+    // pages left are numbered again.
+    void dropEmptyPages()
+    {
+        QVector<ReportPage> kept;
+        for (int i = 0; i < m_doc.pageCount(); ++i)
+            if (m_contentPages[i] || !m_placedPages[i]) kept.append(std::move(m_doc.pages[i]));
+        for (int i = 0; i < kept.size(); ++i) kept[i].number = i + 1;
+        m_doc.pages = std::move(kept);
     }
 
     void finishPage()
@@ -170,10 +227,10 @@ private:
         startPage();
     }
 
-    void placeFixed(const ReportSection& section, int limit)
+    void placeFixed(const ReportSection& section, int limit, bool content = false)
     {
         const PreparedSection prepared = prepare(section);
-        put(prepared, limit);
+        put(prepared, limit, content);
         m_y += prepared.height;
     }
 
@@ -184,18 +241,20 @@ private:
             breakPage();
             prepared = prepare(section); // page numbers in it have changed
         }
-        put(prepared, m_bodyBottom);
+        put(prepared, m_bodyBottom, true);
         m_y += prepared.height;
         m_pageHasBody = true;
     }
 
     // Puts a prepared section on the current page at m_y; nothing of it
-    // below limit is painted.
-    void put(const PreparedSection& prepared, int limit)
+    // below limit is painted. A text line that does not fit above limit
+    // whole is left off, never cut.
+    void put(const PreparedSection& prepared, int limit, bool content)
     {
         const QPoint offset(m_layout.LeftMargin(), m_y);
         const QRect visible(0, 0, m_doc.paper.width(), limit);
         auto& items = m_doc.pages.last().items;
+        if (content && !prepared.items.isEmpty()) m_placedPages.back() = true;
         for (ReportItem item : prepared.items) {
             moveItem(item, offset);
             if (item.rect.top() >= limit) continue;
@@ -209,6 +268,7 @@ private:
                 item.clip = item.clip.isValid() ? item.clip.intersected(visible) : visible;
             }
             items.append(std::move(item));
+            if (content) m_contentPages.back() = true;
         }
     }
 
@@ -350,18 +410,20 @@ private:
         return *m_fonts.back();
     }
 
-    const PushPlan& pushPlan(const ReportSection& section)
+    const GrowthPlan& growthPlan(const ReportSection& section)
     {
-        auto found = m_pushPlans.find(&section);
-        if (found == m_pushPlans.end()) found = m_pushPlans.emplace(&section, makePushPlan(section)).first;
+        auto found = m_growthPlans.find(&section);
+        if (found == m_growthPlans.end()) found = m_growthPlans.emplace(&section, makeGrowthPlan(section)).first;
         return found->second;
     }
 
-    // Lays the section's controls out for the current record. A text box
-    // that grows pushes down the controls below it that overlap it
-    // horizontally (and what lies below those) by as much as it grew, keeping
-    // the gap between them; controls beside it keep their places. The
-    // section grows with the lowest of them.
+    // Lays the section's controls out for the current record. When text
+    // boxes grow, everything wholly below them moves down as rows: a control
+    // moves by the largest growth of the growing boxes whose bottom lies at
+    // or above its top (counting how far those moved themselves), whatever
+    // its horizontal place, so a caption stays on its value's line; controls
+    // beside a growing box keep their places, and a frame round growing boxes
+    // grows with them. The section grows with the lowest of them.
     PreparedSection prepare(const ReportSection& section)
     {
         const int count = int(section.Controls.size());
@@ -412,12 +474,21 @@ private:
         }
 
         int sectionGrowth = 0;
-        const PushPlan& plan = pushPlan(section);
-        if (plan.grows) {
+        const GrowthPlan& plan = growthPlan(section);
+        if (!plan.growers.empty()) {
             std::vector<int> shift(count, 0);
-            for (const int i : plan.order) {
-                for (const int j : plan.above[i]) shift[i] = qMax(shift[i], shift[j] + growth[j]);
+            auto moveBy = [&](int i) {
+                for (const int j : plan.below[i]) shift[i] = qMax(shift[i], shift[j] + growth[j]);
+            };
+            // A growing box moves only by boxes that lie higher, so these
+            // are settled in order before the rest.
+            for (const int i : plan.growers) moveBy(i);
+            for (int i = 0; i < count; ++i) {
+                if (!section.Controls.at(i).CanGrow || !section.Controls.at(i).hasText()) moveBy(i);
+                for (const int j : plan.holds[i]) growth[i] = qMax(growth[i], shift[j] + growth[j] - shift[i]);
                 if (shift[i] > 0) moveItem(items[i], QPoint(0, shift[i]));
+                if (growth[i] > 0 && !section.Controls.at(i).hasText())
+                    items[i].rect.setHeight(items[i].rect.height() + growth[i]);
                 sectionGrowth = qMax(sectionGrowth, shift[i] + growth[i]);
             }
         }
@@ -461,7 +532,7 @@ private:
         item.fill = c.BackColor;
         const qreal width = c.rect.width();
         const qreal room = c.kind == ReportControl::Label || width <= 2 * DataTextInset ? width : width - DataTextInset;
-        const QVector<WrappedLine> lines = wrap(text, f, room);
+        const QVector<WrappedLine> lines = wrap(text, f.font, f.metrics, room);
 
         int boxHeight = c.rect.height();
         int growth = 0;
@@ -484,7 +555,10 @@ private:
             inside = false;
         }
         for (int i = 0; i < lines.size() && i < fitting; ++i) {
-            const WrappedLine& line = lines.at(i);
+            WrappedLine line = lines.at(i);
+            // A text that does not fit a box that cannot grow ends its last
+            // shown line with "…", so the cut is never silent.
+            if (i == fitting - 1 && lines.size() > fitting) line = ellipsized(lines.mid(i), f, room);
             qreal x = c.rect.x();
             if (c.Alignment & Qt::AlignRight) x += width - line.advance;
             else if (c.Alignment & Qt::AlignHCenter) x += (width - line.advance) / 2.0;
@@ -495,47 +569,20 @@ private:
         return growth;
     }
 
-    struct WrappedLine {
-        QString text;
-        qreal advance;
-    };
-
-    // The lines of the text and their widths: at its line breaks, and
-    // wherever a line would be wider than width, at a word boundary, or
-    // inside a word that is wider than width by itself.
-    static QVector<WrappedLine> wrap(const QString& text, const MeasuredFont& f, qreal width)
+    // The first of the lines with as much of the rest as fits the width,
+    // ending with "…".
+    static WrappedLine ellipsized(const QVector<WrappedLine>& lines, const MeasuredFont& f, qreal width)
     {
-        QVector<WrappedLine> lines;
-        if (text.isEmpty()) return lines;
-        if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
-            const qreal advance = f.metrics.horizontalAdvance(text);
-            if (advance <= width) {
-                lines.append({text, advance});
-                return lines;
-            }
-        }
-        QString normalized = text;
-        normalized.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        for (const QString& paragraph : normalized.split(QLatin1Char('\n'))) {
-            const qreal advance = f.metrics.horizontalAdvance(paragraph);
-            if (advance <= width) {
-                lines.append({paragraph, advance});
-                continue;
-            }
-            QTextLayout layout(paragraph, f.font);
-            QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(width);
-                QString piece = paragraph.mid(line.textStart(), line.textLength());
-                while (piece.endsWith(QLatin1Char(' '))) piece.chop(1);
-                lines.append({piece, f.metrics.horizontalAdvance(piece)});
-            }
-            layout.endLayout();
-        }
-        return lines;
+        static const QString ellipsis(QChar(0x2026));
+        QString text = lines.first().text;
+        for (qsizetype i = 1; i < lines.size(); ++i) text += QLatin1Char(' ') + lines.at(i).text;
+        const qreal room = width - f.metrics.horizontalAdvance(ellipsis);
+        qsizetype length = lines.first().text.size();
+        while (length > 0 && f.metrics.horizontalAdvance(text.left(length)) > room) --length;
+        QString shown = text.left(length);
+        while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
+        shown += ellipsis;
+        return {shown, f.metrics.horizontalAdvance(shown)};
     }
 
     const ReportLayout& m_layout;
@@ -550,7 +597,11 @@ private:
     std::vector<const ReportSection*> m_groupFooters;
     std::vector<Level> m_levels;
     std::vector<std::unique_ptr<MeasuredFont>> m_fonts;
-    std::map<const ReportSection*, PushPlan> m_pushPlans;
+    std::map<const ReportSection*, GrowthPlan> m_growthPlans;
+    // Per page: whether it holds any of the report's content, and whether
+    // any was placed on it (though perhaps cut off whole).
+    std::vector<bool> m_contentPages;
+    std::vector<bool> m_placedPages;
     int m_y = 0;
     int m_bodyBottom = 0;
     bool m_pageHasBody = false;
@@ -563,6 +614,13 @@ namespace ReportPaginator {
 ReportDocument paginate(const ReportLayout& layout, const ReportRowSet& data, const QSize& paper)
 {
     return Paginator(layout, data, paper).run();
+}
+
+QStringList wrapText(const QString& text, const QFont& font, qreal width)
+{
+    QStringList lines;
+    for (const WrappedLine& line : wrap(text, font, QFontMetricsF(font), width)) lines << line.text;
+    return lines;
 }
 
 } // namespace ReportPaginator

@@ -2,7 +2,9 @@
 
 #include "platform/ReportPage.h"
 
+#include <QFont>
 #include <QSize>
+#include <QStringList>
 
 class ReportLayout;
 class ReportRowSet;
@@ -17,20 +19,29 @@ class ReportRowSet;
 //   unless nothing but the page header stands on the page yet.
 // - A section that does not fit below what the page already holds moves to
 //   the next page; a section taller than a whole page is placed once and cut
-//   off at the page's foot.
+//   off at the page's foot; a text line that does not fit above the foot
+//   whole is left off, never cut. A page that would hold nothing of the
+//   report's content (margins that leave it no room) is left out.
 // - Text wraps at word boundaries within its box (a word wider than the box
 //   breaks where the box ends); the text of a text box or function keeps a
 //   small room free on the side it runs towards, so neighbouring columns
 //   never run together. Only whole lines that fit the box are kept, and
-//   nothing of a text is painted outside its box.
-// - A box that can grow grows downwards with its text. It pushes down the
-//   controls that lie below it and overlap it horizontally (and what lies
-//   below those), keeping the gap between them, and its section grows with
-//   them; the controls beside it keep their places. So no text is printed
-//   over another.
+//   nothing of a text is painted outside its box; a text cut short ends
+//   with "…".
+// - A box that can grow grows downwards with its text. Everything wholly
+//   below the growing boxes of a section moves down as rows: a control moves
+//   by the largest growth of the growing boxes whose bottom lies at or above
+//   its top, whatever its horizontal place, so a caption stays on its
+//   value's line and a table header on one line. Controls beside a growing
+//   box (overlapping its height) keep their places; a frame round growing
+//   boxes grows with them, and the section grows with its content.
 // A field or member that does not exist raises error 3265.
 namespace ReportPaginator {
 
 ReportDocument paginate(const ReportLayout& layout, const ReportRowSet& data, const QSize& paper);
+
+// The lines a text wraps into within width (twips) in the font (sized in
+// twips), by the rule of the text boxes above.
+QStringList wrapText(const QString& text, const QFont& font, qreal width);
 
 } // namespace ReportPaginator

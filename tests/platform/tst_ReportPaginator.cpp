@@ -256,68 +256,166 @@ private slots:
         // The box that cannot grow keeps whole lines that fit: one.
         QCOMPARE(fixed.first()->lines.size(), 1);
         QCOMPARE(fixed.first()->rect.height(), 300);
-        // What lies below keeps its place (the grown box overlaps it) ...
-        QCOMPARE(below.first()->rect.top(), 2000 + 400);
-        // ... and the section grew by as much as the box.
+        // What lies wholly below the growing box moves down with it, though
+        // it stands elsewhere across the page, and the section grew by as
+        // much as the box.
         const int growth = box.rect.height() - 300;
+        QCOMPARE(below.first()->rect.top(), 2000 + 400 + growth);
         QCOMPARE(grown.at(1)->rect.top(), 2000 + 1000 + growth);
         QCOMPARE(grown.at(1)->rect.height(), 300);
     }
 
-    // A growing box pushes down what lies below it and overlaps it
-    // horizontally, and what lies below that in turn, keeping the gaps;
-    // what lies beside it keeps its place; the section grows with the lowest.
-    void aGrowingBoxPushesDownWhatLiesBelowIt()
+    // Growing boxes move what lies wholly below them as rows: a control moves
+    // by the largest growth of the growing boxes whose bottom lies at or
+    // above its top, whatever its horizontal place, so a caption stays on
+    // its value's line; what lies beside a growing box keeps its place, a
+    // frame round one grows with it, and the section grows with its content.
+    // The layout (tops in twips):
+    //   100  lblNaam "Naam:"  txtNaam (grows most)  txtPlaats (grows less)  lblNaast
+    //   500  lblAdres "Adres:" txtAdres (short)     lblRij2                 lblNaast (to 700)
+    //   900  lblKop1 lblKop2 lblKop3 (a table header across the page)
+    //  1600  txtSlot (grows, at the section's foot of 1900)
+    //  1950  linOnder
+    void growingBoxesMoveWhatLiesBelowAsRows_data()
     {
-        const QString longText = QStringLiteral("Een adres dat over drie of vier regels moet lopen 12");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("top"); // as laid out
+        QTest::addColumn<QString>("moves"); // by: "" nothing, "naam" the largest growth of the first row, "naam+slot"
+        QTest::addColumn<int>("record");
+        QTest::newRow("caption of the growing value") << "lblNaam" << 100 << "" << 0;
+        QTest::newRow("the less growing box of the row") << "txtPlaats" << 100 << "" << 0;
+        QTest::newRow("beside the growing boxes") << "lblNaast" << 150 << "" << 0;
+        QTest::newRow("reaching down beside them") << "lblNaastLang" << 250 << "" << 0;
+        QTest::newRow("caption of the next row") << "lblAdres" << 500 << "naam" << 0;
+        QTest::newRow("value of the next row") << "txtAdres" << 500 << "naam" << 0;
+        QTest::newRow("below the less growing box") << "lblRij2" << 500 << "naam" << 0;
+        QTest::newRow("header, under the caption column") << "lblKop1" << 900 << "naam" << 0;
+        QTest::newRow("header, under the value column") << "lblKop2" << 900 << "naam" << 0;
+        QTest::newRow("header, far right") << "lblKop3" << 900 << "naam" << 0;
+        QTest::newRow("growing box at the section's foot") << "txtSlot" << 1600 << "naam" << 0;
+        QTest::newRow("rule under everything") << "linOnder" << 1950 << "naam+slot" << 0;
+        QTest::newRow("next record, caption") << "lblNaam" << 2000 << "naam+slot" << 1;
+        QTest::newRow("next record, a short growing box") << "txtSlot" << 3500 << "naam+slot" << 1;
+    }
+
+    void growingBoxesMoveWhatLiesBelowAsRows()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, top);
+        QFETCH(QString, moves);
+        QFETCH(int, record);
         auto layout = listLayout();
         ReportSection& detail = layout->Sections()[1];
         detail.Controls.clear();
         detail.Name = QStringLiteral("Detail");
+        detail.Height = 1900;
+        const Qt::Alignment L = Qt::AlignLeft;
         using enum ReportControlRow::Kind;
         // clang-format off
         layout->addControls({
-            // section kind     name             left   top width height field or caption font  align          format colour grow
-            {"Detail", TextBox, "txtGroei",         0,    0, 1500, 300, "Adres",  Sans, Qt::AlignLeft, {},    {},    true},
-            {"Detail", TextBox, "txtNaast",      1600,    0, 1500, 300, "Adres",  Sans}, // beside: stays
-            {"Detail", Label,   "lblOnder",       500,  400, 1400, 300, "Onder",  Sans}, // below: pushed
-            {"Detail", Label,   "lblKetting",    1800,  800, 1000, 300, "Keten",  Sans}, // below the pushed one
-            {"Detail", Label,   "lblNaastOnder", 3200,  400, 1000, 300, "Rechts", Sans}, // beside, lower: stays
-            {"Detail", TextBox, "txtGroei2",        0, 1200, 1500, 300, "Adres",  Sans, Qt::AlignLeft, {},    {},    true},
-            {"Detail", Line,    "linOnder",         0, 1600, 9000,   0},                  // under everything
+            // section kind     name            left   top width height field or caption font  align format colour grow
+            {"Detail", Label,     "lblNaam",       0,  100, 1000, 300, "Naam:",   Sans},
+            {"Detail", TextBox,   "txtNaam",    1100,  100, 1500, 300, "Naam",    Sans, L, {}, {}, true},
+            {"Detail", TextBox,   "txtPlaats",  2700,  100, 1500, 300, "Plaats",  Sans, L, {}, {}, true},
+            {"Detail", Label,     "lblNaast",   4300,  150, 1000, 300, "Naast",   Sans},
+            {"Detail", Label,     "lblNaastLang", 5400, 250, 1000, 450, "Lang",   Sans},
+            {"Detail", Label,     "lblAdres",      0,  500, 1000, 300, "Adres:",  Sans},
+            {"Detail", TextBox,   "txtAdres",   1100,  500, 1500, 300, "Adres",   Sans, L, {}, {}, true},
+            {"Detail", Label,     "lblRij2",    2700,  500, 1500, 300, "Rij twee", Sans},
+            {"Detail", Label,     "lblKop1",       0,  900, 1000, 300, "Artikel", Sans},
+            {"Detail", Label,     "lblKop2",    1100,  900, 1500, 300, "Aantal",  Sans},
+            {"Detail", Label,     "lblKop3",    6500,  900, 1500, 300, "Bedrag",  Sans},
+            {"Detail", TextBox,   "txtSlot",       0, 1600, 1500, 300, "Slot",    Sans, L, {}, {}, true},
+            {"Detail", Line,      "linOnder",      0, 1950, 9000,   0},
+            {"Detail", Rectangle, "shpKader",   1050,   50, 1600, 400, {},        {}},
         });
         // clang-format on
-        detail.Height = 1700;
-        ReportRowSet rows({"Adres"});
-        rows.addRow({longText});
-        rows.addRow({QStringLiteral("Kort")});
+        ReportRowSet rows({"Naam", "Plaats", "Adres", "Slot"});
+        rows.addRow({QStringLiteral("Houtbewerking en Meubelmakerij Van der Berg-Jansen Noord-Holland"),
+            QStringLiteral("Burgemeester van Reenensingel"), QStringLiteral("Kort"),
+            QStringLiteral("Een tekst van drie of vier regels onderaan de sectie")});
+        rows.addRow({QStringLiteral("Kort"), QStringLiteral("Kort"), QStringLiteral("Kort"), QStringLiteral("Kort")});
         layout->setDataSource(rows);
 
         const ReportDocument doc = layout->paginate(Paper);
+        QCOMPARE(doc.pageCount(), 1);
         const ReportPage& page = doc.pages.at(0);
-        const int top = 2000;
-        auto topOf = [&](const QString& name, int record = 0) { return itemsOf(page, name).at(record)->rect.top() - top; };
-        const int grown = itemsOf(page, "txtGroei").first()->rect.height() - 300;
-        const int grown2 = itemsOf(page, "txtGroei2").first()->rect.height() - 300;
-        QVERIFY(grown >= 300);
-        QCOMPARE(grown2, grown);
-        QCOMPARE(topOf("txtNaast"), 0);
-        QCOMPARE(itemsOf(page, "txtNaast").first()->lines.size(), 1);
-        QCOMPARE(topOf("lblOnder"), 400 + grown);
-        QCOMPARE(topOf("lblKetting"), 800 + grown);
-        QCOMPARE(topOf("lblNaastOnder"), 400);
-        QCOMPARE(topOf("txtGroei2"), 1200 + grown);
-        QCOMPARE(topOf("linOnder"), 1600 + grown + grown2);
-        // The section grew by as much, and the next record starts below it, as laid out.
-        const int next = 1700 + grown + grown2;
-        QCOMPARE(topOf("txtGroei", 1), next);
-        QCOMPARE(topOf("lblOnder", 1), next + 400);
-        QCOMPARE(topOf("linOnder", 1), next + 1600);
+        auto item = [&](const QString& name, int n = 0) { return itemsOf(page, name).at(n); };
+        const int naam = item("txtNaam")->rect.height() - 300;
+        const int plaats = item("txtPlaats")->rect.height() - 300;
+        const int slot = item("txtSlot")->rect.height() - 300;
+        QVERIFY(plaats > 0 && naam > plaats && slot > 0);
+        QCOMPARE(item("txtAdres")->rect.height(), 300);
+        // The frame round the growing box grows with it.
+        QCOMPARE(item("shpKader")->rect.height(), 400 + naam);
+
+        const int shift = moves == "naam" ? naam : moves == "naam+slot" ? naam + slot : 0;
+        QCOMPARE(item(control, record)->rect.top() - 2000, top + shift);
         // No two texts of the page overlap.
         for (const ReportItem& a : page.items)
             for (const ReportItem& b : page.items)
                 if (&a != &b && a.kind == ReportItem::Text && b.kind == ReportItem::Text)
                     QVERIFY2(!a.rect.intersects(b.rect), qPrintable(a.controlName + " " + b.controlName));
+    }
+
+    // A text cut short in a box that cannot grow ends with "…"; one that
+    // fits, or a box that grows, shows the text as it is.
+    void aTextCutShortEndsWithAnEllipsis_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("grows");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fits") << "Dorpsstraat 12" << false << "Dorpsstraat 12";
+        QTest::newRow("two words too long") << "Burgemeester van Reenensingel 101-103" << false << "Burgemeester van…";
+        QTest::newRow("one word too long") << "administratie@houtbewerking-noord.nl" << false << "administratie@hou…";
+        QTest::newRow("growing") << "Burgemeester van Reenensingel 101-103" << true
+                                 << "Burgemeester van\nReenensingel\n101-103";
+    }
+
+    void aTextCutShortEndsWithAnEllipsis()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, grows);
+        QFETCH(QString, shown);
+        auto layout = listLayout();
+        ReportControl& c = layout->Sections()[1].Controls[0];
+        c.rect = QRect(0, 0, 1900, 300);
+        c.CanGrow = grows;
+        ReportRowSet rows({"Naam"});
+        rows.addRow({text});
+        layout->setDataSource(rows);
+        const ReportDocument doc = layout->paginate(Paper);
+        const ReportItem& item = *itemsOf(doc.pages.at(0), "txtNaam").first();
+        QCOMPARE(item.text(), shown);
+        const QFontMetricsF metrics(item.font);
+        for (const ReportTextLine& line : item.lines) QVERIFY(metrics.horizontalAdvance(line.text) <= 1900 - 20 + 0.01);
+    }
+
+    // Margins that leave the records too little room never give a page
+    // without content: every page of the document holds records.
+    void noPageWithoutContent_data()
+    {
+        QTest::addColumn<int>("topMargin");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("room for six") << 1000 << 2;
+        QTest::newRow("room for one") << 6500 << 10;
+        QTest::newRow("room for less than a line") << 7400 << 0;
+        QTest::newRow("below the paper") << 20000 << 0;
+    }
+
+    void noPageWithoutContent()
+    {
+        QFETCH(int, topMargin);
+        QFETCH(int, pages);
+        auto layout = listLayout();
+        layout->setTopMargin(topMargin);
+        layout->setDataSource(names(10));
+        const ReportDocument doc = layout->paginate(Paper);
+        QCOMPARE(doc.pageCount(), pages);
+        for (int i = 0; i < doc.pageCount(); ++i) {
+            QCOMPARE(doc.pages.at(i).number, i + 1);
+            QVERIFY(!itemsOf(doc.pages.at(i), "txtNaam").isEmpty());
+        }
     }
 
     // A box that does not grow keeps its text to itself: whole lines that fit,
