@@ -35,7 +35,7 @@ repArtikelen::repArtikelen()
         {ReportFooter, "Section5",    0},
     });
     addControls({
-        // section  kind     name               left   top  width height caption or field     font           align  format colour
+        // section  kind     name               left   top  width height caption or field     font           align  format colour  grow
         {"Section2", Label,   "lblTitel",          1134,    0,  3975,  570, "Overzicht Artikelen", Arial1425Bold, Left,  {},    DarkGrey},
         {"Section2", Label,   "lblNummer",            0,  750,  1155,  285, "Nummer",              Arial825Bold,  Left,  {},    DarkGrey},
         {"Section2", Label,   "lblOmschrijving",   1710,  750,  1155,  285, "Omschrijving",        Arial825Bold,  Left,  {},    DarkGrey},
@@ -46,7 +46,7 @@ repArtikelen::repArtikelen()
         {"Section2", Line,    "linKop",              30, 1140, 10125,    0},
 
         {"Section1", TextBox, "txtNummer",            0,    0,  1701,  300, "Nummer",              Arial825,      Left,  Text},
-        {"Section1", TextBox, "txtOmschrijving",   1701,    0,  2265,  300, "Omschrijving",        Arial825,      Left,  Text},
+        {"Section1", TextBox, "txtOmschrijving",   1701,    0,  2265,  300, "Omschrijving",        Arial825,      Left,  Text,  {},     true},
         {"Section1", TextBox, "txtEenheid",        3969,    0,  1746,  300, "Eenheid",             Arial825,      Left,  Text},
         {"Section1", TextBox, "txtPrijs",          5880,    0,  1260,  300, "Prijs",               Arial825,      Right, Money},
         {"Section1", TextBox, "txtVoorraad",       7275,   15,  1125,  300, "Voorraad",            Arial825,      Right, Whole},

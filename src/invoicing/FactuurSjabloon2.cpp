@@ -15,12 +15,12 @@ FactuurSjabloon2::FactuurSjabloon2()
     addControls({
         // section   kind     name                    left   top  width height caption or field        font align format colour grow
         // Head: the customer on the left with the logo beside it, the rules round the line table header.
-        {"Section6", TextBox, "txtKlantBedrijfsnaam",  283, 2300,  5750,  270, "KlantBedrijfsnaam",       F},
-        {"Section6", TextBox, "txtNaam",               283, 2570,  5750,  270, "Naam",                    F},
-        {"Section6", TextBox, "txtKlantAdres",         283, 2840,  5750,  270, "Klant.Adres",             F},
-        {"Section6", TextBox, "txtKlantPostcode",      283, 3110,  1000,  270, "Klant.Postcode",          F},
-        {"Section6", TextBox, "txtKlantPlaats",       1333, 3110,  4700,  270, "Klant.Plaats",            F},
-        {"Section6", TextBox, "txtExtra",              283, 3380,  5750,  270, "Extra",                   F},
+        {"Section6", TextBox, "txtKlantBedrijfsnaam",  283, 2300,  5750,  270, "KlantBedrijfsnaam",       F, L, {},  {}, true},
+        {"Section6", TextBox, "txtNaam",               283, 2570,  5750,  270, "Naam",                    F, L, {},  {}, true},
+        {"Section6", TextBox, "txtKlantAdres",         283, 2840,  5750,  270, "Klant.Adres",             F, L, {},  {}, true},
+        {"Section6", TextBox, "txtKlantPostcode",      283, 3110,  1000,  270, "Klant.Postcode",          F, L, {},  {}, true},
+        {"Section6", TextBox, "txtKlantPlaats",       1333, 3110,  4700,  270, "Klant.Plaats",            F, L, {},  {}, true},
+        {"Section6", TextBox, "txtExtra",              283, 3380,  5750,  270, "Extra",                   F, L, {},  {}, true},
         {"Section6", Image,   "imgLogo",              6519, 2126,  3690, 2551},
         {"Section6", Line,    "linKop1",               100, 5900, 10572,    0},
         {"Section6", Line,    "linKop2",               100, 6400, 10572,    0},

@@ -15,12 +15,12 @@ FactuurSjabloon3::FactuurSjabloon3()
         // section   kind     name                    left   top  width height caption or field        font align format colour grow
         // Head: the logo on the left with the customer beside it, the rules round the line table header.
         {"Section6", Image,   "imgLogo",               283, 2126,  3690, 2835},
-        {"Section6", TextBox, "txtKlantBedrijfsnaam", 4500, 2300,  6100,  270, "KlantBedrijfsnaam",       F},
-        {"Section6", TextBox, "txtNaam",              4500, 2570,  6100,  270, "Naam",                    F},
-        {"Section6", TextBox, "txtKlantAdres",        4500, 2840,  6100,  270, "Klant.Adres",             F},
-        {"Section6", TextBox, "txtKlantPostcode",     4500, 3110,  1000,  270, "Klant.Postcode",          F},
-        {"Section6", TextBox, "txtKlantPlaats",       5550, 3110,  5050,  270, "Klant.Plaats",            F},
-        {"Section6", TextBox, "txtExtra",             4500, 3380,  6100,  270, "Extra",                   F},
+        {"Section6", TextBox, "txtKlantBedrijfsnaam", 4500, 2300,  6100,  270, "KlantBedrijfsnaam",       F, L, {},  {}, true},
+        {"Section6", TextBox, "txtNaam",              4500, 2570,  6100,  270, "Naam",                    F, L, {},  {}, true},
+        {"Section6", TextBox, "txtKlantAdres",        4500, 2840,  6100,  270, "Klant.Adres",             F, L, {},  {}, true},
+        {"Section6", TextBox, "txtKlantPostcode",     4500, 3110,  1000,  270, "Klant.Postcode",          F, L, {},  {}, true},
+        {"Section6", TextBox, "txtKlantPlaats",       5550, 3110,  5050,  270, "Klant.Plaats",            F, L, {},  {}, true},
+        {"Section6", TextBox, "txtExtra",             4500, 3380,  6100,  270, "Extra",                   F, L, {},  {}, true},
         {"Section6", Line,    "linKop1",               100, 5900, 10572,    0},
         {"Section6", Line,    "linKop2",               100, 6400, 10572,    0},
 

@@ -14,12 +14,12 @@ FactuurSjabloon5::FactuurSjabloon5()
         // section   kind     name                    left   top  width height caption or field        font align format colour grow member
         // Head: the customer with the logo beside it, the double frame round the order block.
         {"Section6", Label,   "lblFactuurVoor",        283,    0,  2500,  270, "FACTUUR VOOR:",           B},
-        {"Section6", TextBox, "txtKlantBedrijfsnaam",  283,  285,  5500,  270, "KlantBedrijfsnaam",       F},
-        {"Section6", TextBox, "txtNaam",               283,  570,  5500,  270, "Naam",                    F},
-        {"Section6", TextBox, "txtKlantAdres",         283,  855,  5500,  270, "Klant.Adres",             F},
-        {"Section6", TextBox, "txtKlantPostcode",      283, 1140,  5500,  270, "Klant.Postcode",          F},
-        {"Section6", TextBox, "txtKlantPlaats",        283, 1425,  5500,  270, "Klant.Plaats",            F},
-        {"Section6", TextBox, "txtExtra",              283, 1710,  5500,  270, "Extra",                   F},
+        {"Section6", TextBox, "txtKlantBedrijfsnaam",  283,  285,  5500,  270, "KlantBedrijfsnaam",       F, L, {},  {}, true},
+        {"Section6", TextBox, "txtNaam",               283,  570,  5500,  270, "Naam",                    F, L, {},  {}, true},
+        {"Section6", TextBox, "txtKlantAdres",         283,  855,  5500,  270, "Klant.Adres",             F, L, {},  {}, true},
+        {"Section6", TextBox, "txtKlantPostcode",      283, 1140,  5500,  270, "Klant.Postcode",          F, L, {},  {}, true},
+        {"Section6", TextBox, "txtKlantPlaats",        283, 1425,  5500,  270, "Klant.Plaats",            F, L, {},  {}, true},
+        {"Section6", TextBox, "txtExtra",              283, 1710,  5500,  270, "Extra",                   F, L, {},  {}, true},
         {"Section6", Image,   "imgLogo",              6236,  992,  3825, 1845},
 
         {"Section6", Rectangle, "shpKader1",           283, 3000,  5000,  800},

@@ -18,12 +18,12 @@ FactuurSjabloon6::FactuurSjabloon6()
         // Head: heading, the (empty) logo box, the customer, the rules round the order block and the line table header.
         {"Section6", Label,   "lblFactuurKop",         283,  283,  2900,  270, "* *  F A C T U U R * *",  B},
         {"Section6", Image,   "imgLogo",              3260,  283,  1860,  990},
-        {"Section6", TextBox, "txtKlantBedrijfsnaam", 6000,  283,  4700,  270, "KlantBedrijfsnaam",       F},
-        {"Section6", TextBox, "txtNaam",              6000,  553,  4700,  270, "Naam",                    F},
-        {"Section6", TextBox, "txtKlantAdres",        6000,  823,  4700,  270, "Klant.Adres",             F},
-        {"Section6", TextBox, "txtKlantPostcode",     6000, 1093,  1000,  270, "Klant.Postcode",          F},
-        {"Section6", TextBox, "txtKlantPlaats",       7050, 1093,  3650,  270, "Klant.Plaats",            F},
-        {"Section6", TextBox, "txtExtra",             6000, 1363,  4700,  270, "Extra",                   F},
+        {"Section6", TextBox, "txtKlantBedrijfsnaam", 6000,  283,  4700,  270, "KlantBedrijfsnaam",       F, L, {},  {}, true},
+        {"Section6", TextBox, "txtNaam",              6000,  553,  4700,  270, "Naam",                    F, L, {},  {}, true},
+        {"Section6", TextBox, "txtKlantAdres",        6000,  823,  4700,  270, "Klant.Adres",             F, L, {},  {}, true},
+        {"Section6", TextBox, "txtKlantPostcode",     6000, 1093,  1000,  270, "Klant.Postcode",          F, L, {},  {}, true},
+        {"Section6", TextBox, "txtKlantPlaats",       7050, 1093,  3650,  270, "Klant.Plaats",            F, L, {},  {}, true},
+        {"Section6", TextBox, "txtExtra",             6000, 1363,  4700,  270, "Extra",                   F, L, {},  {}, true},
 
         {"Section6", Line,    "linBestel1",            283, 1900, 10317,    0},
         {"Section6", Line,    "linBestel2",            283, 2650, 10317,    0},

@@ -2,10 +2,14 @@
 #include "catalogue/repKlanten.h"
 #include "data/Connection.h"
 #include "data/clsDatabase.h"
+#include "platform/ReportPainter.h"
 #include "shell/ReportRows.h"
 #include "shell/modGlobalRapport.h"
+#include "support/PdfText.h"
+#include "support/ReportPdfCheck.h"
 #include "support/TestDatabase.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -107,6 +111,79 @@ private slots:
         QCOMPARE(towns.first()->rect.top(), top);
         QCOMPARE(lines.first()->rect.top(), top + 675 + growth);
         QCOMPARE(towns.at(1)->rect.top(), top + 720 + growth);
+    }
+
+    // Both overviews with long values, rendered to PDF and read back: every
+    // value whole in its box, the initials and infix on the surname's line
+    // and every other row of a record on one baseline, the column headings
+    // on theirs, no word over another or off the paper.
+    void longValuesPrintWholeInTheirRows_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("customers") << "repKlanten" << modGlobal::KlantOverzichtSql() << "Klant";
+        QTest::newRow("articles") << "repArtikelen" << modGlobal::ArtikelOverzichtSql() << "Artikel";
+    }
+
+    void longValuesPrintWholeInTheirRows()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, sql);
+        QFETCH(QString, table);
+        TestDatabase db;
+        const QHash<QString, QString> values {
+            {"Bedrijfsnaam", "Houtbewerking & Meubelmakerij Van der Berg-Jansen Noord B.V."},
+            {"Adres", "Burgemeester van Reenensingel 101-103"},
+            {"Plaats", "Capelle aan den IJssel"},
+            {"Voorletters", "J.H.M."},
+            {"Tussenvoegsel", "van der"},
+            {"Achternaam", "Vanderhoeven-Schimmelpenninck"},
+            {"Email", "factuur@houtbewerking-vanderberg.nl"},
+            {"Omschrijving", "Eikenhouten tafelblad geolied 200 x 100 cm, massief, met vellingkant rondom"},
+        };
+        for (int i = 0; i < 3; ++i) {
+            db.exec(
+                "INSERT INTO Klant (Bedrijfsnaam, Adres, Postcode, Plaats, Telefoon, Fax, Voorletters, Tussenvoegsel, "
+                "Achternaam, Email, Dhr, BTW, Zichtbaar) VALUES (?, ?, '2905 AB', ?, '010-4567890', '010-4567891', ?, "
+                "?, "
+                "?, ?, 1, 0, 1)",
+                {values["Bedrijfsnaam"] + QString::number(i), values["Adres"], values["Plaats"], values["Voorletters"],
+                    values["Tussenvoegsel"], values["Achternaam"], values["Email"]});
+            db.exec("INSERT INTO Artikel (Nummer, Omschrijving, Eenheid, Voorraad, Prijs, BTWTarief, Zichtbaar) "
+                    "VALUES (?, ?, 'stuk', 12, 12345000, 1, 1)",
+                {QStringLiteral("T-%1").arg(i), values["Omschrijving"]});
+        }
+        auto report = makeLayout(layout);
+        report->setDataSource(rowsOf(sql, table));
+        const ReportDocument doc = report->paginate(ReportPaper::a4());
+        QTemporaryDir dir;
+        const QString file = dir.filePath("overzicht.pdf");
+        ReportPainter::renderToPdf(doc, file);
+        const QVector<PdfWord> words = pdfWords(file);
+
+        QHash<QString, QString> fieldOf;
+        report->forEachControl([&](ReportControl& c) {
+            if (c.kind == ReportControl::TextBox && values.contains(c.DataField)) fieldOf.insert(c.Name, c.DataField);
+        });
+        QHash<QString, int> seen;
+        for (int p = 0; p < doc.pageCount(); ++p)
+            for (const ReportItem& item : doc.pages.at(p).items) {
+                if (!fieldOf.contains(item.controlName)) continue;
+                const int record = seen[item.controlName]++;
+                QString value = values.value(fieldOf.value(item.controlName));
+                if (item.controlName == "txtBedrijfsnaam") value += QString::number(record);
+                QCOMPARE(printedIn(item, p + 1, words), value.remove(' '));
+            }
+        QVERIFY(!seen.isEmpty());
+        for (const QString& name : fieldOf.keys()) QCOMPARE(seen.value(name), 3);
+        for (const char* section : {"Section1", "Section2"}) {
+            const QStringList off = rowsOffTheirBaseline(*report, QString::fromLatin1(section), doc, words);
+            QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
+        }
+        QVERIFY2(overlappingWords(words).isEmpty(), qPrintable(overlappingWords(words).join("; ")));
+        QVERIFY2(misplacedWords(doc, words).isEmpty(), qPrintable(misplacedWords(doc, words).join("; ")));
+        QVERIFY2(wordsOffThePaper(doc, words).isEmpty(), qPrintable(wordsOffThePaper(doc, words).join("; ")));
     }
 };
 
