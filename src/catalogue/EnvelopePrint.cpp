@@ -2,10 +2,12 @@
 
 #include "catalogue/AddressPrint.h"
 #include "catalogue/LabelGeometry.h"
+#include "platform/ReportPaginator.h"
 
 namespace EnvelopePrint {
 
-QVector<ReportDocument> build(const QStringList& addresses, double marginLeftMm, double marginTopMm, bool oneJob)
+QVector<ReportDocument> build(
+    const QStringList& addresses, double marginLeftMm, double marginTopMm, bool oneJob, int areaWidth)
 {
     const QFont font = AddressPrint::font(FontSize);
     const double lineHeight = AddressPrint::lineHeight(font);
@@ -21,9 +23,16 @@ QVector<ReportDocument> build(const QStringList& addresses, double marginLeftMm,
         ReportDocument& job = jobs.last();
         ReportPage page {int(job.pages.size()) + 1, {}};
         const QStringList parts = addresses.at(e).split(QLatin1Char('\t'));
-        for (int line = 0; line < parts.size(); ++line)
-            page.items.append(AddressPrint::textLine(parts.at(line), QPointF(left, top + line * lineHeight), font,
-                QStringLiteral("e%1r%2").arg(e + 1).arg(line + 1)));
+        int line = 0;
+        for (int part = 0; part < parts.size(); ++part) {
+            QStringList pieces = ReportPaginator::wrapText(parts.at(part), font, areaWidth - left);
+            if (pieces.isEmpty()) pieces << QString();
+            for (const QString& piece : pieces) {
+                page.items.append(AddressPrint::textLine(piece, QPointF(left, top + line * lineHeight), font,
+                    QStringLiteral("e%1r%2").arg(e + 1).arg(line + 1)));
+                ++line;
+            }
+        }
         job.pages.append(page);
     }
     return jobs;

@@ -150,7 +150,9 @@ void clsControllerKlant::AfdrukkenEnveloppe(const QStringList& straAdressen)
         instellingen.Ophalen();
         const clsObjInstellingen& marges = instellingen.requiredInstellingen();
         const bool oneJob = AddressPrint::printsToFile(CurrentPrinter::printer());
-        for (const ReportDocument& job : EnvelopePrint::build(straAdressen, marges.MargeLinks(), marges.MargeBoven(), oneJob))
+        const int width = AddressPrint::printableArea(CurrentPrinter::printer()).width();
+        for (const ReportDocument& job :
+            EnvelopePrint::build(straAdressen, marges.MargeLinks(), marges.MargeBoven(), oneJob, width))
             AddressPrint::printJob(job);
     });
 }

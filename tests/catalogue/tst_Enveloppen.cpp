@@ -89,7 +89,7 @@ private slots:
         const QStringList addresses {address("Alfa BV", "Dhr. J. van Dijk", "Laan 1", "1111 AA Ede"),
             address("", "Dhr. P.  Smit", "Weg 2", "2222 BB Epe"),
             address("Gamma", "Dhr. K.  Bos", "Pad 3", "3333 CC Ens")};
-        const QVector<ReportDocument> jobs = EnvelopePrint::build(addresses, 20, 50, oneJob);
+        const QVector<ReportDocument> jobs = EnvelopePrint::build(addresses, 20, 50, oneJob, 11506);
         QCOMPARE(jobs.size(), oneJob ? 1 : 3);
         QVector<ReportPage> envelopes;
         for (const ReportDocument& job : jobs) {
@@ -117,7 +117,7 @@ private slots:
 
     void everyPartALine()
     {
-        const QVector<ReportDocument> jobs = EnvelopePrint::build({QStringLiteral("a\tb\t\tc\td")}, 0, 0, false);
+        const QVector<ReportDocument> jobs = EnvelopePrint::build({QStringLiteral("a\tb\t\tc\td")}, 0, 0, false, 11506);
         QStringList texts;
         for (const ReportItem& item : jobs.at(0).pages.at(0).items) texts << item.text();
         QCOMPARE(texts, (QStringList {"a", "b", "", "c", "d"}));
@@ -210,6 +210,52 @@ private slots:
             QVERIFY(qAbs(w.box.top() - (area.y() + 50 / 25.4 * 72 + lineHeight)) < 0.5);
             break;
         }
+    }
+
+    // A long name and address far to the right on the envelope wrap onto
+    // the next lines: every word is printed, none over another, none off
+    // the paper, and the lines keep their order.
+    void longValuesStayOnTheEnvelope()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        FakePrintDialogService dialog;
+        dialog.answer = [](QPrinter&) { return true; };
+        const QString file = m_dir.filePath(QStringLiteral("lang.pdf"));
+        CurrentPrinter::usePdfFile(file);
+        const QString company = QStringLiteral("Houtbewerking & Meubelmakerij Van der Berg-Jansen Noord BV");
+        const QString street = QStringLiteral("Burgemeester van Reenensingel 101-103");
+        List list(db);
+        db.exec(QStringLiteral(
+                    "UPDATE Klant SET Bedrijfsnaam = ?, Adres = ?, Achternaam = ? WHERE Bedrijfsnaam = 'Alfa BV'"),
+            {company, street, QStringLiteral("Vanderhoeven-Schimmelpenninck")});
+        db.exec(QStringLiteral("UPDATE Instellingen SET MargeLinks = 120"));
+        list.controller.RefreshScherm();
+        FlexGrid& grid = *list.window->fgrKlanten();
+        int row = -1;
+        for (int r = 1; r < grid.Rows(); ++r)
+            for (int c = 0; c < grid.Cols(); ++c)
+                if (grid.TextMatrix(r, c) == company) row = r;
+        QVERIFY(row > 0);
+        grid.setRow(row);
+        grid.setRowSel(row);
+        list.window->cmdAfdrukkenEnveloppe->click();
+        QVERIFY2(messages.calls.isEmpty(), qPrintable(messages.calls.value(0).text));
+
+        const QVector<PdfWord> words = pdfWords(file);
+        QStringList printed;
+        for (const PdfWord& w : words) {
+            QCOMPARE(w.page, 1);
+            QVERIFY2(w.box.left() >= 0 && w.box.right() <= 595.3 && w.box.bottom() <= 841.9, qPrintable(w.text));
+            printed << w.text;
+        }
+        const QString expected = company + QLatin1Char(' ')
+            + QStringLiteral("Dhr. J. van Vanderhoeven-Schimmelpenninck ") + street + QStringLiteral(" 1111 AA Ede");
+        // A word broken at the paper's edge is read back in two pieces.
+        QCOMPARE(printed.join(QString()), expected.simplified().remove(QLatin1Char(' ')));
+        QVERIFY(overlappingWords(words).isEmpty());
+        for (int i = 1; i < words.size(); ++i)
+            QVERIFY(words.at(i).box.top() >= words.at(i - 1).box.top() - 0.5); // line by line, top to bottom
     }
 
     void cancelPrintsNothing()
