@@ -47,6 +47,18 @@ ReportItem textLine(const QString& text, QPointF topLeft, const QFont& font, con
     return item;
 }
 
+ReportItem textInCell(const QString& text, QPointF topLeft, const QFont& font, const QString& name, const QRect& cell)
+{
+    const double room = cell.x() + cell.width() - topLeft.x();
+    const QFontMetricsF metrics(font);
+    const QString shown
+        = metrics.horizontalAdvance(text) <= room ? text : metrics.elidedText(text, Qt::ElideRight, qMax(0.0, room));
+    ReportItem item = textLine(shown, topLeft, font, name);
+    item.rect = item.rect.intersected(cell);
+    item.clip = cell;
+    return item;
+}
+
 double lineHeight(const QFont& font)
 {
     return QFontMetricsF(font).height();
@@ -71,11 +83,17 @@ QSize printableArea(const QPrinter& printer)
         whole(size.height() - margins.top() - margins.bottom()));
 }
 
-void printJob(const ReportDocument& document)
+void printJob(const ReportDocument& document, Origin origin)
 {
     QPrinter& printer = CurrentPrinter::printer();
-    // The painter's origin is the printable area's corner.
-    printer.setFullPage(false);
+    // The painter's origin: the printable area's corner, or the paper's; the
+    // printer is left as it was found for the prints that follow.
+    struct FullPage {
+        QPrinter& printer;
+        const bool before = printer.fullPage();
+        ~FullPage() { printer.setFullPage(before); }
+    } restore {printer};
+    printer.setFullPage(origin == Origin::Paper);
     printer.setDocName(document.caption);
     QPainter painter;
     try {

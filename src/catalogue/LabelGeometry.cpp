@@ -19,7 +19,8 @@ double twips(double millimetres)
 } // namespace
 
 LabelGeometry::LabelGeometry(const LabelSettings& settings, QSize pageTwips)
-    : m_across(whole(settings.across))
+    : m_page(pageTwips)
+    , m_across(whole(settings.across))
     , m_down(whole(settings.down))
     , m_marginLeft(whole(twips(settings.marginLeft)))
     , m_marginTop(whole(twips(settings.marginTop)))

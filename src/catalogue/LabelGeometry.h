@@ -17,7 +17,8 @@ struct LabelSettings {
 };
 
 // The layout of a sheet of address labels on a page, in twips from the
-// top-left corner of the page's printable area. Counts are made whole
+// top-left corner of the page (the paper, so that each label lands on the
+// sheet's own label whatever the printer's margins). Counts are made whole
 // (nearest, halves to even), the margins and the label sizes are whole
 // twips, the gaps keep their fraction. A label has six line slots of
 // RegelHoogte each. Label (row, column) starts at
@@ -37,6 +38,8 @@ public:
     // True when the counts are valid and a label is at least one twip wide
     // and high: only then are the positions below defined.
     bool fits() const { return m_fits; }
+    // The page the layout was made for, in twips.
+    QSize page() const { return m_page; }
 
     int across() const { return int(m_across); }
     int down() const { return int(m_down); }
@@ -66,6 +69,7 @@ public:
     Place place(qint64 index) const;
 
 private:
+    QSize m_page;
     double m_across;
     double m_down;
     double m_marginLeft;

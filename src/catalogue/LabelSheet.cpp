@@ -26,6 +26,7 @@ ReportDocument build(const QVector<LabelAddress>& addresses, const LabelGeometry
 {
     ReportDocument document;
     document.caption = QStringLiteral("Etiketten");
+    document.paper = geometry.page();
     const QFont font = AddressPrint::font(FontSize);
     for (qint64 i = 0; i < addresses.size(); ++i) {
         const LabelGeometry::Place at = geometry.place(i);
@@ -33,9 +34,10 @@ ReportDocument build(const QVector<LabelAddress>& addresses, const LabelGeometry
         ReportPage& page = document.pages.last();
         const QStringList texts = slotTexts(addresses.at(i));
         const int x = geometry.columnLeft(at.column);
+        const QRect cell(x, geometry.rowTop(at.row), geometry.EtiketBreedte(), geometry.EtiketHoogte());
         for (int slot = FirstPrintedSlot; slot <= LastPrintedSlot; ++slot) {
-            page.items.append(AddressPrint::textLine(texts.at(slot - 1), QPointF(x, geometry.slotTop(at.row, slot)),
-                font, QStringLiteral("r%1k%2s%3").arg(at.row).arg(at.column).arg(slot)));
+            page.items.append(AddressPrint::textInCell(texts.at(slot - 1), QPointF(x, geometry.slotTop(at.row, slot)),
+                font, QStringLiteral("r%1k%2s%3").arg(at.row).arg(at.column).arg(slot), cell));
         }
     }
     return document;

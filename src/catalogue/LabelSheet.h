@@ -34,8 +34,10 @@ QStringList slotTexts(const LabelAddress& address);
 QVector<LabelAddress> visibleCustomers();
 
 // The page model of the sheet, in twips from the top-left corner of the
-// printable area; the geometry must fit. The items of slots 2, 3 and 4 are
-// named "r<row>k<column>s<slot>". No customers: no pages.
+// sheet (the paper the geometry was made for); the geometry must fit. Each
+// text stays inside its label: one too wide is cut to what fits and ends in
+// "…". The items of slots 2, 3 and 4 are named "r<row>k<column>s<slot>".
+// No customers: no pages.
 ReportDocument build(const QVector<LabelAddress>& addresses, const LabelGeometry& geometry);
 
 } // namespace LabelSheet

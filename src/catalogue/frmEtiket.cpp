@@ -7,6 +7,7 @@
 #include "platform/FixedDialog.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
+#include "platform/ReportPainter.h"
 #include "ui/FieldCheck.h"
 #include "ui/TypedInputFilter.h"
 #include "ui/clsPrinter.h"
@@ -210,14 +211,16 @@ void frmEtiket::cmdOK_Click()
     if (!clsPrinter().ShowPrinter(this, 0)) return;
     QPrinter& printer = CurrentPrinter::printer();
     printer.setPageSize(QPageSize(QPageSize::A4));
-    const LabelGeometry geometry(*settings(), AddressPrint::printableArea(printer));
+    // The labels are measured on the A4 sheet itself and printed from its
+    // corner, so they land on the sheet's labels whatever the printer's margins.
+    const LabelGeometry geometry(*settings(), ReportPainter::paperSize(printer));
     if (!geometry.fits()) {
         insufficient(kDoesNotFit);
         return;
     }
     const QVector<LabelAddress> customers = LabelSheet::visibleCustomers();
     if (customers.isEmpty()) return;
-    AddressPrint::printJob(LabelSheet::build(customers, geometry));
+    AddressPrint::printJob(LabelSheet::build(customers, geometry), AddressPrint::Origin::Paper);
 }
 
 void frmEtiket::cmdCancel_Click()

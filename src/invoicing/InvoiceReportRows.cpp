@@ -3,7 +3,7 @@
 #include "platform/AppError.h"
 #include "shell/ReportRows.h"
 
-#include <QRegularExpression>
+#include <limits>
 
 namespace InvoiceReportRows {
 
@@ -23,18 +23,36 @@ QString keyArray(const QList<qint32>& keys)
 
 QList<qint32> parseKeyList(const QString& strFactuurIds)
 {
-    static const QRegularExpression form(QStringLiteral("^[0-9]+(,[0-9]+)*$"));
-    const auto refuse = [&] {
+    // One pass over the text, so a list of any length is read in linear time.
+    const auto refuse = [&](const QString& problem) {
+        const QString list = strFactuurIds.size() <= KeyListEchoLimit
+            ? QStringLiteral("'%1'").arg(strFactuurIds)
+            : QStringLiteral("een lijst van %1 tekens").arg(strFactuurIds.size());
         return AppError(AppError::InvalidProcedureCall, QStringLiteral("clsObjSjabloon.OpenSjabloon"),
-                        QStringLiteral("Ongeldige lijst van facturen: '%1'.").arg(strFactuurIds));
+            QStringLiteral("Ongeldige lijst van facturen (%1): %2.").arg(list, problem));
     };
-    if (!form.match(strFactuurIds).hasMatch()) throw refuse();
+    if (strFactuurIds.isEmpty()) throw refuse(QStringLiteral("er is geen factuur gekozen"));
     QList<qint32> keys;
-    for (const QString& text : strFactuurIds.split(QLatin1Char(','))) {
-        bool ok = false;
-        const qint32 key = text.toInt(&ok);
-        if (!ok) throw refuse(); // beyond a 32-bit key
-        keys << key;
+    qint64 key = 0;
+    int digits = 0;
+    for (qsizetype i = 0; i <= strFactuurIds.size(); ++i) {
+        const QChar c = i < strFactuurIds.size() ? strFactuurIds.at(i) : QLatin1Char(',');
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            key = key * 10 + (c.unicode() - u'0');
+            if (key > std::numeric_limits<qint32>::max())
+                throw refuse(QStringLiteral("het nummer bij teken %1 is te groot").arg(i + 1));
+            ++digits;
+        } else if (c == QLatin1Char(',')) {
+            if (digits == 0)
+                throw refuse(i < strFactuurIds.size()
+                        ? QStringLiteral("bij teken %1 ontbreekt een nummer voor de komma").arg(i + 1)
+                        : QStringLiteral("de lijst eindigt op een komma"));
+            keys << qint32(key);
+            key = 0;
+            digits = 0;
+        } else {
+            throw refuse(QStringLiteral("teken %1 is geen cijfer of komma").arg(i + 1));
+        }
     }
     return keys;
 }

@@ -13,8 +13,10 @@ namespace InvoiceReportRows {
 // The invoice key list as the invoice list writes it ("12,13,14": decimal
 // keys joined by "," without blanks) read into keys. An empty list, or one
 // with anything else in it, raises error 5 (the text is never pasted into a
-// statement).
+// statement). The list may be of any length; the error's text names the
+// problem and holds the list itself only up to KeyListEchoLimit characters.
 QList<qint32> parseKeyList(const QString& strFactuurIds);
+constexpr qsizetype KeyListEchoLimit = 100;
 
 // Three statements with the keys bound:
 // - the invoices, in key order, each with its VAT rate pair (inner join:

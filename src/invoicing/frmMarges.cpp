@@ -1,7 +1,10 @@
 #include "invoicing/frmMarges.h"
 
+#include "platform/CurrentPrinter.h"
 #include "platform/EntryGuard.h"
 #include "platform/FixedDialog.h"
+#include "platform/MessageService.h"
+#include "platform/ReportPainter.h"
 #include "ui/FieldCheck.h"
 #include "ui/TypedInputFilter.h"
 #include "ui/WindowStyle.h"
@@ -138,10 +141,30 @@ void frmMarges::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+int frmMarges::largestInvoiceMargins(int pageHeightTwips)
+{
+    // What is left, page height - margins, must be at least a third of the page.
+    return pageHeightTwips * 2 / (3 * TwipsPerInvoiceMarginUnit);
+}
+
+bool frmMarges::invoiceMarginsLeaveRoom()
+{
+    const int largest = largestInvoiceMargins(ReportPainter::paperSize(CurrentPrinter::printer()).height());
+    if (txtFactuurBoven->text().toInt() + txtFactuurOnder->text().toInt() <= largest) return true;
+    msgBox(QStringLiteral("De marges \"Boven\" en \"Onder\" van de facturen laten samen minder dan een derde van de "
+                          "pagina over. Samen mogen ze hoogstens %1 zijn.")
+               .arg(largest),
+        MessageService::Exclamation, QStringLiteral("Instellen kantlijn marges"));
+    txtFactuurBoven->setFocus(Qt::OtherFocusReason);
+    txtFactuurBoven->selectAll();
+    return false;
+}
+
 void frmMarges::cmdOK_Click()
 {
     for (FieldCheck* check : mChecks)
         if (!check->run()) return;
+    if (!invoiceMarginsLeaveRoom()) return;
     mBevestigd = true;
     accept();
 }

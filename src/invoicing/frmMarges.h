@@ -16,7 +16,9 @@ class QPushButton;
 // only when it was confirmed with "OK": its close box changes nothing. The
 // boxes take digits only (four at most when typed; Ctrl+C/V/X beep); an
 // emptied box becomes "0" when left, and "OK" refuses a box that does not
-// hold a whole number from 0 to 9999, so the dialog then stays open.
+// hold a whole number from 0 to 9999, and invoice margins that together
+// leave less than a third of the current printer's page, so the dialog then
+// stays open.
 class frmMarges : public QDialog {
     Q_OBJECT
 public:
@@ -44,6 +46,11 @@ public:
     static std::optional<Marges> ask(const Marges& marges, QWidget* parent = nullptr);
 
     static constexpr int BoxMaxLength = 4;
+    // The invoice documents take a unit of their margins as this many twips.
+    static constexpr int TwipsPerInvoiceMarginUnit = 50;
+    // The largest sum of the invoice top and bottom margins that leaves at
+    // least a third of a page of this height.
+    static int largestInvoiceMargins(int pageHeightTwips);
 
     QLabel* lblTitel;
     QLabel* lblWaarden;
@@ -61,6 +68,8 @@ protected:
 
 private:
     void cmdOK_Click();
+    // False, after saying so, when the invoice margins leave too little of the page.
+    bool invoiceMarginsLeaveRoom();
 
     QList<FieldCheck*> mChecks;
     bool mBevestigd = false;

@@ -148,7 +148,10 @@ public:
     // Answers CanPrintPagesAnswer and starts the page printing at row 1.
     virtual long CanPrintPages();
     // Draws the header row and the next rows that fit into the record's
-    // rectangle; answers >= 0 while rows remain, < 0 with the last page.
+    // rectangle; answers >= 0 while rows remain, < 0 with the last page. A
+    // number or amount prints whole: a column whose widest number is wider,
+    // in the printer's font, than the column is printed that much wider, on
+    // every page alike. Other texts are clipped to their column.
     virtual long PrintNextPage(const PageRecord& record);
     // Ends the page printing.
     virtual void EndPagePrinting();
@@ -210,5 +213,6 @@ private:
     int m_highLight = HighLightAlways;
     int m_rowHeightPx = 19;
     int m_printRow = 1;                 // next row of the page printing
+    std::vector<int> m_printWidth;      // device pixels per column, for the print under way
     mutable QString m_searchBuffer;     // reused by RowTextContains
 };

@@ -4,6 +4,7 @@
 #include "platform/AppError.h"
 #include "platform/Regional.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 long FlexGrid::CanPrintPages()
 {
     m_printRow = 1;
+    m_printWidth.clear();
     return CanPrintPagesAnswer;
 }
 
@@ -34,10 +36,27 @@ long FlexGrid::PrintNextPage(const PageRecord& record)
     gridPen.setWidth(std::max(1, toDeviceX(10)));
 
     const int columns = record.columns > 0 ? std::min(record.columns, m_cols) : m_cols;
+    if (m_printWidth.size() != std::size_t(columns)) {
+        // Measured once per print, with the font on the printer's own device,
+        // so every page has the same columns.
+        const QFontMetrics metrics = painter.fontMetrics();
+        m_printWidth.assign(std::size_t(columns), 0);
+        for (int c = 0; c < columns; ++c) {
+            int width = toDeviceX(m_colWidth[std::size_t(c)]);
+            if (width > 0) {
+                for (int row = 1; row < m_rows; ++row) {
+                    const QString& text = cell(row, c);
+                    if (text.isEmpty() || !Regional::isNumeric(text)) continue;
+                    width = std::max(width, metrics.horizontalAdvance(text) + 2 * padding + 2);
+                }
+            }
+            m_printWidth[std::size_t(c)] = width;
+        }
+    }
     auto drawRow = [&](int row, int top) {
         int x = area.left();
         for (int c = 0; c < columns && x < area.right(); ++c) {
-            const int width = std::min(toDeviceX(m_colWidth[std::size_t(c)]), area.right() - x);
+            const int width = std::min(m_printWidth[std::size_t(c)], area.right() - x);
             if (width <= 0) continue;
             const QRect box(x, top, width, rowHeight);
             if (row == 0) painter.fillRect(box, QColor(224, 224, 224));
@@ -74,4 +93,5 @@ long FlexGrid::PrintNextPage(const PageRecord& record)
 void FlexGrid::EndPagePrinting()
 {
     m_printRow = 1;
+    m_printWidth.clear();
 }

@@ -1,6 +1,6 @@
 // The page model of the label sheet: where every line of every label goes
-// (twips from the printable area's top-left corner, text by its top), the
-// paging, and the addresses read from the customers.
+// (twips from the sheet's top-left corner, text by its top), texts held
+// inside their labels, the paging, and the addresses read from the customers.
 #include "catalogue/LabelSheet.h"
 #include "support/TestDatabase.h"
 
@@ -13,8 +13,8 @@
 
 namespace {
 
-// The printable area of A4 on the PDF printer (10 pt margins).
-const QSize kArea(11506, 16438);
+// The A4 sheet.
+const QSize kArea(11906, 16838);
 
 LabelSettings sheet(double across, double down, double top = 0, double gapVertical = 0)
 {
@@ -118,6 +118,45 @@ private slots:
         const ReportItem& last = doc.pages.at(0).items.last();
         QCOMPARE(last.controlName, QStringLiteral("r8k3s4"));
         QCOMPARE(last.text(), QStringLiteral("Plaats 24"));
+    }
+
+    // A text wider than its label is cut to what fits and ends in "…"; a
+    // text that fits is printed whole. Every item is painted clipped to its
+    // label, whatever its column.
+    void textsStayInTheirLabels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short") << "Bakkerij Jansen" << true;
+        QTest::newRow("60 characters") << "Houtbewerking & Meubelmakerij Van der Berg-Vermeulen Holding" << false;
+        QTest::newRow("one long word") << "Aannemersbedrijfvanderwaterschapverbeteringsprojecten" << false;
+    }
+    void textsStayInTheirLabels()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        const LabelGeometry g(sheet(3, 7, 15.15), kArea);
+        QVector<LabelAddress> list;
+        for (int i = 0; i < 3; ++i)
+            list.append({name, QStringLiteral("1234 AB"), QStringLiteral("Burgemeester van Reenensingel 101-103"),
+                QStringLiteral("Ede")});
+        const ReportDocument doc = LabelSheet::build(list, g);
+        QCOMPARE(doc.paper, kArea);
+        for (const ReportItem& item : doc.pages.at(0).items) {
+            const Line line = lineOf(item);
+            const QRect cell(g.columnLeft(line.column), g.rowTop(line.row), g.EtiketBreedte(), g.EtiketHoogte());
+            QCOMPARE(item.clip, cell);
+            const double width = QFontMetricsF(item.font).horizontalAdvance(item.text());
+            QVERIFY2(line.left + width <= cell.right() + 1, qPrintable(item.controlName + ' ' + item.text()));
+            if (line.slot != 2) continue;
+            if (whole) {
+                QCOMPARE(item.text(), name);
+            } else {
+                QVERIFY2(item.text().endsWith(QChar(0x2026)), qPrintable(item.text()));
+                QVERIFY(name.startsWith(item.text().chopped(1)));
+                QVERIFY(item.text().size() > 10);
+            }
+        }
     }
 
     // Rows start at the top margin and follow one another by the label

@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 QList<QLineEdit*> boxes(frmEtiket& w)
@@ -260,7 +262,7 @@ private slots:
     // 25 visible customers on a 3 x 8 sheet: one job, 24 labels on page 1,
     // the 25th on page 2 at the first label's place; A4 whatever the paper
     // was before; each text's top where the sheet puts it, measured from the
-    // printable area's corner.
+    // paper's corner.
     void printsTheSheet()
     {
         TestDatabase db;
@@ -295,10 +297,9 @@ private slots:
         QVERIFY(pages.at(1).contains(QStringLiteral("1026 AB Straat 26")));
 
         LabelSettings settings {3, 8, 0, 0, 10, 0, 0, 2.5};
-        const LabelGeometry g(settings, AddressPrint::printableArea(printer));
-        // The PDF printer's printable area begins 10 points in from the paper's edges.
-        const QPointF area(10, 10);
-        QCOMPARE(AddressPrint::printableArea(printer), QSize(11906 - 400, 16838 - 400));
+        const LabelGeometry g(settings, QSize(11906, 16838));
+        // Positions count from the paper's corner, not from the printable area's.
+        const QPointF area(0, 0);
         auto expectTop = [&](const QString& word, int page, int row, int column, int slot) {
             for (const PdfWord& w : pdfWords(file)) {
                 if (w.text != word || w.page != page) continue;
@@ -316,6 +317,75 @@ private slots:
         expectTop(QStringLiteral("Firma2"), 1, 1, 1, 2);
         expectTop(QStringLiteral("Plaats25"), 1, 8, 3, 4);
         expectTop(QStringLiteral("Firma26"), 2, 1, 1, 2);
+    }
+
+    // A 3 x 7 sheet of 70 x 38.1 mm labels without side margins or gaps, on
+    // a printer whose printable area starts well inside the paper: every word
+    // of every label lies inside its physical label (x from 0, 70 and 140 mm,
+    // y from the sheet's top), long names and addresses included.
+    void labelsLandOnThePhysicalSheet_data()
+    {
+        QTest::addColumn<QMarginsF>("printerMargins"); // millimetres
+        QTest::newRow("no printer margins") << QMarginsF(0, 0, 0, 0);
+        QTest::newRow("printer margins") << QMarginsF(6.35, 4.23, 5.5, 12.7);
+    }
+    void labelsLandOnThePhysicalSheet()
+    {
+        QFETCH(QMarginsF, printerMargins);
+        TestDatabase db;
+        const QStringList names {"Houtbewerking & Meubelmakerij Van der Berg-Vermeulen Holding", "Jansen",
+            "Aannemersbedrijfvanderwaterschapverbeteringsprojecten"};
+        for (int i = 1; i <= 23; ++i)
+            db.exec(QStringLiteral(
+                        "INSERT INTO Klant (Bedrijfsnaam, Adres, Postcode, Plaats, Zichtbaar) VALUES (?, ?, ?, ?, 1)"),
+                {names.at(i % 3) + QString::number(i),
+                    i % 2 ? QStringLiteral("Burgemeester van Reenensingel 101-103") : QStringLiteral("Laan %1").arg(i),
+                    QStringLiteral("%1 AB").arg(1000 + i), QStringLiteral("Plaats%1").arg(i)});
+        FakeMessageService messages;
+        FakePrintDialogService dialog;
+        dialog.answer = [printerMargins](QPrinter& printer) {
+            printer.setPageMargins(printerMargins, QPageLayout::Millimeter);
+            return true;
+        };
+        const QString file = m_dir.filePath(QStringLiteral("vel.pdf"));
+        CurrentPrinter::usePdfFile(file);
+        QPointer<frmEtiket> w = frmEtiket::Toon();
+        const QStringList values {"3", "7", "0", "0", "15,15", "15,15", "0", "0"};
+        for (int i = 0; i < 8; ++i) boxes(*w).at(i)->setText(values.at(i));
+        w->cmdOK->click();
+        QVERIFY2(messages.calls.isEmpty(), qPrintable(messages.calls.value(0).text));
+
+        constexpr double pointsPerMm = 72.0 / 25.4;
+        const QVector<PdfWord> words = pdfWords(file);
+        QCOMPARE(pdfPages(file).size(), 2);
+        QStringList seen;
+        int ellipses = 0;
+        for (const PdfWord& word : words) {
+            // The label whose cell holds the word's left edge, page by page.
+            const int row = int(std::floor((word.box.top() / pointsPerMm - 15.15) / 38.1));
+            const int column = int(std::floor(word.box.left() / pointsPerMm / 70));
+            const int index = (word.page - 1) * 21 + row * 3 + column;
+            const QRectF cell(
+                column * 70 * pointsPerMm, (15.15 + row * 38.1) * pointsPerMm, 70 * pointsPerMm, 38.1 * pointsPerMm);
+            QVERIFY2(cell.adjusted(-0.1, -0.1, 0.1, 0.1).contains(word.box),
+                qPrintable(QStringLiteral("'%1' at %2,%3-%4,%5 mm outside its label at %6,%7 mm")
+                               .arg(word.text)
+                               .arg(word.box.left() / pointsPerMm)
+                               .arg(word.box.top() / pointsPerMm)
+                               .arg(word.box.right() / pointsPerMm)
+                               .arg(word.box.bottom() / pointsPerMm)
+                               .arg(column * 70)
+                               .arg(15.15 + row * 38.1)));
+            if (word.text.contains(QChar(0x2026))) ++ellipses;
+            if (word.text.startsWith(QStringLiteral("Plaats"))) {
+                seen << word.text;
+                // The town of customer n lies on label n.
+                QCOMPARE(word.text, QStringLiteral("Plaats%1").arg(index + 1));
+            }
+        }
+        QCOMPARE(seen.size(), 23);
+        QVERIFY2(ellipses >= 16, qPrintable(QString::number(ellipses))); // long names and long addresses
+        QVERIFY(overlappingWords(words).isEmpty());
     }
 
     void printErrorIsShown()

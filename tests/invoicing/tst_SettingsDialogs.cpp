@@ -2,6 +2,7 @@
 // refusals at OK) and the font sample (its size table, the size boxes).
 #include "invoicing/frmMarges.h"
 #include "invoicing/frmTekst.h"
+#include "platform/CurrentPrinter.h"
 #include "support/FakeMessageService.h"
 #include "support/FakeSoundService.h"
 
@@ -9,7 +10,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -96,6 +100,66 @@ private slots:
         QVERIFY(!answer);
         QCOMPARE(messages.calls.size(), 1);
         QCOMPARE(messages.calls[0].text, QStringLiteral("Ongeldige waarde ingevoerd"));
+    }
+
+    // Invoice margins must leave at least a third of the current printer's
+    // page: a sum beyond that is refused with a message naming both boxes,
+    // the focus goes to the top margin and the dialog stays open.
+    void margesLeaveAThirdOfThePage_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("bottom");
+        QTest::addColumn<int>("largest"); // 0: accepted
+        QTest::newRow("A4, two thirds") << int(QPageSize::A4) << "112"
+                                        << "112" << 0;
+        QTest::newRow("A4, one more") << int(QPageSize::A4) << "113"
+                                      << "112" << 224;
+        QTest::newRow("A4, 400 each") << int(QPageSize::A4) << "400"
+                                      << "400" << 224;
+        QTest::newRow("A4, all at the top") << int(QPageSize::A4) << "9999"
+                                            << "0" << 224;
+        QTest::newRow("A5, fine on A4") << int(QPageSize::A5) << "100"
+                                        << "60" << 158;
+        QTest::newRow("A5, two thirds") << int(QPageSize::A5) << "100"
+                                        << "58" << 0;
+    }
+    void margesLeaveAThirdOfThePage()
+    {
+        QFETCH(int, paper);
+        QFETCH(QString, top);
+        QFETCH(QString, bottom);
+        QFETCH(int, largest);
+        QTemporaryDir dir;
+        CurrentPrinter::usePdfFile(dir.filePath(QStringLiteral("p.pdf")));
+        CurrentPrinter::printer().setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+        FakeMessageService messages;
+        bool stayedOpen = false;
+        QWidget* focus = nullptr;
+        const auto answer = askMarges({10, 20, 30, 40}, [&](frmMarges& d) {
+            d.txtFactuurBoven->setText(top);
+            d.txtFactuurOnder->setText(bottom);
+            QTest::keyClick(d.txtBoven, Qt::Key_Return);
+            stayedOpen = d.isVisible();
+            focus = d.focusWidget();
+            if (stayedOpen) QCOMPARE(focus, d.txtFactuurBoven);
+        });
+        CurrentPrinter::usePdfFile(dir.filePath(QStringLiteral("p.pdf")));
+        if (largest == 0) {
+            QVERIFY(messages.calls.isEmpty());
+            QVERIFY(answer);
+            QCOMPARE(answer->FactuurBoven, qint16(top.toInt()));
+            QCOMPARE(answer->FactuurOnder, qint16(bottom.toInt()));
+            return;
+        }
+        QVERIFY(stayedOpen);
+        QVERIFY(!answer);
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls[0].title, QStringLiteral("Instellen kantlijn marges"));
+        QCOMPARE(messages.calls[0].text,
+            QStringLiteral("De marges \"Boven\" en \"Onder\" van de facturen laten samen minder dan een derde van de "
+                           "pagina over. Samen mogen ze hoogstens %1 zijn.")
+                .arg(largest));
     }
 
     void margesTakeDigitsOnly()

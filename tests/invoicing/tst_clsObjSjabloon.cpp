@@ -73,6 +73,55 @@ private slots:
         }
     }
 
+    // Lists as long as a selection of many thousands of invoices makes them:
+    // read whole, or refused with a message that says what is wrong without
+    // holding the list.
+    void longKeyLists_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<QString>("problem");
+        QStringList many;
+        for (int key = 1; key <= 20000; ++key) many << QString::number(1000000 + key);
+        const QString valid = many.join(QLatin1Char(','));
+        QTest::newRow("20,000 keys") << valid << 20000 << QString();
+        QTest::newRow("200,000 keys") << QStringList(10, valid).join(QLatin1Char(',')) << 200000 << QString();
+        QTest::newRow("a letter at the end")
+            << valid + QStringLiteral(",12a") << 0
+            << QStringLiteral("teken %1 is geen cijfer of komma").arg(valid.size() + 4);
+        QTest::newRow("a blank in the middle") << QString(valid).replace(80000, 1, QLatin1Char(' ')) << 0
+                                               << QStringLiteral("teken 80001 is geen cijfer of komma");
+        QTest::newRow("a comma at the end")
+            << valid + QLatin1Char(',') << 0 << QStringLiteral("de lijst eindigt op een komma");
+        QTest::newRow("two commas") << QString(valid).replace(QStringLiteral("1000500,"), QStringLiteral("1000500,,"))
+                                    << 0 << QStringLiteral("ontbreekt een nummer voor de komma");
+        QTest::newRow("a key too large") << valid + QStringLiteral(",2147483648") << 0 << QStringLiteral("is te groot");
+        QTest::newRow("a short list") << QStringLiteral("1;2") << 0
+                                      << QStringLiteral("'1;2'): teken 2 is geen cijfer of komma");
+        QTest::newRow("empty") << QString() << 0 << QStringLiteral("er is geen factuur gekozen");
+    }
+    void longKeyLists()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, keys);
+        QFETCH(QString, problem);
+        try {
+            const QList<qint32> read = InvoiceReportRows::parseKeyList(list);
+            QCOMPARE(read.size(), keys);
+            QCOMPARE(read.first(), 1000001);
+            QCOMPARE(read.last(), 1020000);
+        } catch (const AppError& error) {
+            QCOMPARE(keys, 0);
+            QCOMPARE(error.Number(), long(AppError::InvalidProcedureCall));
+            QVERIFY2(error.Description().contains(problem), qPrintable(error.Description()));
+            QVERIFY2(error.Description().size() <= 200, qPrintable(error.Description().left(300)));
+            if (list.size() > 100)
+                QVERIFY(!error.Description().contains(list.left(100)));
+            else
+                QVERIFY(error.Description().contains(QLatin1Char('\'') + list + QLatin1Char('\'')));
+        }
+    }
+
     // A list that is not a key list never reaches a statement: the error
     // box, and nothing shown; the database is as it was.
     void aMalformedListGivesTheErrorBox_data()
@@ -81,6 +130,9 @@ private slots:
         QTest::newRow("empty") << "";
         QTest::newRow("blank inside") << "1, 2";
         QTest::newRow("a statement") << "1); DELETE FROM Factuur; --";
+        QStringList many;
+        for (int key = 1; key <= 20000; ++key) many << QString::number(key);
+        QTest::newRow("20,000 keys and a letter") << many.join(QLatin1Char(',')) + QStringLiteral("x");
     }
     void aMalformedListGivesTheErrorBox()
     {
@@ -95,6 +147,9 @@ private slots:
         QCOMPARE(messages.calls.first().icon, int(MessageService::Exclamation));
         QVERIFY(messages.calls.first().text.startsWith(
             QStringLiteral("Er is een fout opgetreden bij de verwerking van uw opdracht.")));
+        // The box names the problem; a long list is not repeated in it.
+        QVERIFY(messages.calls.first().text.contains(QStringLiteral("Ongeldige lijst van facturen")));
+        QVERIFY2(messages.calls.first().text.size() < 300, qPrintable(messages.calls.first().text.left(400)));
         QCOMPARE(db.bytes(), before);
     }
 

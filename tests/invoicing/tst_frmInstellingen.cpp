@@ -263,6 +263,40 @@ private slots:
         QCOMPARE(margins(), QStringLiteral("11/20/30/40"));
     }
 
+    // Invoice margins that leave too little of the page are refused by the
+    // dialog: the settings keep their margins, also after a save.
+    void marginsLeavingNoRoomAreNotStored()
+    {
+        TestDatabase db;
+        db.exec(
+            "UPDATE Instellingen SET MargeBoven = 10, MargeLinks = 20, MargeFactuurBoven = 30, MargeFactuurOnder = 40");
+        FakeMessageService messages;
+        bool stayedOpen = false;
+        {
+            Scherm s;
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<frmMarges*>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                d->txtFactuurBoven->setText(QStringLiteral("400"));
+                d->txtFactuurOnder->setText(QStringLiteral("400"));
+                d->cmdOK->click();
+                stayedOpen = d->isVisible();
+                d->close();
+            });
+            s.w->cmdMarges->click();
+            QCOMPARE(s.controller.Instellingen()->MargeFactuurBoven(), qint16(30));
+            QCOMPARE(s.controller.Instellingen()->MargeFactuurOnder(), qint16(40));
+            s.w->cmdOK->click();
+        }
+        QVERIFY(stayedOpen);
+        QCOMPARE(messages.calls.size(), 1);
+        QVERIFY(messages.calls.at(0).text.contains(QStringLiteral("\"Boven\" en \"Onder\"")));
+        QCOMPARE(db.scalar("SELECT MargeBoven || '/' || MargeLinks || '/' || MargeFactuurBoven || '/' || "
+                           "MargeFactuurOnder FROM Instellingen")
+                     .toString(),
+            QStringLiteral("10/20/30/40"));
+    }
+
     void logo_data()
     {
         QTest::addColumn<QString>("kind");

@@ -3,13 +3,13 @@
 #include "platform/AppError.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/FlexGrid.h"
-#include "ui/clsFlexgrid.h"
 #include "support/FakeMessageService.h"
+#include "support/PdfText.h"
+#include "ui/clsFlexgrid.h"
 
 #include <QFile>
 #include <QLocale>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,16 +51,6 @@ void fill(FlexGrid& grid, int rows, int width = 1500)
 void printList(FlexGrid& grid, const QString& title = QStringLiteral("Artikelen"))
 {
     clsFlexgrid().AfdrukkenGrid(grid, 5, 5, 5, 5, title, QStringLiteral("01-03-24"), 0);
-}
-
-QStringList pdfPages(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000)) return {};
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-    return pages;
 }
 
 } // namespace
@@ -150,6 +140,72 @@ private slots:
         QCOMPARE(messages.calls.at(0).buttons | messages.calls.at(0).icon | messages.calls.at(0).defaultButton, 308);
         QCOMPARE(QFile::exists(file), printed);
         QCOMPARE(grid.HighLight(), int(FlexGrid::HighLightAlways));
+    }
+
+    // An amount prints whole however narrow its column is for the printer's
+    // font, right-aligned, and the next column moves over rather than being
+    // overprinted.
+    void amountsPrintWhole_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("largest amount") << "€ 99.999.999,99" << QStringList {"€", "99.999.999,99"};
+        QTest::newRow("negative amount") << "-€ 99.999.999,99" << QStringList {"-€", "99.999.999,99"};
+        QTest::newRow("plain number") << "123456789012345" << QStringList {"123456789012345"};
+        QTest::newRow("small amount") << "€ 1,00" << QStringList {"€", "1,00"};
+    }
+    void amountsPrintWhole()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QStringList, words);
+        const QString file = m_dir.filePath(QStringLiteral("bedrag.pdf"));
+        CurrentPrinter::usePdfFile(file);
+        FlexGrid grid;
+        grid.setRedraw(false);
+        grid.setCols(5);
+        grid.setRows(1);
+        // The widths of the article list.
+        const QStringList captions {"Nummer", "Omschrijving", "Eenheid", "Prijs", "BTW"};
+        const int widths[] = {1300, 3000, 1900, 1100, 900};
+        for (int c = 0; c < 5; ++c) {
+            grid.setTextMatrix(0, c, captions.at(c));
+            grid.setColWidth(c, widths[c]);
+        }
+        grid.AddItem(QStringLiteral("A001\tHandboek\tstuk\t%1\t21").arg(amount));
+        grid.AddItem(QStringLiteral("A002\tAdviesuur\tuur\t€ 85,00\t9"));
+        grid.setRedraw(true);
+        printList(grid);
+
+        const QVector<PdfWord> printed = pdfWords(file);
+        QVERIFY(overlappingWords(printed).isEmpty());
+        auto find = [&](const QString& text) {
+            for (const PdfWord& word : printed)
+                if (word.text == text) return word;
+            return PdfWord {};
+        };
+        QStringList texts;
+        for (const PdfWord& word : printed) texts << word.text;
+        const QString line = texts.join(QLatin1Char(' '));
+        QVERIFY2(line.contains(QStringLiteral("stuk ") + words.join(QLatin1Char(' ')) + QStringLiteral(" 21")),
+            qPrintable(line));
+        // Each cell is clipped to its column: the amount lies wholly inside
+        // the price column, whose caption starts one padding (45 twips) in
+        // from its left edge, and left of the next column's edge.
+        const double padding = 45 / 20.0;
+        const PdfWord first = find(words.first());
+        const PdfWord last = find(words.last());
+        const PdfWord rate = find(QStringLiteral("21"));
+        const PdfWord other = find(QStringLiteral("85,00"));
+        QVERIFY2(first.box.left() >= find(QStringLiteral("Prijs")).box.left() - padding,
+            qPrintable(QStringLiteral("%1 starts at %2, the column at %3")
+                           .arg(first.text)
+                           .arg(first.box.left())
+                           .arg(find(QStringLiteral("Prijs")).box.left() - padding)));
+        QVERIFY(last.box.right() <= find(QStringLiteral("BTW")).box.left() - padding);
+        QVERIFY(last.box.right() < rate.box.left());
+        QVERIFY(qAbs(last.box.bottom() - rate.box.bottom()) < 0.5);
+        QVERIFY2(qAbs(last.box.right() - other.box.right()) < 0.5,
+            qPrintable(QStringLiteral("%1 / %2").arg(last.box.right()).arg(other.box.right())));
     }
 
     void failureHalfwayRestoresAndAborts()
