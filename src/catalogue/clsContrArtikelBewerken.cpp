@@ -159,7 +159,7 @@ std::shared_ptr<clsObjArtikel> clsContrArtikelBewerken::uitScherm(const clsObjAr
     if (opgeslagen && !mstrVoorraadGetoond.isNull() && w.txtVoorraad->text() == mstrVoorraadGetoond)
         nieuw->setVoorraad(opgeslagen->Voorraad());
     else
-        nieuw->setVoorraad(Regional::toLong(w.txtVoorraad->text()));
+        nieuw->setVoorraad(Regional::toLong(Regional::boxNumber(w.txtVoorraad->text())));
     nieuw->setZichtbaar(true);
     nieuw->setGeenVoorraad(w.chkGeenVoorraad->isChecked());
     return nieuw;

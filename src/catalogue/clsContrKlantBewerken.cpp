@@ -88,10 +88,11 @@ void clsContrKlantBewerken::Opslaan()
     catchAndShow([&] {
         frmKlantBewerken& w = *requireObject(mfrmKlantBewerken, "clsContrKlantBewerken.Opslaan");
         const clsObjKlant& geopend = *requireObject(mobjKlant, "clsContrKlantBewerken.Opslaan");
+        if (!w.checkFields()) return;
         auto nieuw = std::make_shared<clsObjKlant>();
         nieuw->setDhr(w.optDhr->isChecked());
         nieuw->setBTW(w.chkBTW->isChecked());
-        // The texts exactly as typed, without any check.
+        // The texts exactly as typed; only their lengths were checked.
         for (const TextField& field : kTextFields) ((*nieuw).*field.set)((w.*field.box)->text());
         // Not in the window: kept from the opened version.
         nieuw->setFax(geopend.Fax());

@@ -128,7 +128,28 @@ bool frmArtikelBewerken::nummerAcceptable(const QLineEdit& box) const
 
 bool frmArtikelBewerken::checkFields()
 {
-    return FieldCheck::runAll({mCheckNummer, mCheckPrijs});
+    if (!FieldCheck::runAll({mCheckNummer, mCheckPrijs})) return false;
+    if (!FieldCheck::fitsColumn(txtNummer, NummerMaxLength, QStringLiteral("Nummer"))
+        || !FieldCheck::fitsColumn(txtOmschrijving, OmschrijvingMaxLength, QStringLiteral("Omschrijving"))
+        || !FieldCheck::fitsColumn(txtEenheid, EenheidMaxLength, QStringLiteral("Eenheid")))
+        return false;
+    if (!voorraadIn(txtVoorraad->text())) {
+        FieldCheck::refuse(txtVoorraad,
+            QStringLiteral("Vul bij Voorraad een geheel getal in van -2147483648 tot 2147483647."),
+            QStringLiteral("Voorraad"));
+        return false;
+    }
+    return true;
+}
+
+std::optional<qint32> frmArtikelBewerken::voorraadIn(const QString& text)
+{
+    if (!Regional::isBoxNumber(text)) return std::nullopt;
+    try {
+        return Regional::toLong(Regional::boxNumber(text));
+    } catch (const AppError&) {
+        return std::nullopt;
+    }
 }
 
 bool frmArtikelBewerken::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class FieldCheck;
 class QCheckBox;
 class QComboBox;
@@ -24,9 +26,15 @@ public:
 
     void SetArtikelBewerkenController(clsContrArtikelBewerken* objController);
 
-    // Runs the number and price checks; false at the first refusal, which
-    // has shown its message and put the focus in its box.
+    // Runs the number and price checks, then the stock and the lengths of
+    // the texts; false at the first refusal, which has shown its message and
+    // put the focus in its box.
     bool checkFields();
+
+    // The stock a box text stands for, by the rule of typed numbers and made
+    // whole (halves to even); nothing when it is no number or does not fit
+    // in 32 bits.
+    static std::optional<qint32> voorraadIn(const QString& text);
 
     // While true, the resize rule does nothing.
     bool mblnGeenRezise = false;

@@ -3,6 +3,7 @@
 #include "catalogue/clsContrKlantBewerken.h"
 #include "platform/AppError.h"
 #include "platform/EntryGuard.h"
+#include "ui/FieldCheck.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -111,6 +112,34 @@ clsContrKlantBewerken& frmKlantBewerken::controller() const
 void frmKlantBewerken::RefreshScherm()
 {
     layoutControls();
+}
+
+bool frmKlantBewerken::checkFields()
+{
+    // The boxes in the window's order, with their captions and their columns' lengths.
+    const struct {
+        QLineEdit* box;
+        QLabel* label;
+        int columnLength;
+    } boxes[] = {
+        {txtBedrijfsnaam, lblBedrijfsnaam, 255},
+        {txtEmail, lblEmail, 255},
+        {txtAdres, lblAdres, 255},
+        {txtPostcode, lblPostcode, 50},
+        {txtPlaats, lblPlaats, 255},
+        {txtLand, lblLand, 255},
+        {txtTelefoon, lblTelefoon, 50},
+        {txtExtra, lblExtra, 255},
+        {txtVoorletters, lblVoorletters, 50},
+        {txtTussenvoegsel, lblTussenvoegsel, 50},
+        {txtAchternaam, lblAchternaam, 255},
+    };
+    for (const auto& b : boxes) {
+        QString caption = b.label->text();
+        if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+        if (!FieldCheck::fitsColumn(b.box, b.columnLength, caption)) return false;
+    }
+    return true;
 }
 
 void frmKlantBewerken::resizeEvent(QResizeEvent* event)

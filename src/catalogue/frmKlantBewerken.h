@@ -23,6 +23,9 @@ public:
     void SetKlantBewerkenController(clsContrKlantBewerken* objController);
     // Runs the resize rule.
     void RefreshScherm();
+    // Every text fits its column; false at the first that does not, after a
+    // message that names its box and the focus in that box.
+    bool checkFields();
 
     QLabel* lblBedrijfsnaam;
     QLineEdit* txtBedrijfsnaam;

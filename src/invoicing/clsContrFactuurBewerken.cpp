@@ -14,6 +14,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
+#include "ui/FieldCheck.h"
 #include "ui/RemoveAfterQuestion.h"
 
 #include <QCheckBox>
@@ -171,8 +172,11 @@ void clsContrFactuurBewerken::Opslaan()
         if (!getal) return;
         const QString nummer = QString::number(*getal);
         const QDate datum = frmFactuurBewerken::datumIn(w.txtDatum->text());
-        if (!datum.isValid() || datum.year() < 100)
-            throw AppError::typeMismatch(QStringLiteral("clsContrFactuurBewerken.Opslaan"));
+        if (!datum.isValid() || datum.year() < 100) {
+            FieldCheck::refuse(
+                w.txtDatum, QStringLiteral("Vul een geldige datum in als dd-mm-jjjj"), QStringLiteral("Datum"));
+            return;
+        }
         // A new invoice is always tested: another editor may have stored the
         // number it was proposed meanwhile.
         if ((mblnNieuw || nummer != mstrNummerBijOpenen) && NummerBestaat(nummer, factuur.FactuurId())) {

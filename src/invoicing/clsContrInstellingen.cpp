@@ -274,7 +274,7 @@ void clsContrInstellingen::Bewaar(const Invoer& in)
 void clsContrInstellingen::Opslaan()
 {
     frmInstellingen* w = mfrmInstellingen.data();
-    if (!w || !w->ControleerVelden()) return;
+    if (!w || !w->ControleerVelden() || !w->checkValues()) return;
     const bool saved = catchAndShow([&] { Bewaar(leesScherm()); }, kSaveTitle);
     if (!saved) return;
     emit SluitInstellingen();

@@ -5,6 +5,7 @@
 #include "invoicing/SjabloonVoorbeeld.h"
 #include "invoicing/clsContrInstellingen.h"
 #include "invoicing/frmTekst.h"
+#include "platform/AppError.h"
 #include "platform/EntryGuard.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 const QColor kFrameColour(224, 228, 239);
@@ -50,6 +53,18 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
+}
+
+// The number in a box by the rule of typed numbers; nothing when the text is
+// none or too large.
+std::optional<double> typedNumber(const QString& text)
+{
+    if (!Regional::isBoxNumber(text)) return std::nullopt;
+    try {
+        return Regional::boxNumber(text);
+    } catch (const AppError&) {
+        return std::nullopt;
+    }
 }
 
 // The report-font override for one layout preview: set while it lives, put
@@ -362,7 +377,87 @@ QString frmInstellingen::GekozenLettertype() const
 
 bool frmInstellingen::ControleerVelden()
 {
-    return FieldCheck::runAll({mCheckTarief1, mCheckTarief2, mCheckDagen});
+    for (FieldCheck* check : {mCheckTarief1, mCheckTarief2, mCheckDagen}) {
+        if (check->run()) continue;
+        // The refused box on its tab, with the focus.
+        showTabOf(check->box());
+        check->box()->setFocus(Qt::OtherFocusReason);
+        check->box()->selectAll();
+        return false;
+    }
+    return true;
+}
+
+void frmInstellingen::showTabOf(QWidget* box)
+{
+    for (int t = 0; t < 3; ++t)
+        if (fraInstellingen[t]->isAncestorOf(box) && !fraInstellingen[t]->isVisible()) KiesTab(t);
+}
+
+void frmInstellingen::refuseBox(QWidget* box, const QString& message, const QString& title)
+{
+    showTabOf(box);
+    FieldCheck::refuse(box, message, title);
+}
+
+bool frmInstellingen::checkValues()
+{
+    // The texts, in the order of the window, with their columns' lengths.
+    const struct {
+        QLineEdit* box;
+        const char* caption;
+        int columnLength;
+    } texts[] = {
+        {txtBedrijfsnaam, "Bedrijfsnaam", 255},
+        {txtAdres, "Adres", 255},
+        {txtPostcode, "Postcode", 50},
+        {txtPlaats, "Plaats", 255},
+        {txtLand, "Land", 255},
+        {txtEmail, "E-mail", 255},
+        {txtWebsite, "Website", 255},
+        {txtTelefoonNummer, "Telefoonnummer", 50},
+        {txtFaxNummer, "Faxnummer", 50},
+        {txtBanknaam, "Banknaam", 255},
+        {txtBankNummer, "Banknummer", 50},
+        {txtBTWNummer, "BTW nummer", 50},
+        {txtKVKNummer, "KVK nummer", 50},
+    };
+    for (const auto& t : texts) {
+        if (!FieldCheck::fits(t.box->text(), t.columnLength)) {
+            refuseBox(
+                t.box, FieldCheck::tooLongMessage(QLatin1String(t.caption), t.columnLength), QLatin1String(t.caption));
+            return false;
+        }
+    }
+    // An empty rate box means 0.
+    for (QLineEdit* box : {txtBTWTarief1, txtBTWTarief2}) {
+        const QString caption = box == txtBTWTarief1 ? QStringLiteral("BTW tarief 1") : QStringLiteral("BTW tarief 2");
+        const std::optional<double> rate = typedNumber(box->text());
+        if (!box->text().isEmpty() && !(rate && *rate >= 0 && *rate <= 100)) {
+            refuseBox(box, QStringLiteral("Vul bij %1 een percentage in van 0 tot 100.").arg(caption), caption);
+            return false;
+        }
+    }
+    const std::optional<double> term = typedNumber(txtDagen->text());
+    if (!(term && Regional::roundHalfEven(*term) >= 0 && Regional::roundHalfEven(*term) <= 32767)) {
+        refuseBox(txtDagen, QStringLiteral("Vul bij Betalingstermijn een aantal dagen in van 0 tot 32767."),
+            QStringLiteral("Betalingstermijn"));
+        return false;
+    }
+    if (!FieldCheck::fits(txtLogo->text(), 255)) {
+        refuseBox(
+            txtLogo, FieldCheck::tooLongMessage(QStringLiteral("Bedrijfslogo"), 255), QStringLiteral("Bedrijfslogo"));
+        return false;
+    }
+    const std::optional<double> size = typedNumber(cboPoint->currentText());
+    if (!(size && *size > 0 && *size <= modGlobal::LargestReportFontSize)) {
+        refuseBox(cboPoint,
+            QStringLiteral("Vul bij Grootte een lettergrootte in groter dan 0 en ten hoogste %1.")
+                .arg(Regional::numberText(modGlobal::LargestReportFontSize)),
+            QStringLiteral("Grootte"));
+        return false;
+    }
+    return true;
 }
 
 void frmInstellingen::closedByUser()

@@ -44,6 +44,12 @@ public:
     QString GekozenLettertype() const;
     // Runs the checks of the rate and days boxes; false at the first refusal.
     bool ControleerVelden();
+    // The values a save would store: every text fits its column, the rates
+    // lie from 0 to 100, the payment term from 0 to 32767 days and the font
+    // size above 0 and at most what the report font takes. False at the first
+    // that does not, after a message naming its box, its tab shown and the
+    // focus in the box.
+    bool checkValues();
 
     // What shows the layout preview (by default the invoice documents').
     void setLayoutPreview(LayoutPreview preview) { mLayoutPreview = std::move(preview); }
@@ -106,6 +112,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows the tab that holds the box, then refuses the box (FieldCheck::refuse).
+    void refuseBox(QWidget* box, const QString& message, const QString& title);
+    void showTabOf(QWidget* box);
     void bouwBedrijf();
     void bouwFactuur();
     void bouwRapport();

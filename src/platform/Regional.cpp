@@ -39,8 +39,8 @@ bool endsWithStrip(QString& s, const QString& suffix)
 // How the body of a number separates its decimals.
 enum class Separators {
     Regional, // the locale's decimal separator, the locale's grouping, an exponent
-    Typed,    // the rule for numbers typed by a user (typedBody), no exponent
-    Exported  // the typed rule followed by an optional exponent ("1,5E-05")
+    Typed, // the rule for numbers typed by a user (typedBody), no exponent
+    Exported // the typed rule followed by an optional exponent ("1,5E-05")
 };
 
 // Only digits, each made a plain "0" to "9"; false for any other character.
@@ -60,8 +60,8 @@ bool plainDigits(QStringView text, QString& out)
 // ("1.000", "1.234,50", "1.234.567"); otherwise one group separator without
 // a decimal separator is the decimal point ("1.5", "12.50", "0.125").
 // Anything else is no number.
-bool typedBody(const QString& body, const QString& decimal, const QString& group, QString& intDigits,
-               QString& fracDigits)
+bool typedBody(
+    const QString& body, const QString& decimal, const QString& group, QString& intDigits, QString& fracDigits)
 {
     QString whole = body;
     QString fraction;

@@ -17,8 +17,6 @@ QString gRapportLettergrootte;
 
 namespace {
 
-constexpr double LargestFontSize = 1000.0;
-
 // The size text as whole points, halves to even; error 13 when it is no
 // number or an absurd size.
 double wholeFontSize(const QString& sizeText)
@@ -31,7 +29,7 @@ double wholeFontSize(const QString& sizeText)
     } catch (const AppError&) {
         throw AppError::typeMismatch(source);
     }
-    if (!(size <= LargestFontSize)) throw AppError::typeMismatch(source);
+    if (!(size <= LargestReportFontSize)) throw AppError::typeMismatch(source);
     return Regional::roundHalfEven(size);
 }
 

@@ -9,6 +9,9 @@ class ReportPreview;
 // and the customer and article overviews.
 namespace modGlobal {
 
+// The largest size in points that the report font takes.
+constexpr double LargestReportFontSize = 1000.0;
+
 // The report-font override, set by the settings window's layout preview:
 // while the name is not empty it replaces the settings font.
 extern QString gRapportLettertype;

@@ -5,6 +5,7 @@
 #include "platform/Regional.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -29,6 +30,34 @@ bool FieldCheck::zeroWhenEmptyOrNumeric(QLineEdit& box)
 double FieldCheck::numberIn(const QLineEdit& box)
 {
     return box.text().isEmpty() ? 0.0 : Regional::boxNumber(box.text());
+}
+
+void FieldCheck::refuse(QWidget* box, const QString& message, const QString& title)
+{
+    msgBox(message, MessageService::Exclamation, title);
+    box->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+}
+
+bool FieldCheck::fits(const QString& text, int maxLength)
+{
+    // The database counts characters, not the halves of a pair.
+    return text.size() <= maxLength || text.toUcs4().size() <= maxLength;
+}
+
+QString FieldCheck::tooLongMessage(const QString& caption, int maxLength)
+{
+    return QStringLiteral("De tekst bij %1 is te lang: vul ten hoogste %2 tekens in.").arg(caption).arg(maxLength);
+}
+
+bool FieldCheck::fitsColumn(QLineEdit* box, int maxLength, const QString& caption)
+{
+    if (fits(box->text(), maxLength)) return true;
+    refuse(box, tooLongMessage(caption, maxLength), caption);
+    return false;
 }
 
 bool FieldCheck::run()

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLineEdit;
+class QWidget;
 
 // The check of one text box, run when the focus leaves the box for another
 // control of the same window (not when the whole window loses the focus, nor
@@ -42,6 +43,18 @@ public:
     static bool zeroWhenEmptyOrNumeric(QLineEdit& box);
     // The number in a box that passed one of these checks; 0 when empty.
     static double numberIn(const QLineEdit& box);
+
+    // Refuses the value of a box that a save found wrong: the message as an
+    // exclamation box, then the focus in the box with its whole text selected.
+    static void refuse(QWidget* box, const QString& message, const QString& title);
+    // A text for a column of at most maxLength characters (as the database
+    // counts them): true when it fits; otherwise refuses the box with a
+    // message that names it (caption) and the length it takes.
+    static bool fitsColumn(QLineEdit* box, int maxLength, const QString& caption);
+    // Whether a text fits a column of maxLength characters, and the message
+    // that refuses one that does not.
+    static bool fits(const QString& text, int maxLength);
+    static QString tooLongMessage(const QString& caption, int maxLength);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -253,6 +253,9 @@ private slots:
         QTest::newRow("left as it was") << "" << 5;
         QTest::newRow("typed") << "20" << 20;
         QTest::newRow("typed with decimals, halves to even") << "2,5" << 2;
+        QTest::newRow("a point before one digit is the decimal point") << "1.5" << 2;
+        QTest::newRow("a point before three digits groups") << "1.000" << 1000;
+        QTest::newRow("grouped with decimals") << "1.234,5" << 1234;
     }
     void stockAsStoredNow()
     {
@@ -275,20 +278,40 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT Voorraad FROM Artikel WHERE ArtikelID = ?"), {key}).toInt(), 5);
     }
 
-    // A value that cannot be converted, confirmed with Enter so that no box
-    // check ran, writes nothing: the old version stays visible.
+    // A value that cannot be converted or stored, confirmed with Enter so
+    // that no box check ran, writes nothing: a message that names the box,
+    // the focus in that box, and the old version stays visible.
     void badValueWritesNothing_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message"); // a user message when it starts with "Details: "
+        QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        const QString product = Product::title();
         const QString prijs = QStringLiteral("Ongeldige waarde voor prijs ingevuld");
         const QString ongeldig = QStringLiteral("Ongeldige waarde");
-        QTest::newRow("empty stock") << "txtVoorraad" << "" << "Details: 13 - " << product;
-        QTest::newRow("stock in words") << "txtVoorraad" << "veel" << "Details: 13 - " << product;
-        QTest::newRow("stock too large") << "txtVoorraad" << "99999999999" << "Details: 6 - " << product;
+        const QString voorraad = QStringLiteral("Vul bij Voorraad een geheel getal in van -2147483648 tot 2147483647.");
+        QTest::newRow("empty stock") << "txtVoorraad"
+                                     << "" << voorraad << "Voorraad";
+        QTest::newRow("stock in words") << "txtVoorraad"
+                                        << "veel" << voorraad << "Voorraad";
+        QTest::newRow("stock with letters") << "txtVoorraad"
+                                            << "12a" << voorraad << "Voorraad";
+        QTest::newRow("stock too large") << "txtVoorraad"
+                                         << "99999999999" << voorraad << "Voorraad";
+        QTest::newRow("stock with a misplaced group") << "txtVoorraad"
+                                                      << "1.00,5" << voorraad << "Voorraad";
+        QTest::newRow("stock with an exponent") << "txtVoorraad"
+                                                << "1e5" << voorraad << "Voorraad";
+        QTest::newRow("pasted description too long")
+            << "txtOmschrijving" << QString(256, u'x')
+            << "De tekst bij Omschrijving is te lang: vul ten hoogste 255 tekens in."
+            << "Omschrijving";
+        QTest::newRow("pasted unit too long")
+            << "txtEenheid" << QString(51, u'x') << "De tekst bij Eenheid is te lang: vul ten hoogste 50 tekens in."
+            << "Eenheid";
+        QTest::newRow("pasted number too long")
+            << "txtNummer" << QString(51, u'7') << "De tekst bij Nummer is te lang: vul ten hoogste 50 tekens in."
+            << "Nummer";
         QTest::newRow("pasted price") << "txtPrijs" << "twaalf" << prijs << ongeldig;
         QTest::newRow("price with two separators") << "txtPrijs" << "1.5,0" << prijs << ongeldig;
         QTest::newRow("price too large") << "txtPrijs" << "999999999999999" << prijs << ongeldig;
@@ -316,11 +339,11 @@ private slots:
         QTest::keyClick(target, Qt::Key_Return);
 
         QCOMPARE(messages.calls.size(), 1);
-        if (message.startsWith(QLatin1String("Details: ")))
-            QVERIFY2(messages.calls.first().text.contains(QStringLiteral("\r\n") + message), qPrintable(messages.calls.first().text));
-        else
-            QCOMPARE(messages.calls.first().text, message);
+        QCOMPARE(messages.calls.first().text, message);
         QCOMPARE(messages.calls.first().title, title);
+        QCOMPARE(messages.calls.first().icon, int(MessageService::Exclamation));
+        QCOMPARE(QApplication::focusWidget(), target);
+        QCOMPARE(target->selectedText(), text);
         QCOMPARE(db.bytes(), before);
         QCOMPARE(db.scalar(QStringLiteral("SELECT Zichtbaar FROM Artikel WHERE ArtikelID = ?"), {key}).toInt(), 1);
         QVERIFY(editor->isVisible());

@@ -152,8 +152,8 @@ private slots:
         List list;
         frmKlantBewerken* editor = list.open(QStringLiteral("Jansen BV"));
         QVERIFY(editor);
-        editor->txtBedrijfsnaam->setText(QString(300, u'x'));
-        QCOMPARE(editor->txtBedrijfsnaam->text().size(), 300); // set by code: never cut
+        // The database refuses the new version (as a full disk or a lock would).
+        db.exec(QStringLiteral("CREATE TRIGGER Weigeren BEFORE INSERT ON Klant BEGIN SELECT RAISE(ABORT, 'nee'); END"));
         const QByteArray before = db.bytes();
         QVERIFY(pressEnter(editor, editor->txtEmail));
 
@@ -166,7 +166,8 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT Zichtbaar FROM Klant WHERE KlantID = ?"), {old}).toInt(), 1);
         QVERIFY(editor->isVisible());
 
-        // The user shortens the name and saves again.
+        // The database takes it again, and the user saves again.
+        db.exec(QStringLiteral("DROP TRIGGER Weigeren"));
         editor->txtBedrijfsnaam->setText(QStringLiteral("Jansen"));
         QVERIFY(pressEnter(editor, editor->txtEmail));
         QCOMPARE(messages.calls.size(), 1);
@@ -227,6 +228,75 @@ private slots:
         QCOMPARE(sound.clicks, 1);
         target->setText(QString(limit + 5, u'z'));
         QCOMPARE(target->text().size(), limit + 5);
+    }
+
+    // A text longer than its column (pasted, or set by code) is refused at
+    // the save with a message that names its box; the focus goes to the box
+    // and nothing is written. A text of exactly the column's length is saved.
+    void textLongerThanItsColumn_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("columnLength");
+        QTest::newRow("Bedrijfsnaam") << "txtBedrijfsnaam"
+                                      << "Bedrijfsnaam" << 255;
+        QTest::newRow("Email") << "txtEmail"
+                               << "Email" << 255;
+        QTest::newRow("Adres") << "txtAdres"
+                               << "Adres" << 255;
+        QTest::newRow("Postcode") << "txtPostcode"
+                                  << "Postcode" << 50;
+        QTest::newRow("Plaats") << "txtPlaats"
+                                << "Plaats" << 255;
+        QTest::newRow("Land") << "txtLand"
+                              << "Land" << 255;
+        QTest::newRow("Telefoon") << "txtTelefoon"
+                                  << "Telefoon" << 50;
+        QTest::newRow("BTW-nummer") << "txtExtra"
+                                    << "BTW-nummer" << 255;
+        QTest::newRow("Voorletters") << "txtVoorletters"
+                                     << "Voorletters" << 50;
+        QTest::newRow("Tussenvoegsel") << "txtTussenvoegsel"
+                                       << "Tussenvoegsel" << 50;
+        QTest::newRow("Achternaam") << "txtAchternaam"
+                                    << "Achternaam" << 255;
+    }
+    void textLongerThanItsColumn()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, caption);
+        QFETCH(int, columnLength);
+        TestDatabase db;
+        FakeMessageService messages;
+        const qint32 old = addFullCustomer(db);
+        List list;
+        frmKlantBewerken* editor = list.open(QStringLiteral("Jansen BV"));
+        QVERIFY(editor);
+        auto* target = editor->findChild<QLineEdit*>(box);
+        QVERIFY(target);
+        // Characters outside the basic plane count once, as the database counts them.
+        target->setText(QString(columnLength, u'x').replace(0, 1, QStringLiteral("\U0001F600")) + QStringLiteral("y"));
+        const QByteArray before = db.bytes();
+        QVERIFY(pressEnter(editor, editor->txtVoorletters == target ? editor->txtAchternaam : editor->txtVoorletters));
+
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls.first().text,
+            QStringLiteral("De tekst bij %1 is te lang: vul ten hoogste %2 tekens in.").arg(caption).arg(columnLength));
+        QCOMPARE(messages.calls.first().title, caption);
+        QCOMPARE(messages.calls.first().icon, int(MessageService::Exclamation));
+        QCOMPARE(QApplication::focusWidget(), target);
+        QCOMPARE(db.bytes(), before);
+        QVERIFY(editor->isVisible());
+
+        // One character less fits.
+        target->setText(target->text().chopped(1));
+        QVERIFY(pressEnter(editor, target));
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Zichtbaar FROM Klant WHERE KlantID = ?"), {old}).toInt(), 0);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT length(") + box.mid(3)
+                       + QStringLiteral(") FROM Klant WHERE Zichtbaar = 1"))
+                     .toInt(),
+            columnLength);
     }
 
     void closingWithoutSaving_data() { addRowsLeavingWithoutSaving(); }

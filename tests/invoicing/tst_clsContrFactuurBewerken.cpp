@@ -427,23 +427,47 @@ private slots:
             QStringLiteral("900 2023-11-17 00:00:00"));
     }
 
-    // A date box that holds no date: the error is shown in the program's
-    // wording, nothing is written and the editor stays open.
+    // A date box that holds no date in the form dd-mm-jjjj: the box's own
+    // message, the focus in the box, nothing written and the editor open.
+    void invalidDateRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no such day") << "31-02-2026";
+        QTest::newRow("another form") << "5/3/2024";
+        QTest::newRow("the stored form") << "2024-03-05";
+        QTest::newRow("words") << "morgen";
+        QTest::newRow("empty") << "";
+        QTest::newRow("before the year 100") << "31-12-0099";
+    }
     void invalidDateRefused()
     {
+        QFETCH(QString, text);
         TestDatabase db;
         FakeMessageService messages;
+        const qint32 klant = addCustomer(db, "K");
         List list;
         frmFactuurBewerken* editor = list.nieuw();
-        editor->txtDatum->setText("31-02-2024");
+        QVERIFY(pickCustomer(editor, klant));
+        editor->txtDatum->setText(text);
+        const QByteArray before = db.bytes();
+        QVERIFY(EditorFixture::focusIn(editor, editor->txtNummer));
         editor->cmdOK->click();
         EditorFixture::flushDeletes();
         QCOMPARE(messages.calls.size(), 1);
-        QVERIFY(messages.calls.first().text.startsWith(
-            QStringLiteral("Er is een fout opgetreden bij de verwerking van uw opdracht.")));
-        QVERIFY(messages.calls.first().text.contains(QStringLiteral("13")));
+        QCOMPARE(messages.calls.first().text, QStringLiteral("Vul een geldige datum in als dd-mm-jjjj"));
+        QCOMPARE(messages.calls.first().title, QStringLiteral("Datum"));
+        QCOMPARE(messages.calls.first().icon, int(MessageService::Exclamation));
+        QCOMPARE(QApplication::focusWidget(), editor->txtDatum);
         QVERIFY(editor->isVisible());
+        QCOMPARE(db.bytes(), before);
         QCOMPARE(invoiceCount(db), 0);
+
+        // Mended, the same OK stores the invoice.
+        editor->txtDatum->setText("5-3-2024");
+        editor->cmdOK->click();
+        EditorFixture::flushDeletes();
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(db.scalar("SELECT Datum FROM Factuur").toString(), QStringLiteral("2024-03-05 00:00:00"));
     }
 
     // The number box: an emptied box changes nothing; OK refuses an empty,

@@ -51,6 +51,11 @@ struct Scherm {
     bool open() const { return controller.Scherm() && !controller.Scherm()->isUnloading(); }
 };
 
+QString invalidText()
+{
+    return QStringLiteral("Ongeldige waarde ingevoerd");
+}
+
 int count(const TestDatabase& db, const QString& sql)
 {
     return db.scalar(sql).toInt();
@@ -108,6 +113,9 @@ private slots:
         QTest::newRow("comma") << "21" << "21,5" << "9" << true << 21.5 << 9.0;
         QTest::newRow("point") << "21" << "21.5" << "9" << true << 21.5 << 9.0;
         QTest::newRow("emptied is 0") << "21" << "EMPTY" << "9" << true << 0.0 << 9.0;
+        QTest::newRow("100 and 0, the edges") << "21"
+                                              << "100"
+                                              << "0" << true << 100.0 << 0.0;
     }
 
     void okStoresAndVersionsTheRates()
@@ -142,49 +150,124 @@ private slots:
         QCOMPARE(s.controller.BTW()->BTW1(), expected1);
     }
 
+    // Each refused value: a message that names its box, the box's tab shown
+    // with the focus in the box, and nothing written.
     void aBadNumberWritesNothing_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::newRow("rate two separators") << "txtBTWTarief1" << "1,2,3" << "BTW tarief 1";
-        QTest::newRow("rate letters") << "txtBTWTarief2" << "abc" << "BTW tarief 2";
-        QTest::newRow("days letters") << "txtDagen" << "x" << "Dagen betalingstermijn";
-        QTest::newRow("days too large") << "txtDagen" << "99999" << "Movrelta";
-        QTest::newRow("size empty") << "cboPoint" << "" << "Movrelta";
-        QTest::newRow("size letters") << "cboPoint" << "abc" << "Movrelta";
-        QTest::newRow("size zero") << "cboPoint" << "0" << "Movrelta";
-        QTest::newRow("size negative") << "cboPoint" << "-4" << "Movrelta";
+        QTest::addColumn<int>("tab");
+        const QString invalid = QStringLiteral("Ongeldige waarde ingevoerd");
+        const QString rate1 = QStringLiteral("Vul bij BTW tarief 1 een percentage in van 0 tot 100.");
+        const QString rate2 = QStringLiteral("Vul bij BTW tarief 2 een percentage in van 0 tot 100.");
+        const QString days = QStringLiteral("Vul bij Betalingstermijn een aantal dagen in van 0 tot 32767.");
+        const QString size = QStringLiteral("Vul bij Grootte een lettergrootte in groter dan 0 en ten hoogste 1000.");
+        QTest::newRow("rate two separators") << "txtBTWTarief1"
+                                             << "1,2,3" << invalid << "BTW tarief 1" << 0;
+        QTest::newRow("rate letters") << "txtBTWTarief2"
+                                      << "abc" << invalid << "BTW tarief 2" << 0;
+        QTest::newRow("rate above 100") << "txtBTWTarief1"
+                                        << "100,5" << rate1 << "BTW tarief 1" << 0;
+        QTest::newRow("rate far above 100") << "txtBTWTarief2"
+                                            << "1.000" << rate2 << "BTW tarief 2" << 0;
+        QTest::newRow("rate below 0") << "txtBTWTarief2"
+                                      << "-1" << rate2 << "BTW tarief 2" << 0;
+        QTest::newRow("days letters") << "txtDagen"
+                                      << "x" << invalid << "Dagen betalingstermijn" << 1;
+        QTest::newRow("days too large") << "txtDagen"
+                                        << "99999" << days << "Betalingstermijn" << 1;
+        QTest::newRow("days negative") << "txtDagen"
+                                       << "-5" << days << "Betalingstermijn" << 1;
+        QTest::newRow("size empty") << "cboPoint"
+                                    << "" << size << "Grootte" << 1;
+        QTest::newRow("size letters") << "cboPoint"
+                                      << "abc" << size << "Grootte" << 1;
+        QTest::newRow("size zero") << "cboPoint"
+                                   << "0" << size << "Grootte" << 1;
+        QTest::newRow("size negative") << "cboPoint"
+                                       << "-4" << size << "Grootte" << 1;
+        QTest::newRow("size above the report font's") << "cboPoint"
+                                                      << "1001" << size << "Grootte" << 1;
+        QTest::newRow("size just above the report font's") << "cboPoint"
+                                                           << "1000,5" << size << "Grootte" << 1;
+        QTest::newRow("company name too long") << "txtBedrijfsnaam" << QString(256, u'x')
+                                               << "De tekst bij Bedrijfsnaam is te lang: vul ten hoogste 255 tekens in."
+                                               << "Bedrijfsnaam" << 0;
+        QTest::newRow("postcode too long")
+            << "txtPostcode" << QString(51, u'1') << "De tekst bij Postcode is te lang: vul ten hoogste 50 tekens in."
+            << "Postcode" << 0;
+        QTest::newRow("KVK number too long") << "txtKVKNummer" << QString(51, u'1')
+                                             << "De tekst bij KVK nummer is te lang: vul ten hoogste 50 tekens in."
+                                             << "KVK nummer" << 0;
+        QTest::newRow("logo too long") << "txtLogo" << QString(256, u'x')
+                                       << "De tekst bij Bedrijfslogo is te lang: vul ten hoogste 255 tekens in."
+                                       << "Bedrijfslogo" << 1;
     }
 
     void aBadNumberWritesNothing()
     {
         QFETCH(QString, box);
         QFETCH(QString, text);
+        QFETCH(QString, message);
         QFETCH(QString, title);
+        QFETCH(int, tab);
         TestDatabase db;
         FakeMessageService messages;
         Scherm s;
-        s.w->txtBTWTarief1->setText(QStringLiteral("19")); // a rate change that must not land
+        if (box != QLatin1String("txtBTWTarief1"))
+            s.w->txtBTWTarief1->setText(QStringLiteral("19")); // a rate change that must not land
         s.w->chkNoSound->setChecked(true);
+        QWidget* target = s.w->findChild<QWidget*>(box);
+        QVERIFY(target);
         if (box == QLatin1String("cboPoint")) s.w->cboPoint->setEditText(text);
         else s.w->findChild<QLineEdit*>(box)->setText(text);
+        s.w->KiesTab(tab == 0 ? 2 : 0); // another tab is shown when OK is clicked
         const QByteArray before = db.bytes();
         s.w->cmdOK->click();
 
         QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls[0].text, message);
         QCOMPARE(messages.calls[0].title, title);
+        QCOMPARE(messages.calls[0].icon, int(MessageService::Exclamation));
         QVERIFY(s.open());
         QCOMPARE(s.closed->count(), 0);
         QVERIFY(!gNoSound); // only after a committed save
         QCOMPARE(db.bytes(), before);
+        QVERIFY(s.w->fraInstellingen[tab]->isVisible());
+        QWidget* focus = s.w->window()->focusWidget();
+        QVERIFY(focus == target || target->isAncestorOf(focus));
 
-        // Annuleren is blocked as well while a rate or days box is wrong.
-        if (title != QLatin1String("Movrelta")) {
+        // Annuleren is blocked as well while a rate or days box holds no number.
+        if (message == invalidText()) {
             s.w->cmdAnnuleren->click();
             QVERIFY(s.open());
             QCOMPARE(s.closed->count(), 0);
         }
+    }
+
+    // Settings without a font size show "0"; OK names the size box and
+    // writes nothing until a size is given.
+    void missingFontSizeNamesItsBox()
+    {
+        TestDatabase db;
+        db.exec("UPDATE Instellingen SET FontSize = NULL");
+        FakeMessageService messages;
+        Scherm s;
+        QCOMPARE(s.w->cboPoint->currentText(), QStringLiteral("0"));
+        const QByteArray before = db.bytes();
+        s.w->cmdOK->click();
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls[0].title, QStringLiteral("Grootte"));
+        QCOMPARE(db.bytes(), before);
+        QVERIFY(s.open());
+
+        s.w->cboPoint->setEditText(QStringLiteral("1000"));
+        s.w->cmdOK->click();
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(s.closed->count(), 1);
+        QCOMPARE(db.scalar("SELECT FontSize FROM Instellingen").toDouble(), 1000.0);
     }
 
     void soundFollowsACommittedSave()

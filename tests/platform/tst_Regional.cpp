@@ -75,8 +75,10 @@ private slots:
                 QString text = dutch;
                 if (locale == QStringLiteral("en_US")) {
                     for (QChar& c : text) {
-                        if (c == QLatin1Char(',')) c = QLatin1Char('.');
-                        else if (c == QLatin1Char('.')) c = QLatin1Char(',');
+                        if (c == QLatin1Char(','))
+                            c = QLatin1Char('.');
+                        else if (c == QLatin1Char('.'))
+                            c = QLatin1Char(',');
                     }
                 }
                 QTest::addRow("%s %s", qPrintable(locale), name) << locale << text << numeric << value;
@@ -136,7 +138,7 @@ private slots:
             QCOMPARE(Regional::boxCurrency(text), Currency::fromDouble(value));
         } else {
             for (const auto& read : {std::function<void()>([&] { Regional::boxNumber(text); }),
-                                     std::function<void()>([&] { Regional::boxCurrency(text); })}) {
+                     std::function<void()>([&] { Regional::boxCurrency(text); })}) {
                 try {
                     read();
                     QFAIL("no error");
@@ -174,8 +176,10 @@ private slots:
         QFETCH(bool, numeric);
         QFETCH(double, value);
         QCOMPARE(Regional::isExportedNumber(text), numeric);
-        if (numeric) QCOMPARE(Regional::exportedNumber(text), value);
-        else QVERIFY_THROWS_EXCEPTION(AppError, Regional::exportedNumber(text));
+        if (numeric)
+            QCOMPARE(Regional::exportedNumber(text), value);
+        else
+            QVERIFY_THROWS_EXCEPTION(AppError, Regional::exportedNumber(text));
     }
 
     // One form of a negative amount everywhere: a minus sign in front of the
