@@ -172,10 +172,10 @@ Currency RecordSet::moneyFromStored(const QVariant& v)
     case QMetaType::Double:
         return Currency::fromDouble(v.toDouble());
     // A text stays in a money column only when it is not a plain number (from
-    // another program or a file edited by hand): "," or "." is its decimal
-    // separator whatever the locale, so "12,5" is 12.50 everywhere, and a
-    // text with grouping or two separators is refused (13) rather than read
-    // as an amount a thousand times off.
+    // another program or a file edited by hand): it reads by the rule of typed
+    // numbers, so "12,5" and "12.5" are 12.50 in either region, a grouping
+    // counts only in groups of three, and anything else is refused (13)
+    // rather than read as an amount a thousand times off.
     default:
         return Regional::boxCurrency(v.toString());
     }

@@ -118,8 +118,8 @@ public:
     // local value, not the instant. Invalid QDateTime and *ok false otherwise.
     static QDateTime dateFromStored(QStringView text, bool* ok);
     // A money cell: an integer in units of 1/10,000; a decimal number (from
-    // another program) as the amount it reads; a text with "," or "." as its
-    // one decimal separator, whatever the locale (Regional::boxCurrency).
+    // another program) as the amount it reads; a text by the rule of typed
+    // numbers (Regional::boxCurrency).
     static Currency moneyFromStored(const QVariant& value);
 
 private:

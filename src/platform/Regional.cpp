@@ -38,16 +38,65 @@ bool endsWithStrip(QString& s, const QString& suffix)
 
 // How the body of a number separates its decimals.
 enum class Separators {
-    Regional, // the locale's decimal separator, the locale's grouping
-    Either    // "," or "." as the decimal separator, no grouping
+    Regional, // the locale's decimal separator, the locale's grouping, an exponent
+    Typed,    // the rule for numbers typed by a user (typedBody), no exponent
+    Exported  // the typed rule followed by an optional exponent ("1,5E-05")
 };
+
+// Only digits, each made a plain "0" to "9"; false for any other character.
+bool plainDigits(QStringView text, QString& out)
+{
+    for (const QChar c : text) {
+        if (!c.isDigit()) return false;
+        out += QChar(u'0' + c.digitValue());
+    }
+    return true;
+}
+
+// The body of a typed number (no sign, symbol or percent): the regional
+// decimal separator is the decimal point; the regional group separator
+// groups where the whole part reads as groups of exactly three digits behind
+// a first group of one to three digits that does not start with "0"
+// ("1.000", "1.234,50", "1.234.567"); otherwise one group separator without
+// a decimal separator is the decimal point ("1.5", "12.50", "0.125").
+// Anything else is no number.
+bool typedBody(const QString& body, const QString& decimal, const QString& group, QString& intDigits,
+               QString& fracDigits)
+{
+    QString whole = body;
+    QString fraction;
+    const bool hasDecimal = !decimal.isEmpty() && body.contains(decimal);
+    if (hasDecimal) {
+        const qsizetype at = body.indexOf(decimal);
+        if (body.indexOf(decimal, at + decimal.size()) >= 0) return false;
+        whole = body.left(at);
+        fraction = body.mid(at + decimal.size());
+    }
+    if (!plainDigits(fraction, fracDigits)) return false;
+    if (plainDigits(whole, intDigits)) return !intDigits.isEmpty() || !fracDigits.isEmpty();
+    intDigits.clear();
+    if (group.isEmpty()) return false;
+
+    const QStringList groups = whole.split(group);
+    bool grouped = groups.size() >= 2 && groups.first().size() >= 1 && groups.first().size() <= 3
+        && groups.first().at(0).digitValue() != 0;
+    for (qsizetype k = 1; grouped && k < groups.size(); ++k) grouped = groups.at(k).size() == 3;
+    if (grouped) {
+        for (const QString& part : groups)
+            if (!plainDigits(part, intDigits)) return false;
+        return true;
+    }
+    // Not a grouping: one group separator is the decimal point.
+    if (hasDecimal || groups.size() != 2) return false;
+    if (!plainDigits(groups.at(0), intDigits) || !plainDigits(groups.at(1), fracDigits)) return false;
+    return !intDigits.isEmpty() || !fracDigits.isEmpty();
+}
 
 bool parse(const QString& text, ParsedNumber& out, Separators separators = Separators::Regional)
 {
     const QLocale locale;
-    const bool either = separators == Separators::Either;
     const QString decimal = locale.decimalPoint();
-    const QString group = either ? QString() : locale.groupSeparator();
+    const QString group = locale.groupSeparator();
     const QString minus = locale.negativeSign();
     const QString plus = locale.positiveSign();
     const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
@@ -73,6 +122,25 @@ bool parse(const QString& text, ParsedNumber& out, Separators separators = Separ
     }
     if (s.isEmpty()) return false;
 
+    if (separators != Separators::Regional) {
+        QString exponent;
+        if (separators == Separators::Exported) {
+            static const QRegularExpression exponentForm(QStringLiteral("[eE]([+-]?[0-9]+)$"));
+            const QRegularExpressionMatch match = exponentForm.match(s);
+            if (match.hasMatch()) {
+                exponent = match.captured(1);
+                s.chop(match.capturedLength(0));
+            }
+        }
+        QString intDigits, fracDigits;
+        if (!typedBody(s, decimal, group, intDigits, fracDigits)) return false;
+        out.negative = negative;
+        out.integerDigits = intDigits.isEmpty() ? QStringLiteral("0") : intDigits;
+        out.fractionDigits = fracDigits;
+        out.exponent = exponent;
+        return true;
+    }
+
     // Body: digits and group separators, one decimal separator, digits, exponent.
     int i = 0;
     const int n = s.size();
@@ -85,9 +153,8 @@ bool parse(const QString& text, ParsedNumber& out, Separators separators = Separ
         else break;
     }
     QString fracDigits;
-    const bool eitherSeparator = either && i < n && (s.at(i) == QLatin1Char(',') || s.at(i) == QLatin1Char('.'));
-    if (eitherSeparator || (!either && i < n && s.mid(i, decimal.size()) == decimal)) {
-        i += eitherSeparator ? 1 : decimal.size();
+    if (i < n && s.mid(i, decimal.size()) == decimal) {
+        i += decimal.size();
         while (i < n && s.at(i).isDigit()) { fracDigits += QChar(u'0' + s.at(i).digitValue()); ++i; }
     }
     if (intDigits.isEmpty() && fracDigits.isEmpty()) return false;
@@ -174,17 +241,28 @@ Currency toCurrency(const QString& text)
 bool isBoxNumber(const QString& text)
 {
     ParsedNumber p;
-    return parse(text, p, Separators::Either);
+    return parse(text, p, Separators::Typed);
 }
 
 double boxNumber(const QString& text)
 {
-    return toDoubleParsed(parsedOrMismatch(text, Separators::Either));
+    return toDoubleParsed(parsedOrMismatch(text, Separators::Typed));
 }
 
 Currency boxCurrency(const QString& text)
 {
-    return currencyParsed(parsedOrMismatch(text, Separators::Either));
+    return currencyParsed(parsedOrMismatch(text, Separators::Typed));
+}
+
+bool isExportedNumber(const QString& text)
+{
+    ParsedNumber p;
+    return parse(text, p, Separators::Exported);
+}
+
+double exportedNumber(const QString& text)
+{
+    return toDoubleParsed(parsedOrMismatch(text, Separators::Exported));
 }
 
 double roundHalfEven(double value)

@@ -23,14 +23,23 @@ double toDouble(const QString& text);
 // The same, straight to money (exact for texts with up to four decimals).
 Currency toCurrency(const QString& text);
 
-// The same for the text of a box that takes both "," and "." as typed
-// characters (quantities, discounts, prices, rates, sizes, margins): either
-// one is the decimal separator and neither groups, whatever the locale, so
-// "1.5" and "1,5" are both 1.5 and a text with two separators ("1.000,5",
-// "1,5,5") is no number.
+// The one reading of a number typed by a user (every number and money box)
+// or read from an imported file. The regional decimal separator is always
+// the decimal point. The regional group separator groups only where it is
+// followed by groups of exactly three digits ("1.000" = 1000, "12.500" =
+// 12500, "1.234,50" = 1234,50, "1.234.567" = 1234567); otherwise it is the
+// decimal point ("1.5" = 1,5; "12.50" = 12,50; "0.125" = 0,125). A sign, the
+// currency symbol and a trailing "%" may stand around the number. Anything
+// else (two decimal points, a misplaced group, letters, an exponent) is no
+// number: false, and error 13 from the readings.
 bool isBoxNumber(const QString& text);
 double boxNumber(const QString& text);
 Currency boxCurrency(const QString& text);
+// The same reading followed by an optional exponent ("1,5E-05", "1E+15"),
+// the form the plain number text takes for very large and very small
+// numbers: for numbers the program wrote itself into a file.
+bool isExportedNumber(const QString& text);
+double exportedNumber(const QString& text);
 
 // Whole numbers: halves to even; error 6 outside the range.
 qint32 toLong(double value);

@@ -82,8 +82,9 @@ bool wholeNumber(const QString& field, qint64 low, qint64 high, QVariant& stored
     return true;
 }
 
-// Money and other numbers by the program's one rule for boxes that take both
-// "," and ".": either is the decimal sign, neither groups.
+// Money and other numbers by the program's one rule for typed numbers
+// (Regional::isBoxNumber); other numbers may also carry the exponent that the
+// export writes for very large and very small values.
 bool money(const QString& field, QVariant& stored, QString& reason)
 {
     if (!Regional::isBoxNumber(field)) {
@@ -101,13 +102,13 @@ bool money(const QString& field, QVariant& stored, QString& reason)
 
 bool number(const QString& field, bool single, QVariant& stored, QString& reason)
 {
-    if (!Regional::isBoxNumber(field)) {
+    if (!Regional::isExportedNumber(field)) {
         reason = QStringLiteral("geen getal");
         return false;
     }
     double value = 0;
     try {
-        value = Regional::boxNumber(field);
+        value = Regional::exportedNumber(field);
     } catch (const AppError&) {
         reason = QStringLiteral("getal te groot");
         return false;

@@ -35,9 +35,8 @@ public:
     // Runs each check in order and stops at the first refusal.
     static bool runAll(std::initializer_list<FieldCheck*> checks);
 
-    // The common check of number boxes: empty, or a number with "," or "."
-    // as its decimal separator (Regional::isBoxNumber); a text with two
-    // separators is refused.
+    // The common check of number boxes: empty, or a number by the rule of
+    // typed numbers (Regional::isBoxNumber).
     static bool emptyOrNumeric(QLineEdit& box);
     // The same, an empty box being set to "0" first.
     static bool zeroWhenEmptyOrNumeric(QLineEdit& box);

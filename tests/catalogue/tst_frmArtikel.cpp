@@ -116,9 +116,10 @@ private slots:
         QTest::newRow("lone comma quantity") << "," << "0" << invalid << "Aantal" << 0.0 << 0.0 << "0";
         QTest::newRow("pasted text discount") << "2" << "tien" << invalid << "Korting" << 0.0 << 0.0 << "tien";
         QTest::newRow("two commas") << "1,2,3" << "" << invalid << "Aantal" << 0.0 << 0.0 << "";
-        // A pasted point is a decimal separator too, never grouping.
+        // A point groups only before groups of three digits; otherwise it is a decimal separator.
         QTest::newRow("pasted 1.5 and 2.5") << "1.5" << "2.5" << "" << "" << 2.5 << 1.5 << "2.5";
-        QTest::newRow("pasted grouping and decimal") << "1.000,5" << "" << invalid << "Aantal" << 0.0 << 0.0 << "";
+        QTest::newRow("pasted grouping and decimal") << "1.000,5" << "" << "" << "" << 0.0 << 1000.5 << "0";
+        QTest::newRow("pasted misplaced group") << "1.23,5" << "" << invalid << "Aantal" << 0.0 << 0.0 << "";
         QTest::newRow("pasted two points in the discount") << "1" << "1.2.5" << invalid << "Korting" << 0.0 << 0.0
                                                             << "1.2.5";
     }

@@ -148,8 +148,10 @@ private slots:
         delete editor;
     }
 
-    // A typed price reads "," and "." alike as the decimal separator; a text
-    // with two separators is refused by the box's own message.
+    // A typed price reads "," as the decimal separator and "." as grouping
+    // before groups of three digits, otherwise as the decimal separator; a
+    // misplaced group or two decimal separators are refused by the box's own
+    // message.
     void newArticlePrice_data()
     {
         QTest::addColumn<QString>("typed");
@@ -158,7 +160,10 @@ private slots:
         QTest::newRow("12,50") << "12,50" << 125000LL;
         QTest::newRow(".5") << ".5" << 5000LL;
         QTest::newRow("emptied") << "" << 0LL;
-        QTest::newRow("1.234,50 refused") << "1.234,50" << -1LL;
+        QTest::newRow("1.234,50") << "1.234,50" << 12345000LL;
+        QTest::newRow("1.000") << "1.000" << 10000000LL;
+        QTest::newRow("1.23,50 refused") << "1.23,50" << -1LL;
+        QTest::newRow("1,2,3 refused") << "1,2,3" << -1LL;
         QTest::newRow("1..2 refused") << "1..2" << -1LL;
         QTest::newRow("lone point refused") << "." << -1LL;
     }

@@ -137,7 +137,7 @@ private slots:
                                         << "Artikel selecteren";
         QTest::newRow("lone comma with Enter") << "aantal:," << "Ongeldige waarde ingevoerd" << "Aantal";
         QTest::newRow("pasted text") << "korting:abc" << "Ongeldige waarde ingevoerd" << "Korting";
-        QTest::newRow("pasted grouping and decimal") << "aantal:1.000,5" << "Ongeldige waarde ingevoerd" << "Aantal";
+        QTest::newRow("pasted misplaced group") << "aantal:1.23,5" << "Ongeldige waarde ingevoerd" << "Aantal";
         QTest::newRow("pasted two points") << "korting:1.2.5" << "Ongeldige waarde ingevoerd" << "Korting";
     }
     void nothingChanges()

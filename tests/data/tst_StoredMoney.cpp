@@ -54,11 +54,15 @@ void tst_StoredMoney::cellReadsAsItsAmount_data()
         row("text with a comma") << locale << QVariant("12,5") << "text" << qint64(125000);
         row("negative text") << locale << QVariant("-1,25") << "text" << qint64(-12500);
         row("text with a point and a sign") << locale << QVariant("-0.5 ") << "real" << qint64(-5000);
-        row("grouped text") << locale << QVariant("1.234,50") << "text" << kRefused;
+        row("misplaced group") << locale << QVariant("1.23,50") << "text" << kRefused;
         row("two separators") << locale << QVariant("12,5,0") << "text" << kRefused;
         row("empty text") << locale << QVariant("") << "text" << kRefused;
         row("words") << locale << QVariant("twaalf") << "text" << kRefused;
     }
+    // A grouped text reads by the regional separators, never a thousand times off.
+    QTest::newRow("nl_NL grouped text") << "nl_NL" << QVariant("1.234,50") << "text" << qint64(12345000);
+    QTest::newRow("en_US grouped text") << "en_US" << QVariant("1,234.50") << "text" << qint64(12345000);
+    QTest::newRow("en_US text in the Dutch form") << "en_US" << QVariant("1.234,50") << "text" << kRefused;
     QTest::newRow("nl_NL text with the euro sign")
         << "nl_NL" << QVariant(QStringLiteral("€ 12,50")) << "text" << qint64(125000);
     QTest::newRow("nl_NL negative text with the euro sign")

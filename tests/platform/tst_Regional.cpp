@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <functional>
 #include <limits>
 
 class tst_Regional : public QObject {
@@ -60,33 +61,65 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(AppError, Regional::toCurrency(text));
     }
 
-    // A box that takes "," and "." as typed characters: either one is the
-    // decimal separator, under any locale, and a second separator refuses
-    // the text.
+    // The one reading of a typed number. Each row is written for nl_NL
+    // ("," decimal, "." group); for en_US the two separators swap places in
+    // the text and the reading stays the same.
     void boxNumber_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("numeric");
         QTest::addColumn<double>("value");
-        for (const QString& locale : {QStringLiteral("nl_NL"), QStringLiteral("en_US"), QStringLiteral("de_CH")}) {
-            const auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s %s", qPrintable(locale), name); };
-            row("comma") << locale << "1,5" << true << 1.5;
-            row("point") << locale << "1.5" << true << 1.5;
-            row("whole") << locale << "15" << true << 15.0;
-            row("lone fraction, point") << locale << ".25" << true << 0.25;
-            row("trailing separator") << locale << "7," << true << 7.0;
-            row("negative, point") << locale << "-2.5" << true << -2.5;
-            row("percent") << locale << "12.5%" << true << 12.5;
-            row("grouping and decimal") << locale << "1.000,5" << false << 0.0;
-            row("decimal and grouping") << locale << "1,000.5" << false << 0.0;
-            row("two points") << locale << "1.2.3" << false << 0.0;
-            row("two commas") << locale << "1,2,3" << false << 0.0;
-            row("double separator") << locale << "1..5" << false << 0.0;
-            row("grouping blank") << locale << "1 000" << false << 0.0;
-            row("lone separator") << locale << "." << false << 0.0;
-            row("letters") << locale << "1,5kg" << false << 0.0;
-            row("empty") << locale << "" << false << 0.0;
+        for (const QString& locale : {QStringLiteral("nl_NL"), QStringLiteral("en_US")}) {
+            const auto row = [&](const char* name, const QString& dutch, bool numeric, double value) {
+                QString text = dutch;
+                if (locale == QStringLiteral("en_US")) {
+                    for (QChar& c : text) {
+                        if (c == QLatin1Char(',')) c = QLatin1Char('.');
+                        else if (c == QLatin1Char('.')) c = QLatin1Char(',');
+                    }
+                }
+                QTest::addRow("%s %s", qPrintable(locale), name) << locale << text << numeric << value;
+            };
+            row("whole", "15", true, 15.0);
+            row("decimal separator", "1,5", true, 1.5);
+            row("decimal separator, two decimals", "12,50", true, 12.5);
+            row("one group", "1.000", true, 1000.0);
+            row("one group, two leading digits", "12.500", true, 12500.0);
+            row("one group, three leading digits", "123.456", true, 123456.0);
+            row("two groups", "1.234.567", true, 1234567.0);
+            row("group and decimals", "1.234,50", true, 1234.5);
+            row("group, decimal, nothing behind", "1.000,", true, 1000.0);
+            row("group separator as decimal point", "1.5", true, 1.5);
+            row("group separator before two digits", "12.50", true, 12.5);
+            row("group separator after a lone zero", "0.125", true, 0.125);
+            row("group separator before four digits", "1.2345", true, 1.2345);
+            row("group separator after a leading zero", "01.000", true, 1.0);
+            row("lone fraction, decimal separator", ",25", true, 0.25);
+            row("lone fraction, group separator", ".25", true, 0.25);
+            row("trailing decimal separator", "7,", true, 7.0);
+            row("trailing group separator", "7.", true, 7.0);
+            row("negative", "-2,5", true, -2.5);
+            row("negative group", "-1.000", true, -1000.0);
+            row("percent", "12,5%", true, 12.5);
+            row("two decimal separators", "1,2,3", false, 0.0);
+            row("group separators not in threes", "1.2.3", false, 0.0);
+            row("double group separator", "1..5", false, 0.0);
+            row("group of two before decimals", "1.23,5", false, 0.0);
+            row("group of four before decimals", "1.2345,5", false, 0.0);
+            row("group after a lone zero before decimals", "0.125,5", false, 0.0);
+            row("group in the decimals", "1,000.5", false, 0.0);
+            row("first group of four", "1234.567.890", false, 0.0);
+            row("decimal separator then group separator", "1,5.000", false, 0.0);
+            row("grouping blank", "1 000", false, 0.0);
+            row("lone decimal separator", ",", false, 0.0);
+            row("lone group separator", ".", false, 0.0);
+            row("letters", "1,5kg", false, 0.0);
+            row("letters only", "abc", false, 0.0);
+            row("exponent", "1e5", false, 0.0);
+            row("exponent with decimals", "1,5E3", false, 0.0);
+            row("empty", "", false, 0.0);
+            row("lone sign", "-", false, 0.0);
         }
     }
     void boxNumber()
@@ -102,9 +135,47 @@ private slots:
             QCOMPARE(Regional::boxNumber(text), value);
             QCOMPARE(Regional::boxCurrency(text), Currency::fromDouble(value));
         } else {
-            QVERIFY_THROWS_EXCEPTION(AppError, Regional::boxNumber(text));
-            QVERIFY_THROWS_EXCEPTION(AppError, Regional::boxCurrency(text));
+            for (const auto& read : {std::function<void()>([&] { Regional::boxNumber(text); }),
+                                     std::function<void()>([&] { Regional::boxCurrency(text); })}) {
+                try {
+                    read();
+                    QFAIL("no error");
+                } catch (const AppError& e) {
+                    QCOMPARE(e.Number(), 13L);
+                }
+            }
         }
+    }
+
+    // Money is read exactly, grouped or not.
+    void boxCurrencyIsExact()
+    {
+        QCOMPARE(Regional::boxCurrency("1.234.567,8901").raw(), qint64(12345678901));
+        QCOMPARE(Regional::boxCurrency("0.0001").raw(), qint64(1));
+        QCOMPARE(Regional::boxCurrency("€ 1.000").raw(), qint64(10000000));
+    }
+
+    // A number the program wrote itself may carry an exponent; the rest of
+    // the text follows the typed rule.
+    void exportedNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<double>("value");
+        QTest::newRow("small") << "1,5E-05" << true << 1.5e-05;
+        QTest::newRow("large") << "1E+15" << true << 1e15;
+        QTest::newRow("no exponent") << "1.000" << true << 1000.0;
+        QTest::newRow("exponent without digits") << "1,5E" << false << 0.0;
+        QTest::newRow("two decimal separators") << "1,5,5E3" << false << 0.0;
+    }
+    void exportedNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, numeric);
+        QFETCH(double, value);
+        QCOMPARE(Regional::isExportedNumber(text), numeric);
+        if (numeric) QCOMPARE(Regional::exportedNumber(text), value);
+        else QVERIFY_THROWS_EXCEPTION(AppError, Regional::exportedNumber(text));
     }
 
     // One form of a negative amount everywhere: a minus sign in front of the

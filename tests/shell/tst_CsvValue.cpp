@@ -84,7 +84,10 @@ private slots:
         QTest::newRow("money negative") << "CURRENCY" << "-0,0001" << whole(-1) << "";
         QTest::newRow("money fifth decimal half to even") << "CURRENCY" << "0,00005" << whole(0) << "";
         QTest::newRow("money fifth decimal rounds up") << "CURRENCY" << "0,00015" << whole(2) << "";
-        QTest::newRow("money grouping refused") << "CURRENCY" << "1.234,5" << refused << "geen bedrag";
+        QTest::newRow("money grouping") << "CURRENCY" << "1.234,5" << whole(12345000) << "";
+        QTest::newRow("money one group") << "CURRENCY" << "1.000" << whole(10000000) << "";
+        QTest::newRow("money misplaced group refused") << "CURRENCY" << "1.23,5" << refused << "geen bedrag";
+        QTest::newRow("money exponent refused") << "CURRENCY" << "1E+3" << refused << "geen bedrag";
         QTest::newRow("money two points refused") << "CURRENCY" << "1.234.5" << refused << "geen bedrag";
         QTest::newRow("money with its symbol") << "CURRENCY" << "€ 12" << whole(120000) << "";
         QTest::newRow("money word") << "CURRENCY" << "twaalf" << refused << "geen bedrag";

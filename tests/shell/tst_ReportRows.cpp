@@ -26,7 +26,8 @@ void tst_ReportRows::cellsByDeclaredKind_data()
     QTest::newRow("money integer") << "Prijs" << QVariant(qlonglong(125000)) << money(125000);
     QTest::newRow("money decimal number") << "Prijs" << QVariant(12.5) << money(125000);
     QTest::newRow("money text") << "TotaalPrijs" << QVariant("12,5") << money(125000);
-    QTest::newRow("money grouped text") << "Prijs" << QVariant("1.234,50") << QVariant();
+    QTest::newRow("money grouped text") << "Prijs" << QVariant("1.234,50") << money(12345000);
+    QTest::newRow("money misplaced group") << "Prijs" << QVariant("1.23,50") << QVariant();
     QTest::newRow("date") << "Datum" << QVariant("2024-03-31 02:30:00")
                           << QVariant(QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC));
     QTest::newRow("not a date stays text") << "Datum" << QVariant("morgen") << QVariant("morgen");

@@ -207,7 +207,8 @@ private slots:
         QTest::newRow("stray quote is a character") << "A7 5\";Pen \"rood\"" << "'A7 5\"'|'Pen \"rood\"'|NULL|NULL|NULL|0|NULL|0|0" << "";
         QTest::newRow("line without separator is skipped") << "alleen tekst" << "" << "";
         QTest::newRow("empty line is skipped") << "" << "" << "";
-        QTest::newRow("grouped price") << "A8;Pen;stuk;10;1.234,5" << "" << "Regel 1: Prijs: geen bedrag";
+        QTest::newRow("grouped price") << "A8;Pen;stuk;10;1.234,5" << "'A8'|'Pen'|'stuk'|10|12345000|0|NULL|0|0" << "";
+        QTest::newRow("misplaced group in a price") << "A8;Pen;stuk;10;1.23,5" << "" << "Regel 1: Prijs: geen bedrag";
         QTest::newRow("text in a number") << "A9;Pen;stuk;tien" << "" << "Regel 1: Voorraad: geen geheel getal";
         QTest::newRow("other word for yes") << "A10;Pen;stuk;1;1;ja" << "" << "Regel 1: NegVoorToestaan: geen Ja/Nee-waarde (Waar, Onwaar, True, False, 1 of 0)";
         QTest::newRow("rate out of range") << "A11;Pen;stuk;1;1;1;40000" << "" << "Regel 1: BTWTarief: getal buiten het bereik -32768 tot 32767";
