@@ -17,6 +17,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace {
+// What a title bar holds beside its caption: the icon, the close box and their margins, in pixels.
+constexpr int kTitleBarButtons = 120;
+} // namespace
+
 frmBewerkRegel::frmBewerkRegel(QWidget* parent)
     : QDialog(parent, kFixedDialogFlags)
 {
@@ -73,6 +78,8 @@ frmBewerkRegel::frmBewerkRegel(QWidget* parent)
     layout->addWidget(WindowStyle::rule(this, QStringLiteral("Line1")));
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough for the whole caption beside the window's icon and close box.
+    lblTitel->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons);
 
     // The discount box has the focus first.
     setTabOrder(txtKorting, txtAantal);

@@ -128,6 +128,7 @@ void clsContrFactuurBewerken::VulScherm()
     const std::shared_ptr<clsObjKlant> klantObject = mobjFactuur->Klant();
     const clsObjKlant& klant = *requireObject(klantObject, "clsContrFactuurBewerken.VulScherm");
     w.txtKlant->setText(klant.Bedrijfsnaam());
+    w.txtKlant->setCursorPosition(0); // a long name shows its start
     w.lblTelefoon->setText(klant.Telefoon());
     w.lblAdres->setText(klant.Adres());
     w.lblPostcode->setText(klant.Postcode());

@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -197,11 +199,19 @@ QDate frmFactuurBewerken::datumIn(const QString& text)
     return datum;
 }
 
-int frmFactuurBewerken::vrijeKolomBreedte(int gridWidthTwips)
+int frmFactuurBewerken::vrijeKolomBreedte(int gridWidthTwips, int firstColumnTwips)
 {
-    int vrij = gridWidthTwips - kScrollBar;
+    int vrij = gridWidthTwips - kScrollBar - (firstColumnTwips - kColWidths[0]);
     for (int width : kColWidths) vrij -= width;
     return vrij <= 0 ? 0 : int(Regional::roundHalfEven(vrij / 2.0));
+}
+
+int frmFactuurBewerken::eersteKolomBreedte() const
+{
+    const QHeaderView* header = fgrArtikelen->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int needed = header->fontMetrics().horizontalAdvance(QStringLiteral("Artikelnummer")) + 4 * margin;
+    return std::max(kColWidths[0], twips(needed));
 }
 
 void frmFactuurBewerken::txtNummer_Change()
@@ -278,8 +288,10 @@ void frmFactuurBewerken::layoutControls()
     const int gridWidth = W - 2 * Margin;
     {
         const FlexGrid::RedrawOff redraw(*fgrArtikelen);
-        const int vrij = vrijeKolomBreedte(gridWidth);
-        for (int col = 0; col < 8; ++col) fgrArtikelen->setColWidth(col, col == 1 || col == 2 ? vrij : kColWidths[col]);
+        const int eerste = eersteKolomBreedte();
+        const int vrij = vrijeKolomBreedte(gridWidth, eerste);
+        for (int col = 0; col < 8; ++col)
+            fgrArtikelen->setColWidth(col, col == 0 ? eerste : col == 1 || col == 2 ? vrij : kColWidths[col]);
         const int gridTop = topTwips(fgrArtikelen);
         fgrArtikelen->setGeometry(
             px(Margin), px(gridTop), std::max(0, px(gridWidth)), std::max(0, px(buttonsTop - 350 - gridTop)));

@@ -55,8 +55,10 @@ public:
     QList<qint32> selectedKeys() const;
 
     // The widths of the grid's columns 1 and 2 (each half of the free width)
-    // for a grid width, in twips.
-    static int vrijeKolomBreedte(int gridWidthTwips);
+    // for a grid width and the width of column 0, in twips.
+    static int vrijeKolomBreedte(int gridWidthTwips, int firstColumnTwips = 1100);
+    // Column 0: 1100 twips, wider where its header "Artikelnummer" needs more.
+    int eersteKolomBreedte() const;
 
     FlexGrid* fgrArtikelen;
     QLabel* lblFactuurNummer;

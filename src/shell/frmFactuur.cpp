@@ -18,11 +18,15 @@
 #include "shell/frmImport.h"
 #include "shell/frmSplash.h"
 #include "shell/modGlobal.h"
+#include "catalogue/EditorWindow.h"
+#include "invoicing/frmInstellingen.h"
+#include "ui/AccessKeys.h"
 #include "ui/ProductPicture.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -132,6 +136,7 @@ void frmFactuur::buildMenu()
             band->addAction(action);
         }
     }
+    new AccessKeys(abMenu, m_mdiArea);
 }
 
 clsControllerFactuur* frmFactuur::controller() const
@@ -346,8 +351,26 @@ QMenu* frmFactuur::createPopupMenu()
     return nullptr;
 }
 
+bool frmFactuur::hasUnsavedWindows() const
+{
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
+        QWidget* child = sub->widget();
+        if (qobject_cast<EditorWindow*>(child) || qobject_cast<frmInstellingen*>(child)) return true;
+    }
+    return false;
+}
+
 void frmFactuur::closeEvent(QCloseEvent* event)
 {
+    // An editor or the settings may hold work that was not stored.
+    if (!m_closing && hasUnsavedWindows()
+        && msgBox(QStringLiteral("Er zijn nog vensters met gegevens die niet zijn opgeslagen. "
+                                 "Wilt u het programma toch afsluiten?"),
+                  MessageService::YesNo | MessageService::Question | MessageService::DefaultButton2)
+            != MessageService::Yes) {
+        event->ignore();
+        return;
+    }
     m_closing = true;
     // The child windows close without running their controllers.
     m_mdiArea->closeAllSubWindows();

@@ -80,6 +80,8 @@ private:
     clsControllerFactuur& requiredController() const;
     void readSettings();
     void closeChildWindows();
+    // True while an editor or the settings window is open.
+    bool hasUnsavedWindows() const;
     void showUpdateState();
     static void showStartError(const std::exception& error);
     // The one message that ends a failed start-up: a critical box and a line on standard error.

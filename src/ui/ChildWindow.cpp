@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 
 ChildWindow::ChildWindow(QWidget* parent)
@@ -32,9 +33,11 @@ QWidget* ChildWindow::frame() const
 
 void ChildWindow::present()
 {
+    bool first = false;
     if (!m_placed) {
-        m_placed = true;
+        m_placed = first = true;
         if (ChildWindowHost* host = ChildWindowHost::current(); host && host->mdiArea()) {
+            m_opener = host->mdiArea()->activeSubWindow();
             QMdiSubWindow* sub = host->mdiArea()->addSubWindow(this);
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->setWindowIcon(windowIcon());
@@ -45,9 +48,30 @@ void ChildWindow::present()
     QWidget* outer = frame();
     if (outer != this) show();
     outer->show();
+    if (first) keepOnScreen();
     outer->raise();
     if (QMdiSubWindow* sub = subWindow(); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
     else activateWindow();
+}
+
+void ChildWindow::keepOnScreen()
+{
+    QWidget* outer = frame();
+    QRect room;
+    if (QMdiSubWindow* sub = subWindow(); sub && sub->mdiArea()) room = sub->mdiArea()->viewport()->rect();
+    else if (const QScreen* screen = outer->screen()) room = screen->availableGeometry();
+    if (room.isEmpty()) return;
+    QRect placed = outer->frameGeometry();
+    const QSize margin = placed.size() - outer->size(); // a window manager's frame around a window of its own
+    const QSize fits(std::min(placed.width(), room.width()), std::min(placed.height(), room.height()));
+    if (fits != placed.size()) {
+        outer->resize(fits - margin);
+        placed = outer->frameGeometry();
+    }
+    // The title bar with its close box first, when the window is larger than the room.
+    const int left = std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width()));
+    const int top = std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height()));
+    if (left != placed.left() || top != placed.top()) outer->move(outer->pos() + QPoint(left - placed.left(), top - placed.top()));
 }
 
 void ChildWindow::Unload()
@@ -127,6 +151,15 @@ void ChildWindow::closeEvent(QCloseEvent* event)
     // The controller ends the window while it is still open; it closes after.
     if (byUser) catchAndShow([this] { closedByUser(); });
     event->accept();
+    if (!(host && host->isClosing())) returnToOpener();
+}
+
+void ChildWindow::returnToOpener()
+{
+    QMdiSubWindow* sub = subWindow();
+    if (!sub || !sub->mdiArea() || sub->mdiArea()->activeSubWindow() != sub) return;
+    if (m_opener && m_opener != sub && m_opener->isVisible() && !m_opener->isMinimized())
+        sub->mdiArea()->setActiveSubWindow(m_opener);
 }
 
 void ChildWindow::resizeEvent(QResizeEvent* event)

@@ -23,11 +23,14 @@ class QMdiSubWindow;
 //   the Close command of its window menu), which calls closedByUser(): there
 //   the derived window asks its controller to end, as if cancelled. When the
 //   main window shuts down, its child windows close without either.
-//   The window deletes itself (later) once closed.
+//   The window deletes itself (later) once closed. The window that was active
+//   when it was first shown becomes active again when it closes.
 // - Keys: the window sees them before its controls. Enter clicks the default
 //   button and Esc the cancel button, only where the window has set one; F1
 //   opens the window's help topic from any control. (A focused push button of
 //   the window takes Enter itself, as the system's dialogs do.)
+// - The first showing keeps the whole frame inside the MDI area (or the
+//   screen): moved in, and made smaller only where it is larger.
 // - Sizes are given in twips (15 per pixel). The outer size is the frame's
 //   (the MDI subwindow's); a minimum outer size is restored on every resize
 //   unless the frame is minimised or maximised; layoutControls() then places
@@ -86,10 +89,13 @@ private:
     void pressCancel();
     void showHelp();
     void addShortcut(int key, void (ChildWindow::*action)());
+    void keepOnScreen();
+    void returnToOpener();
 
     QPointer<QPushButton> m_defaultButton;
     QPointer<QPushButton> m_cancelButton;
     QString m_helpTopic;
+    QPointer<QMdiSubWindow> m_opener;
     QSize m_outerTwips;
     QSize m_minimumOuterTwips;
     bool m_placed = false;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QHeaderView>
 #include <QtTest>
 
 using namespace InvoiceEditorFixture;
@@ -113,14 +114,22 @@ private slots:
         QCOMPARE(w->fgrArtikelen->width(), ChildWindow::px(W - 800));
         QCOMPARE(w->fgrArtikelen->y() + w->fgrArtikelen->height(), w->cmdNieuw->y() - ChildWindow::px(350));
         QCOMPARE(w->ln3->y(), w->cmdOK->y() - ChildWindow::px(200));
-        const int free = frmFactuurBewerken::vrijeKolomBreedte(W - 800);
-        const int widths[] = {1100, free, free, 1150, 645, 500, 700, 1150};
+        // Column 0 is 1100 twips or as wide as its header "Artikelnummer" needs.
+        const QHeaderView* header = w->fgrArtikelen->horizontalHeader();
+        QCOMPARE(header->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Artikelnummer"));
+        const int first = w->fgrArtikelen->ColWidth(0);
+        QVERIFY(first >= 1100);
+        QVERIFY(ChildWindow::px(first) >= header->fontMetrics().horizontalAdvance(QStringLiteral("Artikelnummer")) + 8);
+        const int free = frmFactuurBewerken::vrijeKolomBreedte(W - 800, first);
+        const int widths[] = {first, free, free, 1150, 645, 500, 700, 1150};
         for (int col = 0; col < 8; ++col) QCOMPARE(w->fgrArtikelen->ColWidth(col), widths[col]);
         // Half of the free width, halves to even; nothing when too narrow.
         QCOMPARE(frmFactuurBewerken::vrijeKolomBreedte(10000), 2252); // 4505 / 2
         QCOMPARE(frmFactuurBewerken::vrijeKolomBreedte(10001), 2253);
         QCOMPARE(frmFactuurBewerken::vrijeKolomBreedte(10002), 2254); // 4507 / 2
         QCOMPARE(frmFactuurBewerken::vrijeKolomBreedte(5000), 0);
+        QCOMPARE(frmFactuurBewerken::vrijeKolomBreedte(10000, 1300), 2152); // 200 twips less free
+
     }
 
     // The number box takes digits and Backspace only; a letter beeps.
@@ -327,7 +336,8 @@ private slots:
     }
 
     // The main window closing with an editor open (and a picker in its
-    // area): the editor's stock changes are undone.
+    // area), the user answering "Ja" to its question: the editor's stock
+    // changes are undone.
     void mainWindowClosingRestoresStock()
     {
         TestDatabase db;
@@ -348,11 +358,13 @@ private slots:
         QVERIFY(pickArticle(picker, artikel, "2,5"));
         QCOMPARE(stock(db, artikel), 8);
         editor->cmdNieuw->click(); // a picker left open in the area
+        messages.answers << MessageService::Yes; // "toch afsluiten?"
         main->close();
         EditorFixture::flushDeletes();
         QVERIFY(!editor);
         QCOMPARE(stock(db, artikel), 11);
-        QVERIFY(messages.calls.isEmpty());
+        QCOMPARE(messages.calls.size(), 1);
+        QVERIFY(messages.calls[0].text.endsWith(QStringLiteral("Wilt u het programma toch afsluiten?")));
     }
 };
 
