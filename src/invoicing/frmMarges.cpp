@@ -3,6 +3,7 @@
 #include "platform/EntryGuard.h"
 #include "platform/FixedDialog.h"
 #include "ui/FieldCheck.h"
+#include "ui/SelectAllOnFocus.h"
 #include "ui/TypedInputFilter.h"
 #include "ui/WindowStyle.h"
 #include "ui/clsHelp.h"
@@ -52,6 +53,7 @@ frmMarges::frmMarges(QWidget* parent)
         box->setFixedWidth(60);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         new TypedInputFilter(box, TypedInputFilter::digit, BoxMaxLength, TypedInputFilter::RefuseControlKeys);
+        new SelectAllOnFocus(box);
         mChecks.append(new FieldCheck(box, wholeMillimetres, QStringLiteral("Ongeldige waarde ingevoerd"),
                                       QStringLiteral("Instellen kantlijn marges")));
         return box;
