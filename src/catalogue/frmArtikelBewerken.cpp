@@ -30,7 +30,7 @@ frmArtikelBewerken::frmArtikelBewerken(QWidget* parent)
 
     lblArtikelNummer = makeLabel(QStringLiteral("lblArtikelNummer"), QStringLiteral("Nummer:"), Margin, rowTop(0));
     txtNummer = makeBox(QStringLiteral("txtNummer"), kBoxLeft, rowTop(0), 900, 0);
-    new TypedInputFilter(txtNummer, TypedInputFilter::digit, NummerMaxLength, TypedInputFilter::DropBackspace);
+    new TypedInputFilter(txtNummer, TypedInputFilter::digit, NummerMaxLength);
     lblOmschrijving = makeLabel(QStringLiteral("lblOmschrijving"), QStringLiteral("Omschrijving:"), Margin, rowTop(1));
     txtOmschrijving = makeBox(QStringLiteral("txtOmschrijving"), kBoxLeft, rowTop(1), 2945, OmschrijvingMaxLength);
     lblEenheid = makeLabel(QStringLiteral("lblEenheid"), QStringLiteral("Eenheid:"), Margin, rowTop(2));

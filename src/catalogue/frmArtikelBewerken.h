@@ -15,7 +15,7 @@ class clsContrArtikelBewerken;
 // with its percentage, stock and the two stock flags. Enter saves, Esc
 // cancels, F1 opens "artikelen.htm"; the close box closes without saving.
 // Outer size 5145 x 4710 twips when it loads, at least that while not
-// maximised. The number box takes digits only (Backspace dropped too) and
+// maximised. The number box takes digits only (Backspace and Delete edit) and
 // the price box digits, "," and "."; both are checked when the focus leaves
 // them and again by every save.
 class frmArtikelBewerken : public EditorWindow {

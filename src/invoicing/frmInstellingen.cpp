@@ -12,6 +12,7 @@
 #include "platform/SoundService.h"
 #include "shell/modGlobalRapport.h"
 #include "ui/FieldCheck.h"
+#include "ui/SelectAllOnFocus.h"
 #include "ui/TypedInputFilter.h"
 #include "ui/WindowStyle.h"
 
@@ -274,6 +275,7 @@ void frmInstellingen::bouwFactuur()
     txtOpmerking = new QPlainTextEdit(tab);
     txtOpmerking->setObjectName(QStringLiteral("txtOpmerking"));
     txtOpmerking->installEventFilter(this);
+    new SelectAllOnFocus(txtOpmerking);
     place(txtOpmerking, 1900, 1300 + 2 * kRow, 4900, 1000);
 
     label(tab, QStringLiteral("Bedrijfslogo:"), 200, 2500 + 2 * kRow);
@@ -526,6 +528,17 @@ void frmInstellingen::cmdExReport_Click()
         const PreviewFontOverride override(GekozenLettertype(), cboPoint->currentText());
         if (facturen.isEOF()) {
             msgBox(QStringLiteral("Zorg voor een voorbeeld dat er tenminste één factuur klaarstaat!"),
+                   MessageService::Information);
+            return;
+        }
+        if (cmbSjabloon->currentIndex() < 0) {
+            // A stored layout outside the list selects nothing: say which one.
+            const std::shared_ptr<clsObjInstellingen> stored
+                = mobjController ? mobjController->Instellingen() : nullptr;
+            const QString which = stored ? QStringLiteral(" Het opgeslagen sjabloon %1 bestaat niet.").arg(stored->Sjabloon())
+                                         : QString();
+            msgBox(QStringLiteral("Er is geen sjabloon gekozen.") + which
+                       + QStringLiteral(" Kies een sjabloon in de lijst voor het voorbeeld."),
                    MessageService::Information);
             return;
         }

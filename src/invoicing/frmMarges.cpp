@@ -6,6 +6,7 @@
 #include "platform/MessageService.h"
 #include "platform/ReportPainter.h"
 #include "ui/FieldCheck.h"
+#include "ui/SelectAllOnFocus.h"
 #include "ui/TypedInputFilter.h"
 #include "ui/WindowStyle.h"
 #include "ui/clsHelp.h"
@@ -55,6 +56,7 @@ frmMarges::frmMarges(QWidget* parent)
         box->setFixedWidth(60);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         new TypedInputFilter(box, TypedInputFilter::digit, BoxMaxLength, TypedInputFilter::RefuseControlKeys);
+        new SelectAllOnFocus(box);
         mChecks.append(new FieldCheck(box, wholeMillimetres, QStringLiteral("Ongeldige waarde ingevoerd"),
                                       QStringLiteral("Instellen kantlijn marges")));
         return box;

@@ -4,9 +4,11 @@
 #include "platform/EntryGuard.h"
 #include "platform/FixedDialog.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,6 +48,11 @@ frmSelecteerDatum::frmSelecteerDatum(QWidget* parent)
     connectGuarded(cmdAnnuleren, &QPushButton::clicked, this, [this] { cmdAnnuleren_Click(); });
     // Esc and the close box come through reject(): nothing is chosen.
 
+    // Enter on the month's days takes the day shown, as "OK"; Enter in the
+    // year box only ends the year's editing.
+    if (auto* days = calCalender->findChild<QAbstractItemView*>()) days->installEventFilter(this);
+    calCalender->installEventFilter(this);
+
     SetDatum(currentDateTime().date());
     calCalender->setFocus();
 }
@@ -67,6 +74,16 @@ QDate frmSelecteerDatum::ask(const QDate& datDatum, QWidget* parent)
 
 bool frmSelecteerDatum::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == calCalender) return true; // from the year box: it has taken the year
+            if (qobject_cast<QAbstractItemView*>(watched)) {
+                catchAndShow([this] { cmdOK_Click(); });
+                return true;
+            }
+        }
+    }
     // A button that gets the focus acts at once, as if it were pressed.
     if (event->type() == QEvent::FocusIn && isVisible()) {
         if (watched == cmdOK)

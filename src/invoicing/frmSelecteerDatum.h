@@ -9,9 +9,9 @@ class QPushButton;
 // "Selecteer datum": the modal month calendar of the invoice editor's date
 // button. It opens on today (or on the date given with SetDatum) with the
 // focus on the calendar. Its two buttons act as soon as they get the focus,
-// so Tab from the calendar reaches "Annuleren" first and cancels. "OK" keeps
-// the calendar's day as the chosen date; "Annuleren", Esc and the close box
-// choose nothing. The chosen date is a date, never a text: no regional
+// so Tab from the calendar reaches "Annuleren" first and cancels. "OK", and
+// Enter on the calendar's days, keep the calendar's day as the chosen date;
+// "Annuleren", Esc and the close box choose nothing. The chosen date is a date, never a text: no regional
 // reading can swap its day and month.
 class frmSelecteerDatum : public QDialog {
     Q_OBJECT

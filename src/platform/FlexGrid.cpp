@@ -4,7 +4,9 @@
 #include "platform/Regional.h"
 #include "platform/Twips.h"
 
+#include <QDate>
 #include <QHeaderView>
+#include <QLocale>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -16,11 +18,79 @@ namespace {
 const QString kSource = QStringLiteral("FlexGrid");
 
 // A cell's sort key: a number when the regional reading accepts the text,
-// otherwise the case-folded text.
+// a date when the text is one in the regional short format, otherwise the
+// case-folded text. Numbers sort before dates, dates before texts.
 struct SortKey {
-    bool numeric = false;
+    enum Kind { Number = 0, Date = 1, Text = 2 };
+    Kind kind = Text;
     double value = 0;
     QString folded;
+};
+
+// Reads dates written in the regional short date format, learnt once: its
+// day, month and year fields and the separators between them ("dd-MM-yyyy").
+// Formats with names of days or months go through the locale's own reading.
+class ShortDateReader {
+public:
+    ShortDateReader()
+        : m_format(QLocale().dateFormat(QLocale::ShortFormat))
+    {
+        for (qsizetype i = 0; i < m_format.size();) {
+            const QChar c = m_format.at(i);
+            qsizetype run = 1;
+            while (i + run < m_format.size() && m_format.at(i + run) == c) ++run;
+            if (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) {
+                if (run > 2 && c != QLatin1Char('y')) m_simple = false; // a day or month name
+                m_fields.push_back({c.toLatin1(), int(run), QString()});
+            } else if (c.isLetter() || c == QLatin1Char('\'')) {
+                m_simple = false;
+            } else {
+                if (m_fields.empty()) m_leading += QString(run, c);
+                else m_fields.back().after += QString(run, c);
+            }
+            i += run;
+        }
+        if (m_fields.size() != 3) m_simple = false;
+    }
+
+    // The date the text stands for; an invalid date when it is none.
+    QDate read(const QString& text) const
+    {
+        if (!m_simple) return QLocale().toDate(text, m_format);
+        if (!text.startsWith(m_leading)) return {};
+        qsizetype at = m_leading.size();
+        int day = 0, month = 0, year = 0;
+        for (const Field& field : m_fields) {
+            const int most = field.letter == 'y' ? 4 : 2;
+            int digits = 0, value = 0;
+            while (at < text.size() && digits < most && text.at(at).isDigit() && text.at(at).unicode() < 128) {
+                value = value * 10 + (text.at(at).unicode() - u'0');
+                ++digits;
+                ++at;
+            }
+            if (digits == 0) return {};
+            if (field.letter == 'y' && field.count == 2 && digits != 2) return {};
+            if (field.letter == 'y' && field.count == 4 && digits != 4) return {};
+            if (field.letter == 'd') day = value;
+            else if (field.letter == 'M') month = value;
+            else year = field.count == 2 ? 1900 + value : value;
+            if (QStringView(text).mid(at, field.after.size()) != field.after) return {};
+            at += field.after.size();
+        }
+        if (at != text.size()) return {};
+        return QDate(year, month, day);
+    }
+
+private:
+    struct Field {
+        char letter;
+        int count;
+        QString after;
+    };
+    QString m_format;
+    QString m_leading;
+    std::vector<Field> m_fields;
+    bool m_simple = true;
 };
 
 bool hasDigit(const QString& text)
@@ -30,29 +100,39 @@ bool hasDigit(const QString& text)
     return false;
 }
 
-SortKey makeKey(const QString& text)
+SortKey makeKey(const QString& text, const ShortDateReader& dates)
 {
     SortKey key;
-    // Every number has a digit; skipping the full reading for other texts
-    // keeps sorting a text column cheap.
-    if (hasDigit(text) && Regional::isNumeric(text)) {
+    // Every number and date has a digit; skipping the full reading for other
+    // texts keeps sorting a text column cheap.
+    if (!hasDigit(text)) {
+        key.folded = text.toCaseFolded();
+        return key;
+    }
+    if (Regional::isNumeric(text)) {
         try {
             key.value = Regional::toDouble(text);
-            key.numeric = true;
+            key.kind = SortKey::Number;
+            return key;
         } catch (const AppError&) {
             // Too large for a double: sorts as text.
         }
     }
-    if (!key.numeric) key.folded = text.toCaseFolded();
+    if (const QDate date = dates.read(text); date.isValid()) {
+        key.value = double(date.toJulianDay());
+        key.kind = SortKey::Date;
+        return key;
+    }
+    key.folded = text.toCaseFolded();
     return key;
 }
 
-// Numbers by value, before every text; texts case-insensitively. A total
-// order, so a stable sort is well defined on mixed columns.
+// Numbers by value, then dates by day, then texts case-insensitively. A
+// total order, so a stable sort is well defined on mixed columns.
 int compareKeys(const SortKey& a, const SortKey& b)
 {
-    if (a.numeric && b.numeric) return a.value < b.value ? -1 : (b.value < a.value ? 1 : 0);
-    if (a.numeric != b.numeric) return a.numeric ? -1 : 1;
+    if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
+    if (a.kind != SortKey::Text) return a.value < b.value ? -1 : (b.value < a.value ? 1 : 0);
     return a.folded.compare(b.folded);
 }
 
@@ -106,7 +186,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridMo
     verticalHeader()->setDefaultSectionSize(m_rowHeightPx);
 
     QHeaderView* header = horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(QHeaderView::Interactive);
     header->setMinimumSectionSize(0);
     header->setStretchLastSection(false);
     header->setHighlightSections(false);
@@ -118,6 +198,12 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridMo
 
     m_model->publishAll();
     for (int c = 0; c < m_cols; ++c) header->resizeSection(c, Twips::toPixels(m_colWidth[std::size_t(c)]));
+    // A border dragged by the user gives the column its new width.
+    connect(header, &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+        if (!m_headerPressed || col < 0 || col >= m_cols) return;
+        m_headerDragged = true;
+        m_colWidth[std::size_t(col)] = Twips::fromPixels(size);
+    });
 }
 
 FlexGrid::~FlexGrid() = default;
@@ -431,9 +517,11 @@ void FlexGrid::setSort(int order)
     const int keyCols = std::max(m_col, m_colSel) - firstCol + 1;
     const int count = last - first + 1;
 
+    const ShortDateReader dates;
     std::vector<SortKey> keys(std::size_t(count) * keyCols);
     for (int i = 0; i < count; ++i)
-        for (int k = 0; k < keyCols; ++k) keys[std::size_t(i) * keyCols + k] = makeKey(cell(first + i, firstCol + k));
+        for (int k = 0; k < keyCols; ++k)
+            keys[std::size_t(i) * keyCols + k] = makeKey(cell(first + i, firstCol + k), dates);
 
     std::vector<int> permutation(static_cast<std::size_t>(count));
     std::iota(permutation.begin(), permutation.end(), 0);
@@ -511,5 +599,6 @@ QString FlexGrid::Clip() const
 
 int FlexGrid::compareGeneric(const QString& a, const QString& b)
 {
-    return compareKeys(makeKey(a), makeKey(b));
+    const ShortDateReader dates;
+    return compareKeys(makeKey(a, dates), makeKey(b, dates));
 }

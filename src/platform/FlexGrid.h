@@ -18,7 +18,9 @@ class FlexGrid;
 // row 0 is the one fixed header row; there is no fixed column. Sizes are in
 // twips (15 per logical pixel). The selection is one contiguous block of
 // whole rows from Row (the anchor) to RowSel (the moving end). The grid's own
-// wheel scrolling and editing are off.
+// wheel scrolling and editing are off. The user changes a column's width by
+// dragging its header border (ColWidth reads the new width back); a click on
+// the header without a drag reaches the listeners as MouseUp.
 //
 // An index out of range raises AppError number 381 (SubscriptError),
 // "Subscript valt buiten het bereik", with source "FlexGrid".
@@ -90,6 +92,8 @@ public:
     void setTopRow(int row);
     // True when any part of the row shows in the grid.
     bool RowIsVisible(int row) const;
+    // Scrolls as little as needed for the data row to show whole.
+    void scrollToRow(int row);
     // A data row is selected: the grid holds rows below its header and the
     // current row is not the header.
     bool hasDataRowSelected() const { return m_rows > 1 && m_row != 0; }
@@ -156,8 +160,9 @@ public:
     // Ends the page printing.
     virtual void EndPagePrinting();
 
-    // Comparison used by the generic sort: numbers by value before texts,
-    // texts case-insensitively. Exposed for tests.
+    // Comparison used by the generic sort: numbers by value, then dates in
+    // the regional short format by date, then texts case-insensitively.
+    // Exposed for tests.
     static int compareGeneric(const QString& a, const QString& b);
 
 signals:
@@ -210,6 +215,11 @@ private:
     bool m_redraw = true;
     bool m_stale = false;               // cells changed while drawing was off
     bool m_dragging = false;
+    // A press on the header: where, and whether it has dragged a column's
+    // border (a resize) or moved away since (a drag), so its release sorts nothing.
+    bool m_headerPressed = false;
+    bool m_headerDragged = false;
+    QPoint m_headerPressPos;
     int m_highLight = HighLightAlways;
     int m_rowHeightPx = 19;
     int m_printRow = 1;                 // next row of the page printing

@@ -53,10 +53,17 @@ void FlexGrid::moveSelectionTo(int row, bool extend)
         m_col = 0;
         m_colSel = m_cols - 1;
     }
+    scrollToRow(row);
+    viewport()->update();
+}
+
+void FlexGrid::scrollToRow(int row)
+{
+    checkRow(row);
+    if (row == 0) return;
     const int full = std::max(1, fullyVisibleDataRows());
     if (row < m_topRow) setTopRow(row);
     else if (row >= m_topRow + full) setTopRow(std::min(m_rows - 1, row - full + 1));
-    viewport()->update();
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event)
@@ -109,16 +116,35 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != horizontalHeader()->viewport()) return QTableView::eventFilter(watched, event);
+    // The header itself sees presses, moves and releases, so the user can
+    // drag a column's border; a release sorts (MouseUp) only after a click.
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-        updateMouseCell(static_cast<QMouseEvent*>(event)->position().toPoint(), true);
-        return event->type() == QEvent::MouseButtonPress;
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        updateMouseCell(mouse->position().toPoint(), true);
+        m_headerPressed = true;
+        m_headerDragged = false;
+        m_headerPressPos = mouse->position().toPoint();
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        updateMouseCell(mouse->position().toPoint(), true);
+        if (m_headerPressed && (mouse->position().toPoint() - m_headerPressPos).manhattanLength()
+                >= QApplication::startDragDistance())
+            m_headerDragged = true;
+        return false;
+    }
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         updateMouseCell(mouse->position().toPoint(), true);
-        emitMouseUp(mouse, horizontalHeader()->viewport());
-        return true;
+        const bool dragged = m_headerDragged;
+        if (!(mouse->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))) {
+            m_headerPressed = false;
+            m_headerDragged = false;
+        }
+        if (!dragged) emitMouseUp(mouse, horizontalHeader()->viewport());
+        return false; // the header ends a resize
     }
     case QEvent::MouseButtonDblClick:
         updateMouseCell(static_cast<QMouseEvent*>(event)->position().toPoint(), true);

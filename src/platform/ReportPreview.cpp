@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -122,6 +123,15 @@ ReportPreview::ReportPreview(std::shared_ptr<ReportLayout> layout, ReportDocumen
 }
 
 ReportPreview::~ReportPreview() = default;
+
+void ReportPreview::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void ReportPreview::setZoom(double zoom)
 {

@@ -17,7 +17,8 @@ class ReportPreviewCanvas;
 // caption. It owns its layout, the layout's data and the page model, so
 // several previews can be open at once, each with its own rows. The user
 // prints from it through the print dialog, which starts from the current
-// printer. Deletes itself when closed.
+// printer. Esc closes it (an open zoom list takes Esc itself). Deletes
+// itself when closed.
 class ReportPreview : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +35,9 @@ public:
     // Asks the print dialog and prints the report, paginated for the chosen
     // printer's paper. Errors are shown to the user.
     void printReport();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::shared_ptr<ReportLayout> m_layout;

@@ -6,16 +6,52 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolButton>
+
+namespace {
+
+// While a popup is open (a combo box's list, a calendar's month or year
+// picker, a menu), Escape and Enter belong to the popup: the window's
+// shortcuts for them stand back. Claiming the keys in their shortcut
+// override lets the popup close itself (Escape) or take the item (Enter).
+class PopupKeys : public QObject {
+public:
+    using QObject::QObject;
+
+    static void install()
+    {
+        static QPointer<QObject> installed; // one for the application, gone with it
+        if (!qApp || installed) return;
+        installed = new PopupKeys(qApp);
+        qApp->installEventFilter(installed);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) return false;
+        if (!QApplication::activePopupWidget()) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool popupKey = key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+        if (popupKey && modifiers == Qt::NoModifier) event->accept();
+        return false;
+    }
+};
+
+} // namespace
 
 ChildWindow::ChildWindow(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    PopupKeys::install();
 }
 
 ChildWindow::~ChildWindow() = default;
@@ -128,8 +164,13 @@ void ChildWindow::setHelpTopic(const QString& topic)
 
 void ChildWindow::pressDefault()
 {
-    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    QPushButton* target = focused && isAncestorOf(focused) ? focused : m_defaultButton.data();
+    // A focused button of any kind (push, tool or picture button) takes
+    // Enter itself; check boxes leave it to the default button.
+    QWidget* focus = QApplication::focusWidget();
+    QAbstractButton* focused = nullptr;
+    if (qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus))
+        focused = static_cast<QAbstractButton*>(focus);
+    QAbstractButton* target = focused && isAncestorOf(focused) ? focused : m_defaultButton.data();
     if (target && target->isVisible() && target->isEnabled()) target->click();
 }
 

@@ -27,8 +27,10 @@ class QMdiSubWindow;
 //   when it was first shown becomes active again when it closes.
 // - Keys: the window sees them before its controls. Enter clicks the default
 //   button and Esc the cancel button, only where the window has set one; F1
-//   opens the window's help topic from any control. (A focused push button of
-//   the window takes Enter itself, as the system's dialogs do.)
+//   opens the window's help topic from any control. While a popup is open
+//   (a combo box's list), Enter and Esc act on the popup only. (A focused
+//   button of the window, push, tool or picture button, takes Enter itself,
+//   as the system's dialogs do.)
 // - The first showing keeps the whole frame inside the MDI area (or the
 //   screen): moved in, and made smaller only where it is larger.
 // - Sizes are given in twips (15 per pixel). The outer size is the frame's

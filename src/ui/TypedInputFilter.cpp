@@ -36,10 +36,7 @@ bool TypedInputFilter::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    if (key->key() == Qt::Key_Backspace && (m_options & DropBackspace)) {
-        SoundService::instance().click();
-        return true;
-    }
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) return false; // always edits
     const QString text = key->text();
     if (text.isEmpty() || !text.at(0).isPrint()) return false; // no character typed
     bool refused = false;

@@ -9,20 +9,19 @@ class QWidget;
 
 // The key filter of a text box (or of a button): every typed character goes
 // through the filter, a refused one is dropped with a beep (SoundService). Keys that type
-// no character (Backspace, Enter, Esc, Tab, arrows, Ctrl combinations such as
+// no character (Backspace, Delete, Enter, Esc, Tab, arrows, Ctrl combinations such as
 // paste) pass untouched unless RefuseControlKeys is set, so text set by code or pasted is never cut here; the
-// box's field check deals with that. The length limit, when set, applies to
+// box's field check deals with that. Backspace and Delete always edit: a
+// filter refuses characters only. The length limit, when set, applies to
 // typing only (never QLineEdit::setMaxLength, which also cuts text set by code).
-// With DropBackspace, Backspace is dropped with a beep as well (the article
-// number box).
 class TypedInputFilter : public QObject {
     Q_OBJECT
 public:
     using Accepts = std::function<bool(QChar)>;
-    // DropBackspace: Backspace is dropped with a beep. RefuseControlKeys: Ctrl
-    // with a letter (copy, paste, cut, undo ...) does nothing but beep, for
-    // boxes that take only what their filter admits, even from the clipboard.
-    enum Option { NoOption = 0, DropBackspace = 1, RefuseControlKeys = 2 };
+    // RefuseControlKeys: Ctrl with a letter (copy, paste, cut, undo ...) does
+    // nothing but beep, for boxes that take only what their filter admits,
+    // even from the clipboard.
+    enum Option { NoOption = 0, RefuseControlKeys = 2 };
 
     // Installs itself on the box; lives as long as the box. The length limit
     // applies to text boxes only.

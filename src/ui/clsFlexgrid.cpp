@@ -47,6 +47,11 @@ void selectWholeRow(FlexGrid& grid, int row)
 void clsFlexgrid::SorteerKolom(qint16 col, FlexGrid& grid)
 {
     FlexGrid::RedrawOff redraw(grid);
+    // The selected row (the anchor of a block), found again after the sort by
+    // its row data and its cells.
+    const bool selected = grid.hasDataRowSelected();
+    const qint32 selectedKey = selected ? grid.RowData(grid.Row()) : 0;
+    const QString selectedText = selected ? grid.RowText(grid.Row()) : QString();
     if (grid.Rows() > 1) {
         grid.setCol(col);
         grid.setColSel(col);
@@ -64,6 +69,16 @@ void clsFlexgrid::SorteerKolom(qint16 col, FlexGrid& grid)
     }
     m_sortColumn = col;
     grid.setTextMatrix(0, col, (direction == 1 ? kAscending : kDescending) + grid.TextMatrix(0, col));
+
+    // The selected row stays selected and in view; a find goes on from it.
+    int row = 0;
+    for (int r = 1; selected && r < grid.Rows() && row == 0; ++r)
+        if (grid.RowData(r) == selectedKey && grid.RowText(r) == selectedText) row = r;
+    m_searchPosition = row;
+    m_hitRow = row;
+    if (row == 0) return;
+    selectWholeRow(grid, row);
+    grid.scrollToRow(row);
 }
 
 void clsFlexgrid::ZoekInGrid(QString text, FlexGrid& grid, QWidget& txtZoek, bool backwards)

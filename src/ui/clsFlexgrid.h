@@ -15,7 +15,9 @@ public:
     // Sorts all data rows on the column, ascending on the first click and
     // toggling on the next clicks of the same column; the caption of the
     // sorted column gets "> " (ascending) or "< " (descending). Afterwards
-    // the header row is the current row.
+    // the row that was selected is selected again, on its new place and in
+    // view, and the next find starts after it; with no row selected the
+    // header row stays the current row and a find starts at the top.
     void SorteerKolom(qint16 col, FlexGrid& grid);
 
     // Finds the next (backwards: previous) row holding the text, without

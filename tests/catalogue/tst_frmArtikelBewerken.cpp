@@ -384,7 +384,7 @@ private slots:
         QVERIFY(editor);
         if (!typed.isEmpty()) {
             QVERIFY(focusIn(editor, editor->txtNummer));
-            editor->txtNummer->clear(); // the box drops Backspace
+            editor->txtNummer->clear();
             QTest::keyClicks(editor->txtNummer, typed);
             QCOMPARE(editor->txtNummer->text(), typed);
         }
@@ -468,16 +468,25 @@ private slots:
         QTest::keyClicks(nummer, QStringLiteral("1a2,3."));
         QCOMPARE(nummer->text(), QStringLiteral("123"));
         QCOMPARE(sound.clicks, 3);
-        QTest::keyClick(nummer, Qt::Key_Backspace); // dropped here, unlike the other boxes
+        // Backspace and Delete edit the number as in every other box.
+        QTest::keyClick(nummer, Qt::Key_Backspace);
+        QCOMPARE(nummer->text(), QStringLiteral("12"));
+        QTest::keyClick(nummer, Qt::Key_Home);
+        QTest::keyClick(nummer, Qt::Key_Delete);
+        QCOMPARE(nummer->text(), QStringLiteral("2"));
+        QCOMPARE(sound.clicks, 3);
+        QTest::keyClicks(nummer, QStringLiteral("1"));
+        QTest::keyClick(nummer, Qt::Key_End);
+        QTest::keyClicks(nummer, QStringLiteral("3"));
         QCOMPARE(nummer->text(), QStringLiteral("123"));
-        QCOMPARE(sound.clicks, 4);
+        QCOMPARE(sound.clicks, 3);
 
         QLineEdit* prijs = editor->txtPrijs;
         prijs->clear();
         prijs->setFocus();
         QTest::keyClicks(prijs, QStringLiteral("1a2.5,-"));
         QCOMPARE(prijs->text(), QStringLiteral("12.5,"));
-        QCOMPARE(sound.clicks, 6);
+        QCOMPARE(sound.clicks, 5);
         QTest::keyClick(prijs, Qt::Key_Backspace);
         QCOMPARE(prijs->text(), QStringLiteral("12.5"));
         QTest::keyClicks(prijs, QStringLiteral("1234567890123")); // fifteen typed at most

@@ -17,7 +17,9 @@
 #include "ui/ListSearch.h"
 #include "ui/clsFlexgrid.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -92,6 +94,83 @@ private slots:
     {
         closePreviews();
         gfrmHoofdvenster.clear();
+    }
+
+    void headerClickSortsByValue_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("ascending"); // the invoice numbers top-down
+        QTest::newRow("date across a year") << 2 << QStringList{"10", "2", "1"};
+        QTest::newRow("total by value") << 3 << QStringList{"1", "2", "10"};
+        QTest::newRow("number by value") << 0 << QStringList{"1", "2", "10"};
+    }
+    // A click on a header sorts the list on that column by value (dates by
+    // date); the selected invoice stays selected and the second click
+    // turns the order round.
+    void headerClickSortsByValue()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, ascending);
+        TestDatabase db;
+        FakeMessageService messages;
+        addInvoice(db, "2", "Bakker", "2026-12-31 00:00:00", 99500);
+        addInvoice(db, "1", "Jansen", "2027-01-01 00:00:00", -50000);
+        const qint32 selected = addInvoice(db, "10", "de Vries", "2026-12-11 00:00:00", 1000000);
+        List list;
+        FlexGrid& grid = list.grid();
+        QVERIFY(QTest::qWaitForWindowExposed(list.window));
+        for (int row = 1; row < grid.Rows(); ++row)
+            if (grid.RowData(row) == selected) grid.setRow(row);
+        QHeaderView* header = grid.horizontalHeader();
+        const QPoint caption(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 5);
+        auto numbers = [&] {
+            QStringList texts;
+            for (int row = 1; row < grid.Rows(); ++row) texts << grid.TextMatrix(row, 0);
+            return texts;
+        };
+
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, caption);
+        QCOMPARE(numbers(), ascending);
+        QVERIFY(grid.TextMatrix(0, column).startsWith(QStringLiteral("> ")));
+        QCOMPARE(list.window->selectedIdList(), QString::number(selected));
+
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, caption);
+        std::reverse(ascending.begin(), ascending.end());
+        QCOMPARE(numbers(), ascending);
+        QCOMPARE(list.window->selectedIdList(), QString::number(selected));
+        QVERIFY(messages.calls.isEmpty());
+    }
+
+    // Dragging the border of a header changes the column's width and sorts
+    // nothing.
+    void headerDragChangesWidth()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        addInvoice(db, "2", "Bakker", "2026-12-31 00:00:00", 99500);
+        addInvoice(db, "1", "Jansen", "2027-01-01 00:00:00", -50000);
+        List list;
+        FlexGrid& grid = list.grid();
+        QVERIFY(QTest::qWaitForWindowExposed(list.window));
+        QHeaderView* header = grid.horizontalHeader();
+        QWidget* viewport = header->viewport();
+        const int before = header->sectionSize(0); // pixels
+        QVERIFY(before > 40);
+        const QPoint border(header->sectionViewportPosition(0) + header->sectionSize(0) - 1, 5);
+        auto send = [&](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, QPointF(pos), QPointF(viewport->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        };
+        send(QEvent::MouseMove, border, Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, border, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, border + QPoint(-30, 0), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, border + QPoint(-30, 0), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(header->sectionSize(0), before - 30);
+        QCOMPARE(grid.ColWidth(0), (before - 30) * 15);
+        QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("Factuurnummer"));
+        QCOMPARE(grid.TextMatrix(1, 0), QStringLiteral("2"));
+        QCOMPARE(grid.TextMatrix(2, 0), QStringLiteral("1"));
+        QVERIFY(messages.calls.isEmpty());
     }
 
     void columnsAndWindow()

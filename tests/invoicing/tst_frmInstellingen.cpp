@@ -12,6 +12,7 @@
 #include "shell/modGlobalRapport.h"
 #include "support/FakeFileDialogService.h"
 #include "support/FakeMessageService.h"
+#include "support/EditorFixture.h"
 #include "support/FakeSoundService.h"
 #include "support/TestDatabase.h"
 
@@ -508,6 +509,84 @@ private slots:
         QCOMPARE(sizeDuring, QStringLiteral("10,5"));
         QCOMPARE(modGlobal::gRapportLettertype, QString());
         QCOMPARE(modGlobal::gRapportLettergrootte, QString());
+    }
+
+    // "Voorbeeld" with no layout selected (a stored layout outside the
+    // list) says which layout is missing and shows nothing.
+    void previewWithoutLayoutSaysWhich()
+    {
+        TestDatabase db;
+        db.exec("UPDATE Instellingen SET Sjabloon = 9");
+        db.exec("INSERT INTO Factuur (FactuurID) VALUES (7)");
+        FakeMessageService messages;
+        Scherm s;
+        int shown = 0;
+        s.w->setLayoutPreview([&](const QString&, int) { ++shown; });
+        QCOMPARE(s.w->cmbSjabloon->currentIndex(), -1);
+        s.w->cmdExReport->click();
+        QCOMPARE(shown, 0);
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls[0].text, QStringLiteral("Er is geen sjabloon gekozen. Het opgeslagen sjabloon 9 bestaat "
+                                                        "niet. Kies een sjabloon in de lijst voor het voorbeeld."));
+        s.w->cmbSjabloon->setCurrentIndex(2);
+        s.w->cmdExReport->click();
+        QCOMPARE(shown, 1);
+        QCOMPARE(messages.calls.size(), 1);
+    }
+
+    // The remark box, like every other box but the days box, selects its
+    // whole text when it gets the focus, by Tab or by a click.
+    void remarkSelectsAllOnFocus_data()
+    {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("click") << true;
+    }
+    void remarkSelectsAllOnFocus()
+    {
+        QFETCH(bool, click);
+        TestDatabase db;
+        db.exec("UPDATE Instellingen SET Opmerking = 'Betaling binnen dertig dagen'");
+        FakeMessageService messages;
+        Scherm s;
+        s.w->KiesTab(1);
+        QVERIFY(EditorFixture::focusIn(s.w, s.w->txtDagen));
+        if (click) {
+            const QRect first = s.w->txtOpmerking->cursorRect(QTextCursor(s.w->txtOpmerking->document()));
+            QTest::mouseClick(s.w->txtOpmerking->viewport(), Qt::LeftButton, {}, first.center() + QPoint(30, 0));
+        } else {
+            QTest::keyClick(s.w->txtDagen, Qt::Key_Tab); // "Marges"
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), s.w->txtOpmerking);
+        QCoreApplication::processEvents(); // what waits for the click or key to end
+        QCOMPARE(s.w->txtOpmerking->textCursor().selectedText(), QStringLiteral("Betaling binnen dertig dagen"));
+        QVERIFY(messages.calls.isEmpty());
+    }
+
+    // The margins dialog's boxes select their whole text when clicked.
+    void marginBoxesSelectAllOnClick()
+    {
+        TestDatabase db;
+        db.exec("UPDATE Instellingen SET MargeBoven = 10, MargeLinks = 20, MargeFactuurBoven = 30, MargeFactuurOnder = 40");
+        FakeMessageService messages;
+        Scherm s;
+        QStringList selected;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmMarges*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            if (QTest::qWaitForWindowActive(d)) {
+                for (QLineEdit* box : {d->txtLinks, d->txtFactuurOnder, d->txtBoven}) {
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+                    QCoreApplication::processEvents(); // what waits for the click to end
+                    selected << (QApplication::focusWidget() == box ? box->selectedText() : QStringLiteral("no focus"));
+                }
+            }
+            d->close();
+        });
+        s.w->cmdMarges->click();
+        QCOMPARE(selected, (QStringList{"20", "40", "10"}));
+        QVERIFY(messages.calls.isEmpty());
     }
 
     void keysAndEnter()

@@ -155,6 +155,17 @@ private slots:
         QTest::newRow("number before text") << "99" << "abc" << -1;
         QTest::newRow("digits in text") << "Artikel 10" << "Artikel 9" << -1;
         QTest::newRow("empty before text") << "" << "a" << -1;
+        QTest::newRow("money with grouping") << "€ 1.234,50" << "€ 999,00" << 1;
+        QTest::newRow("negative money") << "-€ 1,00" << "€ 0,50" << -1;
+        QTest::newRow("money cents") << "€ 0,05" << "€ 0,50" << -1;
+        QTest::newRow("decimals by value") << "9,5" << "10" << -1;
+        QTest::newRow("dates across a year") << "11-12-2026" << "01-01-2027" << -1;
+        QTest::newRow("dates in one year") << "02-11-2026" << "01-12-2026" << -1;
+        QTest::newRow("dates by day") << "09-03-2024" << "10-03-2024" << -1;
+        QTest::newRow("equal dates") << "05-03-2024" << "05-03-2024" << 0;
+        QTest::newRow("date after number") << "12" << "01-01-2027" << -1;
+        QTest::newRow("date before text") << "31-12-2099" << "abc" << -1;
+        QTest::newRow("no such day is text") << "31-02-2026" << "01-01-2020" << 1;
     }
     void genericComparison()
     {
@@ -253,6 +264,47 @@ private slots:
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, rowCentre(grid, 2));
         QCOMPARE(grid.MouseRow(), 2);
         QCOMPARE(dblClick.size(), 1);
+    }
+
+    // Dragging a header border changes that column's width (read back as
+    // ColWidth) and sends no mouse-up, so the list does not sort; a click
+    // on the caption without a drag still does.
+    void headerBorderDragResizes()
+    {
+        FlexGrid grid;
+        grid.resize(400, 300);
+        fill(grid, 3);
+        grid.setColWidth(1, 1500);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QSignalSpy mouseUp(&grid, &FlexGrid::MouseUp);
+        QHeaderView* header = grid.horizontalHeader();
+        QWidget* viewport = header->viewport();
+        const int border = header->sectionViewportPosition(1) + header->sectionSize(1) - 1;
+        const QPoint from(border, 5);
+        const QPoint to(border + 40, 5);
+        send(viewport, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        send(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(viewport, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(grid.ColWidth(1), 1500 + 40 * 15);
+        QCOMPARE(header->sectionSize(1), 140);
+        QCOMPARE(grid.ColWidth(0), 960);
+        QCOMPARE(mouseUp.size(), 0);
+
+        // A press that moves off and comes back is a drag as well.
+        const QPoint caption(header->sectionViewportPosition(0) + 5, 5);
+        send(viewport, QEvent::MouseButtonPress, caption, Qt::LeftButton, Qt::LeftButton);
+        send(viewport, QEvent::MouseMove, caption + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+        send(viewport, QEvent::MouseMove, caption, Qt::NoButton, Qt::LeftButton);
+        send(viewport, QEvent::MouseButtonRelease, caption, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(mouseUp.size(), 0);
+
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, caption);
+        QCOMPARE(mouseUp.size(), 1);
+        QCOMPARE(grid.MouseRow(), 0);
+        QCOMPARE(grid.MouseCol(), 0);
+        QCOMPARE(grid.ColWidth(1), 1500 + 40 * 15);
     }
 
     void topRowScrollsAsFarAsItCan()

@@ -82,6 +82,70 @@ private slots:
         QCOMPARE(services.SortDirection(), qint16(1));
     }
 
+    // The date column sorts by date, across a year boundary.
+    void dateColumnSortsByDate()
+    {
+        FlexGrid grid;
+        fill(grid, {{"01-01-2027", "A", "€ 1,00"}, {"11-12-2026", "B", "€ 1,00"}, {"31-12-2026", "C", "€ 1,00"},
+                    {"02-01-2027", "D", "€ 1,00"}});
+        clsFlexgrid services;
+        services.SorteerKolom(0, grid);
+        QCOMPARE(rowData(grid), (QList<qint32>{101, 102, 100, 103}));
+        services.SorteerKolom(0, grid);
+        QCOMPARE(rowData(grid), (QList<qint32>{103, 100, 102, 101}));
+    }
+
+    // A selected row stays selected after a sort, on its new place and in
+    // view; the find goes on from it.
+    void sortKeepsTheSelectedRowInView()
+    {
+        FlexGrid grid;
+        grid.resize(400, 200);
+        QList<QStringList> rows;
+        for (int i = 0; i < 200; ++i)
+            rows << QStringList{QStringLiteral("01-01-2026"), QStringLiteral("Klant %1").arg(i, 3, 10, QLatin1Char('0')),
+                                QStringLiteral("€ %1,00").arg(i)};
+        fill(grid, rows);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QLineEdit box;
+        clsFlexgrid services;
+        for (int hit = 0; hit < 5; ++hit) services.ZoekInGrid(QStringLiteral("klant 00"), grid, box, false);
+        QCOMPARE(grid.Row(), 5); // "Klant 004"
+        services.SorteerKolom(1, grid); // ascending: no row moves
+        QCOMPARE(grid.Row(), 5);
+        QCOMPARE(grid.RowSel(), 5);
+        services.SorteerKolom(1, grid); // descending: "Klant 004" is row 196
+        QCOMPARE(grid.Row(), 196);
+        QCOMPARE(grid.RowSel(), 196);
+        QCOMPARE(grid.RowData(196), 104);
+        QCOMPARE(grid.Col(), 0);
+        QCOMPARE(grid.ColSel(), 2);
+        QVERIFY(grid.RowIsVisible(196));
+        QVERIFY(grid.RowIsVisible(grid.TopRow()));
+        QVERIFY(grid.TopRow() > 150);
+        QVERIFY(grid.Redraw());
+
+        // The find goes on from the selected row, forwards and backwards.
+        services.ZoekInGrid(QStringLiteral("klant 00"), grid, box, false);
+        QCOMPARE(grid.TextMatrix(grid.Row(), 1), QStringLiteral("Klant 003"));
+        services.ZoekInGrid(QStringLiteral("klant 00"), grid, box, true);
+        QCOMPARE(grid.TextMatrix(grid.Row(), 1), QStringLiteral("Klant 004"));
+        services.ZoekInGrid(QStringLiteral("klant 00"), grid, box, true);
+        QCOMPARE(grid.TextMatrix(grid.Row(), 1), QStringLiteral("Klant 005"));
+        QVERIFY(grid.RowIsVisible(grid.Row()));
+        QVERIFY(!pink(box));
+
+        // With nothing selected the sort leaves the header row current and
+        // a find starts at the top.
+        grid.setRow(0);
+        services.SorteerKolom(2, grid);
+        QCOMPARE(grid.Row(), 0);
+        QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("€ 0,00"));
+        services.ZoekInGrid(QStringLiteral("klant 00"), grid, box, false);
+        QCOMPARE(grid.Row(), 1);
+    }
+
     void headerOnlyGridStillToggles()
     {
         FlexGrid grid;
