@@ -48,7 +48,7 @@ repArtikelen::repArtikelen()
         {"Section1", TextBox, "txtNummer",            0,    0,  1701,  300, "Nummer",              Arial825,      Left,  Text},
         {"Section1", TextBox, "txtOmschrijving",   1701,    0,  2265,  300, "Omschrijving",        Arial825,      Left,  Text,  {},     true},
         {"Section1", TextBox, "txtEenheid",        3969,    0,  1746,  300, "Eenheid",             Arial825,      Left,  Text},
-        {"Section1", TextBox, "txtPrijs",          5880,    0,  1260,  300, "Prijs",               Arial825,      Right, Money},
+        {"Section1", TextBox, "txtPrijs",          5820,    0,  1320,  300, "Prijs",               Arial825,      Right, Money},
         {"Section1", TextBox, "txtVoorraad",       7275,   15,  1125,  300, "Voorraad",            Arial825,      Right, Whole},
         {"Section1", TextBox, "txtNeg",            8670,    0,   555,  300, "Neg",                 Arial825,      Right, Whole},
     });

@@ -17,7 +17,7 @@ QVector<Column> quantityFirstColumns()
         // caption name     caption           value name             field          left  width align format percent
         {"lblOmschrijving", "Omschrijving",   "txtOmschrijving",     "Omschrijving",  283, 4200, L},
         {"lblAantal",       "Aantal",         "txtAantal",           "Aantal",       4600,  900, L},
-        {"lblPrijs",        "Prijs",          "txtPrijs",            "Prijs",        5600, 1500, R, M},
+        {"lblPrijs",        "Prijs",          "txtPrijs",            "Prijs",        5560, 1540, R, M},
         {"lblBTW",          "BTW",            "txtBTWTarief",        "BTWTarief",    7200,  490, R, {}, true},
         {"lblKorting",      "Korting",        "txtKorting",          "Korting",      8000,  680, R, {}, true},
         {"lblPrijsExBTW",   "Prijs ex. BTW",  "txtTotaalPrijsRegel", "TotaalPrijs",  9000, 1600, R, M},
@@ -32,11 +32,11 @@ QVector<Column> priceFirstColumns(int left, Qt::Alignment kortingCaption)
     return {
         // caption name     caption           value name             field          left  width        align format percent caption align
         {"lblArtikel",      "Artikel",        "txtOmschrijving",     "Omschrijving",  left, 4425 - left, L},
-        {"lblPrijsPerStuk", "Prijs per stuk", "txtPrijs",            "Prijs",        4500, 1500,        R, M},
+        {"lblPrijsPerStuk", "Prijs per stuk", "txtPrijs",            "Prijs",        4440, 1560,        R, M},
         {"lblAantal",       "Aantal",         "txtAantal",           "Aantal",       6150,  900,        L},
         {"lblBTW",          "BTW",            "txtBTWTarief",        "BTWTarief",    7100,  480,        R, {}, true},
-        {"lblKorting",      "Korting",        "txtKorting",          "Korting",      7900,  780,        R, {}, true, kortingCaption},
-        {"lblPrijsExBTW",   "Prijs ex. BTW",  "txtTotaalPrijsRegel", "TotaalPrijs",  9000, 1300,        R, M},
+        {"lblKorting",      "Korting",        "txtKorting",          "Korting",      7900,  580,        R, {}, true, kortingCaption},
+        {"lblPrijsExBTW",   "Prijs ex. BTW",  "txtTotaalPrijsRegel", "TotaalPrijs",  8760, 1540,        R, M},
     };
     // clang-format on
 }

@@ -41,6 +41,8 @@ struct Column {
     Qt::Alignment captionAlignment = {}; // when it differs from the value's
 };
 
+// The amount columns of both are wide enough for "-€ 99.999.999,99" in
+// Arial 10, the settings font of a new database.
 // The columns of layouts 2, 3, 5 and 6: "Omschrijving", "Aantal", "Prijs",
 // "BTW", "Korting", "Prijs ex. BTW".
 QVector<Column> quantityFirstColumns();

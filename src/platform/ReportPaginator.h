@@ -20,8 +20,9 @@ class ReportRowSet;
 // - A section that does not fit below what the page already holds moves to
 //   the next page; a section taller than a whole page is placed once and cut
 //   off at the page's foot; a text line that does not fit above the foot
-//   whole is left off, never cut. A page that would hold nothing of the
-//   report's content (margins that leave it no room) is left out.
+//   whole is left off, never cut. A page whose content does not fit at all
+//   (margins that leave it no room) is left out, so no page without
+//   content is ever produced; a report without records keeps its one page.
 // - Text wraps at word boundaries within its box (a word wider than the box
 //   breaks where the box ends); the text of a text box or function keeps a
 //   small room free on the side it runs towards, so neighbouring columns
@@ -31,7 +32,8 @@ class ReportRowSet;
 // - A box that can grow grows downwards with its text. Everything wholly
 //   below the growing boxes of a section moves down as rows: a control moves
 //   by the largest growth of the growing boxes whose bottom lies at or above
-//   its top, whatever its horizontal place, so a caption stays on its
+//   its top (with as far as those moved themselves), whatever its
+//   horizontal place, so a caption stays on its
 //   value's line and a table header on one line. Controls beside a growing
 //   box (overlapping its height) keep their places; a frame round growing
 //   boxes grows with them, and the section grows with its content.

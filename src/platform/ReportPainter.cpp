@@ -65,6 +65,7 @@ void paintPage(QPainter& painter, const ReportPage& page)
 
 void paintDocument(const ReportDocument& document, QPagedPaintDevice& device)
 {
+    if (document.pageCount() == 0) return;
     QPainter painter;
     if (!painter.begin(&device)) throw cannotPaint(document.caption);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -19,7 +19,8 @@ namespace ReportPainter {
 void paintPage(QPainter& painter, const ReportPage& page);
 
 // Paints every page on a paged device (a printer or a PDF writer), one
-// device page per report page, from the corner of the paper.
+// device page per report page, from the corner of the paper. A document
+// without pages paints nothing: no blank sheet comes out.
 void paintDocument(const ReportDocument& document, QPagedPaintDevice& device);
 
 // Prints on the printer, whose paper the document should be paginated for.

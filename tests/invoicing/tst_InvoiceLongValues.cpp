@@ -9,6 +9,7 @@
 #include "invoicing/InvoiceLayoutChoice.h"
 #include "invoicing/clsObjSjabloon.h"
 #include "platform/CurrentPrinter.h"
+#include "platform/ReportFormat.h"
 #include "platform/ReportPainter.h"
 #include "platform/ReportPreview.h"
 #include "shell/modGlobalRapport.h"
@@ -157,6 +158,60 @@ private slots:
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QStringLiteral("; "))));
         const QStringList off = wordsOffThePaper(document, words);
         QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
+    }
+
+    // An amount of -99.999.999,99 prints whole on one line in every amount
+    // box, in the settings font of a new database and in the design fonts
+    // (all but the typewriter face of layout 4, whose columns are too narrow
+    // for sixteen of its wide characters and show "…" instead).
+    void amountsPrintWhole_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("designFont");
+        for (int n = 1; n <= 7; ++n) {
+            QTest::newRow(qPrintable(QStringLiteral("FactuurSjabloon%1 Arial").arg(n))) << n << false;
+            if (n != 4) QTest::newRow(qPrintable(QStringLiteral("FactuurSjabloon%1 design").arg(n))) << n << true;
+        }
+    }
+
+    void amountsPrintWhole()
+    {
+        QFETCH(int, layout);
+        QFETCH(bool, designFont);
+        TestDatabase db;
+        FakeMessageService messages;
+        InvoiceDocumentFixture::fillCompany(db);
+        if (designFont) db.exec("UPDATE Instellingen SET FontName = ''");
+        const qint32 klant = InvoiceDocumentFixture::addCustomer(db, QStringLiteral("Export GmbH"), true, QString());
+        const qint32 artikel = InvoiceDocumentFixture::addArticle(db, QStringLiteral("Creditering"));
+        const qint32 factuur = InvoiceDocumentFixture::saved(klant, InvoiceFixture::currentVatPair(db),
+            QStringLiteral("2024099"), {InvoiceFixture::editedLine(artikel, -99999999.99, 1, 0, 0)});
+        std::shared_ptr<FactuurSjabloon> sjabloon = InvoiceLayoutChoice::make(sjabloonFor(layout));
+        std::unique_ptr<ReportPreview> preview(
+            clsObjSjabloon().OpenSjabloon(QString::number(factuur), sjabloon, false));
+        QVERIFY2(preview, qPrintable(messages.calls.value(0).text));
+        const ReportDocument document = preview->document();
+        const QString file = m_dir.filePath(QStringLiteral("bedrag%1%2.pdf").arg(layout).arg(designFont));
+        ReportPainter::renderToPdf(document, file);
+        const QVector<PdfWord> words = pdfWords(file);
+
+        QSet<QString> amounts;
+        for (const ReportSection& section : sjabloon->Sections())
+            for (const ReportControl& c : section.Controls)
+                if (c.hasText() && c.Format == ReportFormat::Money) amounts.insert(c.Name);
+        int largest = 0;
+        for (int p = 0; p < document.pageCount(); ++p)
+            for (const ReportItem& item : document.pages.at(p).items) {
+                if (!amounts.contains(item.controlName)) continue;
+                QCOMPARE(item.lines.size(), 1);
+                static const QRegularExpression wholeAmount(QStringLiteral("^-?€ \\d{1,3}(\\.\\d{3})*,\\d\\d$"));
+                QVERIFY2(wholeAmount.match(item.text()).hasMatch(), qPrintable(item.controlName + ": " + item.text()));
+                QVERIFY2(!item.clip.isValid(), qPrintable(item.controlName));
+                QCOMPARE(printedIn(item, p + 1, words), withoutBlanks(item.text()));
+                largest += item.text() == QStringLiteral("-€ 99.999.999,99");
+            }
+        QVERIFY(largest >= 3); // the line's price and total and the invoice's totals
+        QVERIFY2(overlappingWords(words).isEmpty(), qPrintable(overlappingWords(words).join("; ")));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ReportPainter.h"
 #include "support/ReportPdfCheck.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <QTest>
@@ -416,6 +417,14 @@ private slots:
             QCOMPARE(doc.pages.at(i).number, i + 1);
             QVERIFY(!itemsOf(doc.pages.at(i), "txtNaam").isEmpty());
         }
+        // Written out, no blank sheet either.
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("marges.pdf");
+        ReportPainter::renderToPdf(doc, pdf);
+        if (pages == 0)
+            QVERIFY(!QFile::exists(pdf));
+        else
+            QCOMPARE(pdfPages(pdf).size(), pages);
     }
 
     // A box that does not grow keeps its text to itself: whole lines that fit,
