@@ -1,7 +1,6 @@
 // The label window with real widgets: its controls, key filter and checks,
 // the messages that stop a print before it starts, the sheet printed to a
 // PDF file and read back, and its life as one shared window.
-#include "catalogue/AddressPrint.h"
 #include "catalogue/LabelGeometry.h"
 #include "catalogue/frmEtiket.h"
 #include "platform/CurrentPrinter.h"
