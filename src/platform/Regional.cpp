@@ -205,19 +205,21 @@ Currency currencyParsed(const ParsedNumber& p)
     if (digits.size() > 19) throw AppError::overflow(kSource);
     bool wholeOk = false;
     const qint64 wholeUnits = digits.toLongLong(&wholeOk);
+    // Counted below zero, so that the smallest amount, which has no positive
+    // twin, is read as well.
     qint64 units = 0;
-    if (!wholeOk || __builtin_mul_overflow(wholeUnits, Currency::Scale, &units)) throw AppError::overflow(kSource);
+    if (!wholeOk || __builtin_mul_overflow(-wholeUnits, Currency::Scale, &units)) throw AppError::overflow(kSource);
     const QString first4 = frac.left(4).leftJustified(4, QLatin1Char('0'));
-    if (__builtin_add_overflow(units, first4.toLongLong(), &units)) throw AppError::overflow(kSource);
+    if (__builtin_sub_overflow(units, first4.toLongLong(), &units)) throw AppError::overflow(kSource);
     const QString rest = frac.mid(4);
     if (!rest.isEmpty()) {
         const int firstRest = rest.at(0).digitValue();
         const bool beyondHalf = rest.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
         const bool roundUp = firstRest > 5 || (firstRest == 5 && (beyondHalf || (units % 2) != 0));
-        if (roundUp && __builtin_add_overflow(units, qint64(1), &units)) throw AppError::overflow(kSource);
+        if (roundUp && __builtin_sub_overflow(units, qint64(1), &units)) throw AppError::overflow(kSource);
     }
-    const Currency value = Currency::fromRaw(units);
-    return p.negative ? -value : value;
+    if (!p.negative && __builtin_sub_overflow(qint64(0), units, &units)) throw AppError::overflow(kSource);
+    return Currency::fromRaw(units);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include <QStringView>
 
 #include <exception>
+#include <functional>
+
+class TextLineReader;
 
 // Reads the records of a ";"-separated text, one at a time. A record ends at
 // a line end (CR LF, LF or CR). A field that starts with a double quote is
@@ -13,6 +16,8 @@
 // is an ordinary character. Nothing is trimmed. An empty field reads as a
 // null text, a quoted empty field ("") as an empty text that is not null, so
 // a reader can tell "nothing" from "an empty text" (CsvWriter writes them so).
+// A record, with the line ends inside its quoted fields, holds at most
+// TextLineReader::MaxLineBytes characters.
 class CsvReader {
 public:
     struct Record {
@@ -20,8 +25,8 @@ public:
         QStringList fields;
     };
 
-    // A record that cannot be read: the line it starts on, the field (from 0)
-    // and why.
+    // A record that cannot be read: the line it starts on, the field (from 0,
+    // or -1 for the record as a whole) and why.
     class Error : public std::exception {
     public:
         Error(int line, int field, QString reason)
@@ -45,6 +50,9 @@ public:
 
     // Reads from the text, which must outlive the reader.
     explicit CsvReader(QStringView text);
+    // Reads the lines of a file as they come, which must outlive the reader;
+    // its errors (TextLineReader::Error) pass through next().
+    explicit CsvReader(TextLineReader& lines);
 
     // The next record; false at the end of the text. An empty line is a
     // record of one empty field. Raises Error for a quoted field that is not
@@ -52,10 +60,13 @@ public:
     bool next(Record& record);
 
 private:
-    // Skips one line end at the position, counting the line; false when there is none.
-    bool skipLineEnd();
+    // Makes the next line the current one; false at the end.
+    bool nextLine();
 
-    QStringView m_text;
+    // Gives the next line and its line end; false at the end.
+    std::function<bool(QString&, QString&)> m_lines;
+    QString m_current;
+    QString m_currentEnd;
     qsizetype m_pos = 0;
-    int m_line = 1;
+    int m_line = 0;
 };

@@ -1,10 +1,32 @@
 #include "shell/CsvTableImport.h"
 
 #include "data/Connection.h"
+#include "data/RecordSet.h"
 #include "data/SqlIdentifier.h"
 #include "platform/AppError.h"
 #include "shell/CsvReader.h"
 #include "shell/CsvValue.h"
+#include "shell/TextLineReader.h"
+
+namespace {
+
+const QString kNoLines = QStringLiteral("Er zijn geen regels gevonden om te importeren.");
+
+// A unique value as the column compares it (COLLATE NOCASE: only A to Z fold).
+QString asCompared(const QString& value)
+{
+    QString folded = value;
+    for (QChar& c : folded)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    return folded;
+}
+
+bool isTextColumn(const TableColumn& column)
+{
+    return column.kind == ColumnKind::Text || column.kind == ColumnKind::Other;
+}
+
+} // namespace
 
 CsvTableImport::CsvTableImport(const QString& table)
     : m_table(table)
@@ -15,6 +37,9 @@ CsvTableImport::CsvTableImport(const QString& table)
     QVector<int> all;
     for (int c = 1; c < m_columns.size(); ++c) all << c;
     m_allColumnsInsert = insertStatement(all);
+    if (table.compare(QLatin1String("Artikel"), Qt::CaseInsensitive) == 0)
+        for (int c = 1; c < m_columns.size(); ++c)
+            if (m_columns.at(c).name.compare(QLatin1String("Nummer"), Qt::CaseInsensitive) == 0) m_uniqueColumn = c;
 }
 
 QString CsvTableImport::insertStatement(const QVector<int>& columns) const
@@ -32,7 +57,10 @@ QString CsvTableImport::insertStatement(const QVector<int>& columns) const
 
 bool CsvTableImport::isHeader(const QStringList& fields) const
 {
-    if (fields.size() != m_columns.size()) return false;
+    qsizetype count = fields.size();
+    // A header may end with ";" like any other line.
+    if (count == m_columns.size() + 1 && fields.last().isNull()) --count;
+    if (count != m_columns.size()) return false;
     for (int c = 0; c < m_columns.size(); ++c)
         if (fields.at(c).trimmed().compare(m_columns.at(c).name, Qt::CaseInsensitive) != 0) return false;
     return true;
@@ -47,13 +75,19 @@ QString CsvTableImport::fieldName(int field, bool keyed) const
 
 bool CsvTableImport::run(QStringView text)
 {
+    CsvReader reader(text);
+    return run(reader);
+}
+
+bool CsvTableImport::run(CsvReader& reader)
+{
     m_reason.clear();
     m_rowsStored = 0;
+    m_uniqueLines.clear();
     if (!hasTable()) {
         m_reason = QStringLiteral("De tabel %1 bestaat niet.").arg(m_table);
         return false;
     }
-    CsvReader reader(text);
     CsvReader::Record record;
     bool keyed = false;
     int stored = 0;
@@ -67,15 +101,57 @@ bool CsvTableImport::run(QStringView text)
                 if (keyed) continue;
             }
             if (record.fields.size() < 2) continue;
+            bool allEmpty = true;
+            for (qsizetype f = keyed ? 1 : 0; f < record.fields.size() && allEmpty; ++f)
+                allEmpty = record.fields.at(f).isNull();
+            if (allEmpty) continue;
             if (!store(record.line, record.fields, keyed)) return false;
             ++stored;
         }
+        if (stored == 0) {
+            m_reason = kNoLines;
+            return false;
+        }
         transaction.commit();
     } catch (const CsvReader::Error& error) {
-        m_reason = QStringLiteral("Regel %1: %2: %3").arg(error.line()).arg(fieldName(error.field(), keyed), error.reason());
+        if (error.field() < 0) m_reason = QStringLiteral("Regel %1: %2").arg(error.line()).arg(error.reason());
+        else m_reason = QStringLiteral("Regel %1: %2: %3").arg(error.line()).arg(fieldName(error.field(), keyed), error.reason());
+        return false;
+    } catch (const TextLineReader::Error& error) {
+        if (error.kind() == TextLineReader::Error::LineTooLong)
+            m_reason = QStringLiteral("Regel %1: de regel is langer dan 1 MB").arg(error.line());
+        else
+            m_reason = QStringLiteral("Het bestand is geen tekstbestand: regel %1 bevat tekens die in geen tekst "
+                                      "voorkomen.")
+                           .arg(error.line());
         return false;
     }
     m_rowsStored = stored;
+    return true;
+}
+
+bool CsvTableImport::isUniqueValue(int line, const QVariant& value)
+{
+    const QString number = value.toString();
+    if (number.isEmpty()) return true;
+    const QString& name = m_columns.at(m_uniqueColumn).name;
+    const QString compared = asCompared(number);
+    const auto earlier = m_uniqueLines.constFind(compared);
+    if (earlier != m_uniqueLines.constEnd()) {
+        m_reason = QStringLiteral("Regel %1: %2: het artikelnummer %3 staat ook op regel %4")
+                       .arg(line)
+                       .arg(name, number)
+                       .arg(earlier.value());
+        return false;
+    }
+    const RecordSet found = gobjConnectie().select(
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(quotedIdentifier(m_table), quotedIdentifier(name)),
+        {value});
+    if (!found.isEOF()) {
+        m_reason = QStringLiteral("Regel %1: %2: het artikelnummer %3 bestaat al").arg(line).arg(name, number);
+        return false;
+    }
+    m_uniqueLines.insert(compared, line);
     return true;
 }
 
@@ -83,7 +159,10 @@ bool CsvTableImport::store(int line, const QStringList& fields, bool keyed)
 {
     const int first = keyed ? 1 : 0;
     const int columnCount = int(m_columns.size()) - 1; // without the key
-    if (fields.size() - first > columnCount) {
+    qsizetype fieldCount = fields.size();
+    // An empty last piece is the end of the last field, no field of its own.
+    if (fieldCount - first == columnCount + 1 && fields.last().isNull()) --fieldCount;
+    if (fieldCount - first > columnCount) {
         m_reason = QStringLiteral("Regel %1: veld %2: meer velden dan de %3 kolommen van %4")
                        .arg(line)
                        .arg(columnCount + first + 1)
@@ -98,23 +177,25 @@ bool CsvTableImport::store(int line, const QStringList& fields, bool keyed)
     for (int c = 1; c <= columnCount; ++c) {
         const int field = c - 1 + first;
         const TableColumn& column = m_columns.at(c);
+        const bool present = field < fieldCount;
         // Nothing leaves the column at its default; a quoted "" is an empty
         // text where the column holds text.
-        const bool emptyText = field < fields.size() && fields.at(field).isEmpty() && !fields.at(field).isNull()
-            && (column.kind == ColumnKind::Text || column.kind == ColumnKind::Other);
+        const bool emptyText = present && fields.at(field).isEmpty() && !fields.at(field).isNull() && isTextColumn(column);
         if (emptyText) {
             m_values << QVariant(QString(fields.at(field)));
             continue;
         }
-        if (field >= fields.size() || fields.at(field).isEmpty()) {
+        if (!present || fields.at(field).isEmpty()) {
             if (column.hasPlainDefault) m_values << column.defaultValue;
             else leftOut << c;
             continue;
         }
-        if (!CsvValue::fromText(column, fields.at(field), value, why)) {
+        const QString text = isTextColumn(column) ? CsvValue::withoutFormulaMark(fields.at(field)) : fields.at(field);
+        if (!CsvValue::fromText(column, text, value, why)) {
             m_reason = QStringLiteral("Regel %1: %2: %3").arg(line).arg(column.name, why);
             return false;
         }
+        if (c == m_uniqueColumn && !isUniqueValue(line, value)) return false;
         m_values << value;
     }
     QString sql = m_allColumnsInsert;

@@ -185,7 +185,43 @@ qsizetype characterCount(const QString& text)
     return count;
 }
 
+char16_t unit(char c)
+{
+    return char16_t(static_cast<unsigned char>(c));
+}
+
+char16_t unit(QChar c)
+{
+    return c.unicode();
+}
+
+template <typename Text>
+bool startsLikeFormula(const Text& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && unit(text[i]) == u'\'') ++i;
+    if (i >= text.size()) return false;
+    const char16_t c = unit(text[i]);
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
 } // namespace
+
+bool needsFormulaMark(QByteArrayView utf8)
+{
+    return startsLikeFormula(utf8);
+}
+
+bool needsFormulaMark(QStringView text)
+{
+    return startsLikeFormula(text);
+}
+
+QString withoutFormulaMark(const QString& field)
+{
+    if (field.startsWith(u'\'') && startsLikeFormula(QStringView(field))) return field.mid(1);
+    return field;
+}
 
 QString toText(ColumnKind kind, const QVariant& stored)
 {

@@ -23,6 +23,17 @@
 // 31-12-9999.
 namespace CsvValue {
 
+// A text cell that starts with "=", "+", "-", "@", a Tab or a CR, after any
+// apostrophes, is written with one more apostrophe in front, so a
+// spreadsheet shows it as text instead of running it as a formula; the
+// import takes that one apostrophe off again, so the round trip is exact.
+// Any other text ("'s-Hertogenbosch") is written and read as it stands.
+// Money, number, date and Yes/No cells are never marked.
+bool needsFormulaMark(QByteArrayView utf8);
+bool needsFormulaMark(QStringView text);
+// The text of a text cell as read: one formula mark taken off.
+QString withoutFormulaMark(const QString& field);
+
 QString toText(ColumnKind kind, const QVariant& stored);
 
 // The value to bind for a field that is not empty. False, with the reason,

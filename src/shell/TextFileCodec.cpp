@@ -26,16 +26,61 @@ QString fromWindows1252(QByteArrayView bytes)
     return text;
 }
 
+namespace {
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// The line as UTF-8; false when it is not valid UTF-8.
+bool fromUtf8(QByteArrayView bytes, QString& text)
+{
+    if (isAscii(bytes)) {
+        text = QString::fromLatin1(bytes);
+        return true;
+    }
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+bool isUnassigned(unsigned char b)
+{
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+} // namespace
+
+bool decodeLine(QByteArrayView bytes, QString& text)
+{
+    if (bytes.contains('\0')) return false;
+    if (fromUtf8(bytes, text)) return true;
+    for (const char c : bytes)
+        if (isUnassigned(static_cast<unsigned char>(c))) return false;
+    text = fromWindows1252(bytes);
+    return true;
+}
+
 QString decode(const QByteArray& bytes)
 {
     QByteArrayView body(bytes);
-    const bool marked = body.startsWith(QByteArrayView("\xEF\xBB\xBF", 3));
-    if (marked) body = body.sliced(3);
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = decoder.decode(body);
-    if (!decoder.hasError()) return text;
-    return fromWindows1252(body);
+    if (body.startsWith(QByteArrayView("\xEF\xBB\xBF", 3))) body = body.sliced(3);
+    QString text;
+    text.reserve(body.size());
+    QString line;
+    qsizetype from = 0;
+    while (from < body.size()) {
+        qsizetype end = from;
+        while (end < body.size() && body[end] != '\r' && body[end] != '\n') ++end;
+        const QByteArrayView bytesOfLine = body.sliced(from, end - from);
+        text += fromUtf8(bytesOfLine, line) ? line : fromWindows1252(bytesOfLine);
+        // Line ends (and the empty lines between them) as they stand.
+        qsizetype next = end;
+        while (next < body.size() && (body[next] == '\r' || body[next] == '\n')) text += QChar(body[next++]);
+        from = next;
+    }
+    return text;
 }
 
 } // namespace TextFileCodec

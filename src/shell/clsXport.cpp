@@ -10,10 +10,12 @@
 #include "platform/FileSync.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
+#include "shell/CsvReader.h"
 #include "shell/CsvTableImport.h"
 #include "shell/CsvValue.h"
 #include "shell/CsvWriter.h"
 #include "shell/TextFileCodec.h"
+#include "shell/TextLineReader.h"
 #include "shell/modGlobal.h"
 
 #include <QFile>
@@ -70,6 +72,24 @@ private:
     QSaveFile m_file;
     QByteArray m_buffer;
 };
+
+// A text cell, with a formula mark where a spreadsheet would take it for a formula.
+void appendTextField(QByteArray& out, QByteArrayView utf8, bool firstOfLine)
+{
+    if (!CsvValue::needsFormulaMark(utf8)) {
+        CsvWriter::appendField(out, utf8, firstOfLine);
+        return;
+    }
+    QByteArray marked(1, '\'');
+    marked.append(utf8);
+    CsvWriter::appendField(out, marked, firstOfLine);
+}
+
+// The same for a text of the invoice summary.
+QString textCell(const QString& text)
+{
+    return CsvValue::needsFormulaMark(QStringView(text)) ? u'\'' + text : text;
+}
 
 void showExportError(const std::exception& error)
 {
@@ -142,7 +162,9 @@ bool clsXport::exportTable(const QString& table, const QString& fileName)
                     CsvWriter::appendField(out, QByteArrayView(), c == 0);
                 } else if (row.isText(c) && (kind == ColumnKind::Text || kind == ColumnKind::Other)) {
                     // The file and the database both hold UTF-8: the text goes as it is.
-                    CsvWriter::appendField(out, row.utf8(c), c == 0);
+                    appendTextField(out, row.utf8(c), c == 0);
+                } else if (kind == ColumnKind::Text || kind == ColumnKind::Other) {
+                    appendTextField(out, CsvValue::toText(kind, row.value(c)).toUtf8(), c == 0);
                 } else {
                     CsvWriter::appendField(out, CsvValue::toText(kind, row.value(c)).toUtf8(), c == 0);
                 }
@@ -163,7 +185,7 @@ bool clsXport::ExportFacturen(const QString& strBestand)
                                           QStringLiteral("Totaalprijs"), QStringLiteral("Totaalprijs ex. BTW")});
     const Regional::CurrencyFormat money;
     for (const auto& invoice : invoices) {
-        CsvWriter::appendLine(file.buffer(), {invoice->Nummer(), invoice->Klantnaam(), Regional::shortDate(invoice->Datum()),
+        CsvWriter::appendLine(file.buffer(), {textCell(invoice->Nummer()), textCell(invoice->Klantnaam()), Regional::shortDate(invoice->Datum()),
                                               money.text(invoice->TotaalPrijs()), money.text(invoice->TotaalPrijsExBTW())});
         file.lineDone();
     }
@@ -181,12 +203,13 @@ bool clsXport::Mport(const QString& TabelNaam, const QString& sFullBestandsNaam)
         mReden = QStringLiteral("Het bestand kan niet worden gelezen: ") + file.errorString();
         return false;
     }
-    const QString text = TextFileCodec::decode(file.readAll());
-    file.close();
     try {
         clsDatabase().MaakConnectie();
         CsvTableImport import(TabelNaam);
-        if (import.run(text)) return true;
+        // Read as it comes, line by line: the file is never held whole.
+        TextLineReader lines(file);
+        CsvReader reader(lines);
+        if (import.run(reader)) return true;
         mReden = import.reason();
     } catch (const AppError& error) {
         mReden = error.Description();

@@ -7,7 +7,9 @@
 // Export: a table (klant.csv, artikel.csv: a header line of the column
 // names, then every row) or the invoice summary (FactArt.csv), ";"
 // separated, UTF-8 with a byte-order mark, lines ended by CR LF; a field that
-// holds ";", a double quote or a line end is quoted. The file is written
+// holds ";", a double quote or a line end is quoted; a text cell that a
+// spreadsheet would run as a formula gets an apostrophe in front (see
+// CsvValue). The file is written
 // under a temporary name and replaces an existing one only when it is
 // complete: a declined overwrite question, an empty table or a failure leaves
 // an existing file as it was, and a failure leaves no partial file.
@@ -15,8 +17,11 @@
 // Import: a text file of ";"-separated fields in the table's column order
 // without the key; an exported file (a first line of all the table's column
 // names, key first) is recognised, and its header line and keys are passed
-// over. Each field is converted by its column's declared kind; the whole
-// file is one transaction, so a bad field stores nothing.
+// over. The file is read line by line, each line in its own encoding (see
+// TextFileCodec). Each field is converted by its column's declared kind; the
+// whole file is one transaction, so a bad field, a line longer than 1 MB, a
+// file that is no text or a taken article number stores nothing, and so
+// does a file without a line to store.
 class clsXport {
 public:
     // The folder dialog: the chosen folder, or "" when cancelled.
@@ -31,9 +36,11 @@ public:
     // (the error is then shown first).
     bool Xport(const QString& TabelNaam, const QString& Xtype, QString& sMap, const QString& NaamZonderExtensie);
 
-    // Reads the file into the table. True when every line was stored; false
-    // (nothing stored) for an empty table name, a missing or unreadable file,
-    // or a line that cannot be stored; Reden() then says why.
+    // Reads the file into the table. True when every line was stored and
+    // there was at least one; false (nothing stored) for an empty table name,
+    // a missing or unreadable file, a line that cannot be stored, or no line
+    // to store ("Er zijn geen regels gevonden om te importeren."); Reden()
+    // then says why.
     bool Mport(const QString& TabelNaam, const QString& sFullBestandsNaam);
     // Why the last Mport failed ("Regel 3: Prijs: geen bedrag"); empty when
     // it did not, or when the file was missing.

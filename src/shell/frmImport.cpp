@@ -57,7 +57,7 @@ frmImport::frmImport()
         connectGuarded(help, &QToolButton::clicked, this, [this, index] { cmdHelpKlanten_Click(index); });
     }
     lblUitleg = label(QStringLiteral("lblUitleg"),
-                      QStringLiteral("De te gebruiken bestand zijn tekstbestanden met alle velden van de desbetreffende "
+                      QStringLiteral("De te gebruiken bestanden zijn tekstbestanden met alle velden van de desbetreffende "
                                      "tabel, gescheiden door \"puntkomma\""));
     QPalette blue = lblUitleg->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
@@ -102,7 +102,8 @@ QString frmImport::HelpTekst(int Index)
         list += columns.at(c).name + QStringLiteral(";\r\n");
     }
     return QStringLiteral("Voor de gekozen tabel moet het te importeren bestand de volgende velden bevatten. Elk veld "
-                          "moet worden afgesloten met een puntkomma, maar kan eventueel leeg zijn, dus ';;;'\r\n")
+                          "moet worden afgesloten met een puntkomma, maar kan eventueel leeg zijn, dus ';;;'. Een regel "
+                          "bevat ten minste één puntkomma.\r\n")
         + list;
 }
 

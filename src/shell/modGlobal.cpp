@@ -52,7 +52,7 @@ QString KiesMap(const QString& strTitel)
 
 void ImporteerBestand(const QString& strTabel)
 {
-    QString file = KiesBestand(QStringLiteral("tekstbestanden|*.txt|csv-bestanden|*.csv"),
+    QString file = KiesBestand(QStringLiteral("Tekstbestanden|*.csv;*.txt|Alle bestanden|*"),
                                QStringLiteral("Kies te importeren bestand"), programFolder());
     if (file.isEmpty()) return;
     TrimNull(file);

@@ -29,9 +29,11 @@ QString toQtFileFilter(const QString& filter);
 
 // --- CSV import ------------------------------------------------------------
 
-// Asks for a ".txt" or ".csv" file and imports it into the table ("Klant" or
-// "Artikel"), then says how it went: "Importeren van <tabel>  gelukt", or
-// "Importeren vanuit bestand mislukt!" with the reason on a line of its own.
+// Asks for a file (text files, ".csv" and ".txt", offered first, then all
+// files) and imports it into the table ("Klant" or "Artikel"), then says how
+// it went: "Importeren van <tabel>  gelukt", or "Importeren vanuit bestand
+// mislukt!" with the reason on a line of its own (also when the file held
+// no line to import).
 // A cancelled dialog ends it without a message.
 void ImporteerBestand(const QString& strTabel);
 

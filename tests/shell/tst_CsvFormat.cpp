@@ -1,8 +1,12 @@
 // Reading and writing ";"-separated records: quoting, line ends, line
-// numbers, the faults of a quoted field, and the round trip of any text.
+// numbers, the faults of a quoted field, and the round trip of any text;
+// the same records read from a file line by line.
 #include "shell/CsvReader.h"
 #include "shell/CsvWriter.h"
+#include "shell/TextLineReader.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -15,6 +19,22 @@ QStringList readAll(const QString& text)
     while (reader.next(record)) records << QString::number(record.line) + u':' + record.fields.join(u'|');
     return records;
 }
+// The records of a file read line by line, as readAll gives them.
+QStringList readFile(const QByteArray& bytes)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("regels.csv")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {QStringLiteral("<not written>")};
+    file.close();
+    if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("<not read>")};
+    TextLineReader lines(file);
+    CsvReader reader(lines);
+    QStringList records;
+    CsvReader::Record record;
+    while (reader.next(record)) records << QString::number(record.line) + u':' + record.fields.join(u'|');
+    return records;
+}
+
 } // namespace
 
 class tst_CsvFormat : public QObject {
@@ -47,6 +67,29 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, records);
         QCOMPARE(readAll(text), records);
+    }
+
+    // A file gives the records its text gives, also where a line end falls
+    // on the edge of what is read at once.
+    void readsAFile_data()
+    {
+        reads_data();
+        // The CR the last byte of the first 64 KB read, its LF the first of the next.
+        const QString longLine(65533, u'x');
+        QTest::newRow("CR LF across the read edge")
+            << longLine + QStringLiteral(";a\r\nb;c") << QStringList{"1:" + longLine + "|a", "2:b|c"};
+        QTest::newRow("CR at the read edge") << QString(65536, u'x') + QStringLiteral("\rb;c")
+                                             << QStringList{"1:" + QString(65536, u'x'), "2:b|c"};
+        QTest::newRow("quoted CR LF across the read edge")
+            << QStringLiteral("\"") + longLine + QStringLiteral("x\r\nz\";a\r\n")
+            << QStringList{"1:" + longLine + "x\r\nz|a"};
+    }
+    void readsAFile()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, records);
+        QCOMPARE(readFile(text.toUtf8()), records);
+        QCOMPARE(readFile("\xEF\xBB\xBF" + text.toUtf8()), records);
     }
 
     void refusesBrokenQuotes_data()

@@ -1,5 +1,5 @@
 // The encodings of the CSV files: UTF-8 with or without its mark, and
-// Windows-1252 for a file that is not valid UTF-8.
+// Windows-1252 for a line that is not valid UTF-8; bytes that are no text.
 #include "shell/TextFileCodec.h"
 
 #include <QtTest>
@@ -18,12 +18,40 @@ private slots:
         QTest::newRow("ASCII") << QByteArray("a;b\r\n") << QStringLiteral("a;b\r\n");
         QTest::newRow("only a mark") << QByteArray("\xEF\xBB\xBF") << QString();
         QTest::newRow("truncated UTF-8 sequence is not UTF-8") << QByteArray("a\xC3") << QStringLiteral("aÃ");
+        QTest::newRow("each line in its own encoding")
+            << QByteArray("Caf\xC3\xA9 \xE2\x82\xAC\r\nCaf\xE9 \x80\n\nZo\xC3\xAB\r")
+            << QStringLiteral("Café €\r\nCafé €\n\nZoë\r");
     }
     void decodes()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QCOMPARE(TextFileCodec::decode(bytes), text);
+    }
+
+    void decodesALine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("isText");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ASCII") << QByteArray("a;b") << true << QStringLiteral("a;b");
+        QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9 \xE2\x82\xAC") << true << QStringLiteral("Café €");
+        QTest::newRow("Windows-1252") << QByteArray("Caf\xE9 \x80") << true << QStringLiteral("Café €");
+        QTest::newRow("UTF-8 holding a byte 0x81") << QByteArray("\xC3\x81") << true << QStringLiteral("Á");
+        QTest::newRow("empty") << QByteArray() << true << QString();
+        QTest::newRow("NUL") << QByteArray("a\0b", 3) << false << QString();
+        for (const char b : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
+            QTest::addRow("unassigned byte %02X", unsigned(static_cast<unsigned char>(b)))
+                << QByteArray("x") + b << false << QString();
+    }
+    void decodesALine()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, isText);
+        QFETCH(QString, text);
+        QString decoded;
+        QCOMPARE(TextFileCodec::decodeLine(bytes, decoded), isText);
+        if (isText) QCOMPARE(decoded, text);
     }
 
     // The whole upper half of the code page, against its published table.

@@ -16,9 +16,38 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
+const QString kNoLines = QStringLiteral("Er zijn geen regels gevonden om te importeren.");
+const QByteArray kArticleHeader(
+    "ArtikelID;Nummer;Omschrijving;Eenheid;Voorraad;Prijs;NegVoorToestaan;BTWTarief;Zichtbaar;GeenVoorraad");
+
+// The bytes of a literal that holds NULs, without its closing NUL.
+template <std::size_t N>
+QByteArray bytesOf(const char (&literal)[N])
+{
+    return QByteArray(literal, qsizetype(N - 1));
+}
+
+// A figure of this process's memory from /proc/self/status ("VmRSS:",
+// "VmHWM:"), in kilobytes; -1 when it cannot be read.
+long residentKilobytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field)) return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+QString notText(int line)
+{
+    return QStringLiteral("Het bestand is geen tekstbestand: regel %1 bevat tekens die in geen tekst voorkomen.").arg(line);
+}
 
 // The non-key columns of every row, in key order, with their stored kinds
 // (texts quoted, numbers bare, NULL).
@@ -205,14 +234,28 @@ private slots:
         QTest::newRow("number stays text") << "0012;x" << "'0012'|'x'|NULL|NULL|NULL|0|NULL|0|0" << "";
         QTest::newRow("quoted separator") << "\"A6;x\";Pen" << "'A6;x'|'Pen'|NULL|NULL|NULL|0|NULL|0|0" << "";
         QTest::newRow("stray quote is a character") << "A7 5\";Pen \"rood\"" << "'A7 5\"'|'Pen \"rood\"'|NULL|NULL|NULL|0|NULL|0|0" << "";
-        QTest::newRow("line without separator is skipped") << "alleen tekst" << "" << "";
-        QTest::newRow("empty line is skipped") << "" << "" << "";
-        QTest::newRow("grouped price") << "A8;Pen;stuk;10;1.234,5"
-                                       << "'A8'|'Pen'|'stuk'|10|12345000|0|NULL|0|0"
-                                       << "";
-        QTest::newRow("misplaced group in a price") << "A8;Pen;stuk;10;1.23,5"
-                                                    << ""
-                                                    << "Regel 1: Prijs: geen bedrag";
+        QTest::newRow("every field ended by a separator")
+            << "A1;Pen;stuk;10;12;Waar;1;TRUE;onwaar;" << "'A1'|'Pen'|'stuk'|10|120000|1|1|1|0" << "";
+        QTest::newRow("two fields ended by a separator") << "A3;Pen;" << "'A3'|'Pen'|NULL|NULL|NULL|0|NULL|0|0" << "";
+        QTest::newRow("smallest amount and stock")
+            << "A14;;;-2147483648;-922337203685477,5808"
+            << "'A14'|NULL|NULL|-2147483648|-9223372036854775808|0|NULL|0|0" << "";
+        QTest::newRow("largest amount") << "A15;;;;922337203685477,5807"
+                                        << "'A15'|NULL|NULL|NULL|9223372036854775807|0|NULL|0|0" << "";
+        QTest::newRow("formula mark taken off a text")
+            << "'=1+1;''@x;'s-Hertogenbosch" << "'=1+1'|'''@x'|'''s-Hertogenbosch'|NULL|NULL|0|NULL|0|0" << "";
+        QTest::newRow("line without separator is skipped")
+            << "alleen tekst" << "" << "Er zijn geen regels gevonden om te importeren.";
+        QTest::newRow("empty line is skipped") << "" << "" << "Er zijn geen regels gevonden om te importeren.";
+        QTest::newRow("line of separators only is skipped")
+            << ";;;;;;;;;" << "" << "Er zijn geen regels gevonden om te importeren.";
+        QTest::newRow("exponent in an amount") << "A16;;;;1e5" << "" << "Regel 1: Prijs: geen bedrag";
+        QTest::newRow("exponent in a stock") << "A17;;;1e5" << "" << "Regel 1: Voorraad: geen geheel getal";
+        QTest::newRow("two empty pieces beyond the columns")
+            << "A12;Pen;stuk;1;1;1;1;1;1;;" << "" << "Regel 1: veld 10: meer velden dan de 9 kolommen van Artikel";
+        QTest::newRow("grouped price") << "A8;Pen;stuk;10;1.234,5" << "'A8'|'Pen'|'stuk'|10|12345000|0|NULL|0|0" << "";
+        QTest::newRow("misplaced group in a price") << "A8;Pen;stuk;10;1.23,5" << "" << "Regel 1: Prijs: geen bedrag";
+        QTest::newRow("grouped price without decimals") << "A8;Pen;stuk;10;1.000" << "'A8'|'Pen'|'stuk'|10|10000000|0|NULL|0|0" << "";
         QTest::newRow("text in a number") << "A9;Pen;stuk;tien" << "" << "Regel 1: Voorraad: geen geheel getal";
         QTest::newRow("other word for yes") << "A10;Pen;stuk;1;1;ja" << "" << "Regel 1: NegVoorToestaan: geen Ja/Nee-waarde (Waar, Onwaar, True, False, 1 of 0)";
         QTest::newRow("rate out of range") << "A11;Pen;stuk;1;1;1;40000" << "" << "Regel 1: BTWTarief: getal buiten het bereik -32768 tot 32767";
@@ -317,6 +360,271 @@ private slots:
         QVERIFY2(xport.Mport(QStringLiteral("Klant"), target.filePath(QStringLiteral("klant.csv"))), qPrintable(xport.Reden()));
         QCOMPARE(rows(db, QStringLiteral("Klant")), before);
         QCOMPARE(db.scalar(QStringLiteral("SELECT min(KlantID) FROM Klant")).toInt(), 4); // keys are never reused
+    }
+
+    // Files that hold no line to store: refused as such, nothing stored.
+    void fileWithoutLinesStoresNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("only a byte-order mark") << kBom;
+        QTest::newRow("only the header line") << kBom + kArticleHeader + "\r\n";
+        QTest::newRow("header ended by a separator") << kArticleHeader + ";\r\n";
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\n\n");
+        QTest::newRow("header and lines of separators") << kArticleHeader + "\r\n;;;;;;;;;\r\n;\r\n7;;;;;;;;;\r\n";
+        QTest::newRow("lines without separator") << QByteArray("een\r\ntwee\r\n");
+    }
+    void fileWithoutLinesStoresNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        TestDatabase db;
+        QTemporaryDir source;
+        const QString file = source.filePath(QStringLiteral("artikelen.csv"));
+        QVERIFY(writeFileBytes(file, bytes));
+        clsXport xport;
+        QVERIFY(!xport.Mport(QStringLiteral("Artikel"), file));
+        QCOMPARE(xport.Reden(), kNoLines);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Artikel")).toInt(), 0);
+    }
+
+    // A file that is no text is refused as such, naming the line, whatever
+    // the lines before it held.
+    void fileThatIsNoTextStoresNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("NUL in a line") << bytesOf("A1;Pen\r\nA2;P\0en\r\n") << notText(2);
+        QTest::newRow("NUL in a line without separator") << bytesOf("A1;Pen\r\n\0\0\0\x01\x02") << notText(2);
+        QTest::newRow("byte unknown to both encodings") << QByteArray("A1;Caf\xE9\r\nA2;\x81\xE9\r\n") << notText(2);
+        QTest::newRow("binary junk") << bytesOf("PK\x03\x04\x14\0\x08\0\x08\0\xA3\x5B;\xFF\xFE\r\n") << notText(1);
+        QTest::newRow("UTF-16") << bytesOf("\xFF\xFE" "A\0001\0;\0P\0") << notText(1);
+    }
+    void fileThatIsNoTextStoresNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        TestDatabase db;
+        QTemporaryDir source;
+        const QString file = source.filePath(QStringLiteral("artikelen.csv"));
+        QVERIFY(writeFileBytes(file, bytes));
+        clsXport xport;
+        QVERIFY(!xport.Mport(QStringLiteral("Artikel"), file));
+        QCOMPARE(xport.Reden(), reason);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Artikel")).toInt(), 0);
+    }
+
+    // A line longer than 1 MB is refused, naming it; one of 1 MB is read.
+    void lineLongerThanOneMegabyte_data()
+    {
+        QTest::addColumn<int>("length"); // bytes of the second line's description
+        QTest::addColumn<QString>("reason");
+        const int line = 1 << 20;
+        QTest::newRow("1 MB") << line - 3 << "Regel 2: Omschrijving: tekst langer dan 255 tekens";
+        QTest::newRow("1 MB and a byte") << line - 2 << "Regel 2: de regel is langer dan 1 MB";
+        QTest::newRow("quoted over lines") << -(line + 10) << "Regel 2: de regel is langer dan 1 MB";
+    }
+    void lineLongerThanOneMegabyte()
+    {
+        QFETCH(int, length);
+        QFETCH(QString, reason);
+        TestDatabase db;
+        QTemporaryDir source;
+        const QString file = source.filePath(QStringLiteral("artikelen.csv"));
+        QByteArray bytes("A1;Pen\r\nA2;");
+        if (length > 0) {
+            bytes += QByteArray(length, 'x');
+        } else {
+            // A quoted field whose lines are short but which together pass 1 MB.
+            bytes += '"';
+            for (int written = 0; written < -length; written += 100) bytes += QByteArray(98, 'x') + "\r\n";
+            bytes += '"';
+        }
+        bytes += "\r\nA3;Pen\r\n";
+        QVERIFY(writeFileBytes(file, bytes));
+        clsXport xport;
+        QVERIFY(!xport.Mport(QStringLiteral("Artikel"), file));
+        QCOMPARE(xport.Reden(), reason);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Artikel")).toInt(), 0);
+    }
+
+    // A line of 50 MB is refused while the import holds little of it: the
+    // import runs in a child process, which reports how far its resident
+    // memory rose above what it started with.
+    void fiftyMegabyteLineInLittleMemory()
+    {
+        TestDatabase db;
+        QTemporaryDir source;
+        const QString file = source.filePath(QStringLiteral("groot.csv"));
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QVERIFY(out.write("A1;Pen\r\nA2;") == 11);
+            const QByteArray chunk(1 << 20, 'x');
+            for (int i = 0; i < 50; ++i) QVERIFY(out.write(chunk) == chunk.size());
+            QVERIFY(out.write("\r\nA3;Pen\r\n") == 10);
+        }
+        int pipeEnds[2];
+        QCOMPARE(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            const long before = residentKilobytes("VmRSS:");
+            // The peak from here on (what the parent held is shared, not new).
+            QFile clear(QStringLiteral("/proc/self/clear_refs"));
+            const bool cleared = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+            clear.close();
+            clsXport xport;
+            const bool stored = xport.Mport(QStringLiteral("Artikel"), file);
+            const long rise = cleared ? residentKilobytes("VmHWM:") - before : -1;
+            const QByteArray report =
+                (stored ? QStringLiteral("gelukt") : xport.Reden()).toUtf8() + '\n' + QByteArray::number(qlonglong(rise));
+            const ssize_t written = write(pipeEnds[1], report.constData(), size_t(report.size()));
+            _exit(written == report.size() ? 0 : 1);
+        }
+        close(pipeEnds[1]);
+        QByteArray report;
+        char buffer[512];
+        for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, got);
+        close(pipeEnds[0]);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        const QList<QByteArray> parts = report.split('\n');
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(QString::fromUtf8(parts.at(0)), QStringLiteral("Regel 2: de regel is langer dan 1 MB"));
+        const long riseKilobytes = parts.at(1).toLong();
+        QVERIFY2(riseKilobytes >= 0, "the child could not measure its memory");
+        QVERIFY2(riseKilobytes < 200 * 1024, qPrintable(QStringLiteral("memory rose by %1 MB").arg(riseKilobytes / 1024)));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Artikel")).toInt(), 0);
+    }
+
+    // Each line is read in its own encoding: one Windows-1252 line spoils
+    // none of the UTF-8 lines around it.
+    void mixedEncodingsLineByLine()
+    {
+        TestDatabase db;
+        QTemporaryDir source;
+        const QString file = source.filePath(QStringLiteral("artikelen.csv"));
+        QVERIFY(writeFileBytes(file, "A1;Caf\xC3\xA9 \xE2\x82\xAC\r\nA2;Caf\xE9 \x80\r\nA3;Zo\xC3\xAB \xC3\x81\r\n"));
+        clsXport xport;
+        QVERIFY2(xport.Mport(QStringLiteral("Artikel"), file), qPrintable(xport.Reden()));
+        QStringList seen;
+        for (const QString& row : rows(db, QStringLiteral("Artikel"))) seen << row.section(u'|', 0, 1);
+        QCOMPARE(seen, (QStringList{QStringLiteral("'A1'|'Café €'"), QStringLiteral("'A2'|'Café €'"),
+                                    QStringLiteral("'A3'|'Zoë Á'")}));
+    }
+
+    // An article number is unique: one that a stored row (hidden ones
+    // included) or an earlier line already has refuses the whole file.
+    void takenArticleNumberStoresNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("stored visible") << QByteArray("N1;Nieuw\r\nB1;Pen\r\n")
+                                        << "Regel 2: Nummer: het artikelnummer B1 bestaat al";
+        QTest::newRow("stored hidden, other case") << QByteArray("N1;Nieuw\r\nn2;Nieuw\r\nverborgen;Pen\r\n")
+                                                   << "Regel 3: Nummer: het artikelnummer verborgen bestaat al";
+        QTest::newRow("twice in the file") << QByteArray("N1;Nieuw\r\nN2;Nieuw\r\nn1;Weer\r\n")
+                                           << "Regel 3: Nummer: het artikelnummer n1 staat ook op regel 1";
+        QTest::newRow("twice in an exported file")
+            << kArticleHeader + "\r\n1;N1;Nieuw;;;;Onwaar;;Waar;Onwaar\r\n2;N1;Nieuw;;;;Onwaar;;Waar;Onwaar\r\n"
+            << "Regel 3: Nummer: het artikelnummer N1 staat ook op regel 2";
+        QTest::newRow("formula mark taken off first") << QByteArray("'=B;Nieuw\r\n=B;Weer\r\n")
+                                                      << "Regel 2: Nummer: het artikelnummer =B staat ook op regel 1";
+    }
+    void takenArticleNumberStoresNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        TestDatabase db;
+        db.exec(QStringLiteral("INSERT INTO Artikel (Nummer, Omschrijving, Zichtbaar) VALUES ('B1', 'Pen', 1), "
+                               "('VERBORGEN', 'Oud', 0)"));
+        const QStringList before = rows(db, QStringLiteral("Artikel"));
+        QTemporaryDir source;
+        const QString file = source.filePath(QStringLiteral("artikelen.csv"));
+        QVERIFY(writeFileBytes(file, bytes));
+        clsXport xport;
+        QVERIFY(!xport.Mport(QStringLiteral("Artikel"), file));
+        QCOMPARE(xport.Reden(), reason);
+        QCOMPARE(rows(db, QStringLiteral("Artikel")), before);
+    }
+
+    // The same article file imported twice: the second time is refused.
+    void sameArticleFileTwice()
+    {
+        TestDatabase db;
+        QTemporaryDir source;
+        const QString file = source.filePath(QStringLiteral("artikelen.csv"));
+        QVERIFY(writeFileBytes(file, "A1;Pen;stuk;1;2;\r\nA2;Potlood;stuk;1;1;\r\n;Zonder nummer;\r\n"));
+        clsXport xport;
+        QVERIFY2(xport.Mport(QStringLiteral("Artikel"), file), qPrintable(xport.Reden()));
+        const QStringList once = rows(db, QStringLiteral("Artikel"));
+        QCOMPARE(once.size(), 3);
+        QVERIFY(!xport.Mport(QStringLiteral("Artikel"), file));
+        QCOMPARE(xport.Reden(), QStringLiteral("Regel 1: Nummer: het artikelnummer A1 bestaat al"));
+        QCOMPARE(rows(db, QStringLiteral("Artikel")), once);
+        // Customers have no such rule: the same file stores its rows again.
+        QVERIFY(writeFileBytes(file, "1;Eerste\r\n"));
+        QVERIFY(xport.Mport(QStringLiteral("Klant"), file));
+        QVERIFY(xport.Mport(QStringLiteral("Klant"), file));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Klant")).toInt(), 2);
+    }
+
+    // Texts a spreadsheet would run as formulas are written with an
+    // apostrophe in front, and read back without it; amounts, numbers and
+    // dates keep their "-".
+    void formulaTextsThroughExportAndImport()
+    {
+        TestDatabase db;
+        db.exec(QStringLiteral("INSERT INTO Klant (DebiteurNummer, Bedrijfsnaam, Email, Fax, Voorletters, Tussenvoegsel, "
+                               "Achternaam, Adres, Plaats, Land, Postcode, Telefoon, Zichtbaar, BTW, Dhr, Extra) VALUES "
+                               "(-7, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0, 1, ?)"),
+                {QStringLiteral("=HYPERLINK(\"http://x.invalid\";\"klik\")"), QStringLiteral("@home"),
+                 QStringLiteral("-123"), QStringLiteral("\tTab"), QStringLiteral("\r\nCR"), QStringLiteral("'s-Hertogenbosch"),
+                 QStringLiteral("'=al gemerkt"), QStringLiteral("''+twee"), QStringLiteral("a=b"), QStringLiteral("'"),
+                 QStringLiteral("+31 30 1234567"), QStringLiteral("=")});
+        const QStringList before = rows(db, QStringLiteral("Klant"));
+        QTemporaryDir target;
+        QString folder = target.path();
+        QVERIFY(clsXport().Xport(QStringLiteral("klant"), QStringLiteral("csv"), folder, QString()));
+        const QByteArray written = readFileBytes(target.filePath(QStringLiteral("klant.csv")));
+        QCOMPARE(written.sliced(written.indexOf("\r\n") + 2),
+                 QByteArray("1;-7;\"'=HYPERLINK(\"\"http://x.invalid\"\";\"\"klik\"\")\";'@home;'-123;'\tTab;\"'\r\nCR\";"
+                            "'s-Hertogenbosch;''=al gemerkt;'''+twee;a=b;';'+31 30 1234567;Waar;Onwaar;Waar;'=\r\n"));
+        db.exec(QStringLiteral("DELETE FROM Klant"));
+        clsXport xport;
+        QVERIFY2(xport.Mport(QStringLiteral("Klant"), target.filePath(QStringLiteral("klant.csv"))), qPrintable(xport.Reden()));
+        QCOMPARE(rows(db, QStringLiteral("Klant")), before);
+
+        db.exec(QStringLiteral("INSERT INTO Artikel (Nummer, Omschrijving, Voorraad, Prijs, Zichtbaar) VALUES "
+                               "('-1', '+plus', -3, -125000, 1)"));
+        const QStringList articles = rows(db, QStringLiteral("Artikel"));
+        QVERIFY(clsXport().Xport(QStringLiteral("artikel"), QStringLiteral("csv"), folder, QString()));
+        const QByteArray articleFile = readFileBytes(target.filePath(QStringLiteral("artikel.csv")));
+        QCOMPARE(articleFile.sliced(articleFile.indexOf("\r\n") + 2), QByteArray("1;'-1;'+plus;;-3;-12,5;Onwaar;;Waar;Onwaar\r\n"));
+        db.exec(QStringLiteral("DELETE FROM Artikel"));
+        QVERIFY2(xport.Mport(QStringLiteral("Artikel"), target.filePath(QStringLiteral("artikel.csv"))), qPrintable(xport.Reden()));
+        QCOMPARE(rows(db, QStringLiteral("Artikel")), articles);
+    }
+
+    void formulaTextsInTheInvoiceSummary()
+    {
+        TestDatabase db;
+        db.exec(QStringLiteral("INSERT INTO Factuur (Nummer, KlantId, Datum, Klantnaam, TotaalPrijs, TotaalPrijsExBTW, "
+                               "BTWId) VALUES ('-2026', 1, '2026-03-07 00:00:00', '=1+1', -100000, -100000, 1)"));
+        FakeMessageService messages;
+        QTemporaryDir target;
+        QString folder = target.path();
+        QVERIFY(clsXport().Xport(QStringLiteral("FactArt"), QStringLiteral("csv"), folder, QString()));
+        const QString amount = Regional::currencyText(Currency::fromRaw(-100000));
+        QVERIFY(amount.startsWith(u'-'));
+        QCOMPARE(readFileBytes(target.filePath(QStringLiteral("FactArt.csv"))),
+                 kBom
+                     + (QStringLiteral("Nummer;Klantnaam;Datum;Totaalprijs;Totaalprijs ex. BTW\r\n'-2026;'=1+1;07-03-2026;")
+                        + amount + u';' + amount + QStringLiteral("\r\n\r\n"))
+                           .toUtf8());
     }
 
     void headerIsRecognisedInAnyCase()

@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(import->cmdKlanten->text(), QStringLiteral("Importeer klanten"));
         QCOMPARE(import->cmdArtikelen->text(), QStringLiteral("Importeer Artikelen/Uren"));
         QCOMPARE(import->cmdOK->text(), QStringLiteral("&Sluit"));
-        QCOMPARE(import->lblUitleg->text(), QStringLiteral("De te gebruiken bestand zijn tekstbestanden met alle velden "
+        QCOMPARE(import->lblUitleg->text(), QStringLiteral("De te gebruiken bestanden zijn tekstbestanden met alle velden "
                                                             "van de desbetreffende tabel, gescheiden door \"puntkomma\""));
         QVERIFY(import->findChild<QToolButton*>(QStringLiteral("cmdHelpKlanten_0")));
         QVERIFY(import->findChild<QToolButton*>(QStringLiteral("cmdHelpKlanten_1")));
@@ -82,6 +82,14 @@ private slots:
         QTest::newRow("a bad field") << "cmdArtikelen" << QByteArray("A1;Pen;stuk;1;12\r\nA2;Pen;stuk;1;twaalf\r\n")
                                      << "Importeren vanuit bestand mislukt!\r\nRegel 2: Prijs: geen bedrag"
                                      << int(MessageService::Information) << "Importeren mislukt" << "Artikel" << 0;
+        QTest::newRow("only a byte-order mark")
+            << "cmdKlanten" << QByteArray("\xEF\xBB\xBF")
+            << "Importeren vanuit bestand mislukt!\r\nEr zijn geen regels gevonden om te importeren."
+            << int(MessageService::Information) << "Importeren mislukt" << "Klant" << 0;
+        QTest::newRow("binary junk") << "cmdArtikelen" << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0;\r\n", 13)
+                                     << "Importeren vanuit bestand mislukt!\r\nHet bestand is geen tekstbestand: regel 1 "
+                                        "bevat tekens die in geen tekst voorkomen."
+                                     << int(MessageService::Information) << "Importeren mislukt" << "Artikel" << 0;
         QTest::newRow("cancelled") << "cmdKlanten" << QByteArray() << "" << 0 << "" << "Klant" << 0;
     }
     void importButtons()
@@ -110,7 +118,7 @@ private slots:
         QCOMPARE(dialogs.calls.size(), 1);
         QCOMPARE(dialogs.calls[0].title, QStringLiteral("Kies te importeren bestand"));
         QCOMPARE(dialogs.calls[0].folder, programFolder());
-        QCOMPARE(dialogs.calls[0].filter, QStringLiteral("tekstbestanden (*.txt);;csv-bestanden (*.csv)"));
+        QCOMPARE(dialogs.calls[0].filter, QStringLiteral("Tekstbestanden (*.csv *.txt);;Alle bestanden (*)"));
         if (text.isEmpty()) {
             QVERIFY(shown.calls.isEmpty());
         } else {
@@ -141,7 +149,8 @@ private slots:
         TestDatabase db;
         QCOMPARE(frmImport::HelpTekst(index),
                  QStringLiteral("Voor de gekozen tabel moet het te importeren bestand de volgende velden bevatten. Elk "
-                                "veld moet worden afgesloten met een puntkomma, maar kan eventueel leeg zijn, dus ';;;'\r\n")
+                                "veld moet worden afgesloten met een puntkomma, maar kan eventueel leeg zijn, dus ';;;'. "
+                                "Een regel bevat ten minste één puntkomma.\r\n")
                      + columns);
     }
 
@@ -174,6 +183,53 @@ private slots:
         help->cmdClose->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!help);
+    }
+
+    // A file written as the help says, every field ended by ";", imports
+    // through the window's button; the same file a second time is refused
+    // for its article numbers and stores nothing.
+    void fileInTheHelpsFormatImports()
+    {
+        TestDatabase db;
+        FakeMessageService shown;
+        FakeFileDialogService dialogs;
+        QPointer<frmFactuur> window = startedMainWindow();
+        QVERIFY(window);
+        frmImport* import = frmImport::Toon();
+        import->cmdHelpKlanten[1]->click();
+        QPointer<frmHelpImport> help = frmHelpImport::openWindow();
+        QVERIFY(help);
+        const QString helpText = help->Label1->text();
+        QStringList columns = helpText.section(u'\n', 1).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(columns.first(), QStringLiteral("Nummer;"));
+        // One line per article, a value for every listed column, each ended by ";".
+        const QStringList values{"A1", "Pen", "stuk", "10", "2,5", "Onwaar", "21", "Waar", "Onwaar"};
+        QCOMPARE(columns.size(), values.size());
+        QByteArray bytes;
+        for (const QString& number : {QStringLiteral("A1"), QStringLiteral("A2")}) {
+            QStringList line = values;
+            line[0] = number;
+            bytes += (line.join(u';') + QStringLiteral(";\r\n")).toUtf8();
+        }
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("artikelen.txt"));
+        QVERIFY(writeFileBytes(file, bytes));
+        dialogs.answer = file;
+        import->cmdArtikelen->click();
+        QCOMPARE(shown.calls.size(), 1);
+        QCOMPARE(shown.calls[0].text, QStringLiteral("Importeren van Artikel  gelukt"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(Nummer || ':' || Omschrijving || ':' || Prijs || ':' || "
+                                          "BTWTarief || ':' || Zichtbaar, ',') FROM Artikel"))
+                     .toString(),
+                 QStringLiteral("A1:Pen:25000:21:1,A2:Pen:25000:21:1"));
+
+        const QByteArray before = db.bytes();
+        import->cmdArtikelen->click();
+        QCOMPARE(shown.calls.size(), 2);
+        QCOMPARE(shown.calls[1].text,
+                 QStringLiteral("Importeren vanuit bestand mislukt!\r\nRegel 1: Nummer: het artikelnummer A1 bestaat al"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Artikel")).toInt(), 2);
+        QCOMPARE(db.bytes(), before);
     }
 
     void closeButtonKeepsToTheCorner_data()
