@@ -111,6 +111,7 @@ namespace {
 
 AppError sqliteError(sqlite3* handle)
 {
+    if ((sqlite3_errcode(handle) & 0xff) == SQLITE_BUSY) return databaseInUseError();
     return AppError(AppError::DatabaseError, QStringLiteral("SQLite"),
                     QString::fromUtf8(sqlite3_errmsg(handle)));
 }
@@ -359,7 +360,7 @@ QVariant Connection::write(const QString& sql, const QVariantList& params)
     return QVariant(qlonglong(sqlite3_last_insert_rowid(handle)));
 }
 
-Transaction::Transaction()
+Transaction::Transaction(Kind kind)
 {
     Connection& c = Connection::instance();
     m_name = QStringLiteral("movrelta_%1").arg(c.m_depth + 1);
@@ -368,7 +369,7 @@ Transaction::Transaction()
         // would take in this one: its commit would write nothing to the file
         // while the save reported success. Refuse to start instead.
         c.refuseTransactionLeftOpen();
-        c.exec(QStringLiteral("BEGIN"));
+        c.exec(kind == Immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
         m_ownsTransaction = true;
     } else {
         c.exec(QStringLiteral("SAVEPOINT ") + m_name);

@@ -81,7 +81,11 @@ private:
 // file's change counter).
 class Transaction {
 public:
-    Transaction();
+    // Immediate: the outermost transaction takes the file's write lock at
+    // once (BEGIN IMMEDIATE), so that what it reads before its first write
+    // cannot be changed by another program before that write.
+    enum Kind { Deferred, Immediate };
+    explicit Transaction(Kind kind = Deferred);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

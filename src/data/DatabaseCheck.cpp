@@ -1,11 +1,18 @@
 #include "data/DatabaseCheck.h"
 
+#include "data/SchemaFile.h"
+
 #include <QByteArrayView>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 #include <QUrl>
 
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace DatabaseCheck {
 
@@ -16,6 +23,17 @@ const QString kDamaged = QStringLiteral("Het databasebestand \"db.daa\" is besch
 const QString kInUse = QStringLiteral("Het databasebestand \"db.daa\" is in gebruik door een ander programma.");
 const QString kReadOnly = QStringLiteral(
     "Het databasebestand \"db.daa\" staat in een map waarin niets kan worden opgeslagen (alleen-lezen).");
+const QString kFileReadOnly
+    = QStringLiteral("Het databasebestand \"db.daa\" is alleen-lezen: er kan niets in worden opgeslagen.");
+const QString kNotAFile = QStringLiteral("Het databasebestand \"db.daa\" is geen bestand maar een map.");
+
+// Which of the file and its folder refuses to be written (for this process:
+// its effective user), when SQLite could not write.
+QString unwritableCause(const QString& path)
+{
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0) return kFileReadOnly;
+    return kReadOnly;
+}
 
 // The cause of a failed SQLite call, or empty when rc is OK.
 QString cause(int rc, sqlite3* handle)
@@ -89,6 +107,79 @@ bool passesIntegrityCheck(sqlite3* handle)
     return sound;
 }
 
+// The shape of a database: for every table of its own (SQLite's internal
+// tables left out), its columns by name with their declared types, all in
+// lower case.
+using Shape = QHash<QString, QHash<QString, QString>>;
+
+bool readShape(sqlite3* handle, Shape& shape)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle,
+                           "SELECT lower(m.name), lower(c.name), lower(trim(c.type)) FROM sqlite_master AS m, "
+                           "pragma_table_info(m.name) AS c WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                           -1, &statement, nullptr)
+        != SQLITE_OK)
+        return false;
+    int rc;
+    auto text = [&](int column) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                 sqlite3_column_bytes(statement, column));
+    };
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        QString type = text(2);
+        type.replace(QLatin1String(" "), QString());
+        shape[text(0)].insert(text(1), type);
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE;
+}
+
+// The program's own shape, made once from the schema file.
+const Shape& programShape()
+{
+    static const Shape shape = [] {
+        Shape made;
+        sqlite3* handle = nullptr;
+        if (sqlite3_open(":memory:", &handle) == SQLITE_OK
+            && sqlite3_exec(handle, SchemaFile::text().toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            readShape(handle, made);
+        sqlite3_close_v2(handle);
+        return made;
+    }();
+    return shape;
+}
+
+// True when the open file holds the program's tables with the program's
+// columns and nothing that runs of its own (triggers, views, virtual
+// tables). A file from before the schema upgrade lacks the columns the
+// upgrade adds; that is fine.
+bool hasProgramShape(sqlite3* handle)
+{
+    qint64 ownCode = 0;
+    if (run(handle,
+            "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view') "
+            "OR (type = 'table' AND sql LIKE 'CREATE VIRTUAL%')",
+            &ownCode)
+            != SQLITE_OK
+        || ownCode != 0)
+        return false;
+    Shape shape;
+    if (!readShape(handle, shape)) return false;
+    const Shape& program = programShape();
+    if (program.isEmpty() || shape.size() != program.size()) return false;
+    static const QHash<QString, QString> upgradeColumns{{QStringLiteral("artikel"), QStringLiteral("geenvoorraad")},
+                                                        {QStringLiteral("instellingen"), QStringLiteral("nosound")}};
+    for (auto table = program.cbegin(); table != program.cend(); ++table) {
+        if (!shape.contains(table.key())) return false;
+        QHash<QString, QString> columns = shape.value(table.key());
+        const QString upgraded = upgradeColumns.value(table.key());
+        if (!upgraded.isEmpty() && !columns.contains(upgraded)) columns.insert(upgraded, table.value().value(upgraded));
+        if (columns != table.value()) return false;
+    }
+    return true;
+}
+
 // The file opened for the checks: ?mode=rw never creates it, ?mode=ro also
 // never writes it.
 int openFile(const QString& path, bool readOnly, sqlite3** handle)
@@ -121,6 +212,7 @@ QString check(sqlite3* handle)
 
 QString problem(const QString& databasePath)
 {
+    if (const QFileInfo info(databasePath); info.exists() && !info.isFile()) return kNotAFile;
     sqlite3* handle = nullptr;
     const int rc = openFile(databasePath, false, &handle);
     QString result;
@@ -131,17 +223,30 @@ QString problem(const QString& databasePath)
         result = check(handle);
     }
     sqlite3_close_v2(handle);
+    if (result == kReadOnly) result = unwritableCause(databasePath);
     return result;
 }
 
-bool isSoundProgramDatabase(const QString& path)
+namespace {
+bool isSound(const QString& path, bool shapeChecked)
 {
     if (!QFileInfo(path).isFile()) return false;
     sqlite3* handle = nullptr;
     const bool sound = openFile(path, true, &handle) == SQLITE_OK && passesIntegrityCheck(handle)
-        && schemaProblem(handle).isEmpty();
+        && schemaProblem(handle).isEmpty() && (!shapeChecked || hasProgramShape(handle));
     sqlite3_close_v2(handle);
     return sound;
+}
+} // namespace
+
+bool isSoundProgramDatabase(const QString& path)
+{
+    return isSound(path, true);
+}
+
+bool isWholeDatabase(const QString& path)
+{
+    return isSound(path, false);
 }
 
 } // namespace DatabaseCheck

@@ -14,8 +14,16 @@ namespace DatabaseCheck {
 QString problem(const QString& databasePath);
 
 // True when the file is a sound database of this program: a SQLite file that
-// passes its integrity check and holds the six tables and the settings row
-// (a backup before it is restored). Opened read-only; never changed.
+// passes its integrity check, holds the six tables with the program's
+// columns (names and declared types; a file from before the schema upgrade
+// may lack the columns the upgrade adds) and the settings row, and nothing
+// else: no table, trigger or view of its own (a backup before it is
+// restored). Opened read-only; never changed.
 bool isSoundProgramDatabase(const QString& path);
+
+// True when the file is whole: a SQLite file that passes its integrity check
+// and holds the six tables and the settings row, whatever else it holds (the
+// program's own "db.daa" after an interrupted restore). Opened read-only.
+bool isWholeDatabase(const QString& path);
 
 } // namespace DatabaseCheck

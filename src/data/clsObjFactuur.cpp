@@ -41,7 +41,7 @@ void clsObjFactuur::LaadArtikelenPerFactuur()
     }
 }
 
-void clsObjFactuur::OpslaanFactuur()
+bool clsObjFactuur::OpslaanFactuur(const std::function<bool()>& mayWrite)
 {
     const clsObjKlant& klant = requiredKlant();
     requireObject(mArtikelenPerFactuur, "clsObjFactuur");
@@ -56,8 +56,11 @@ void clsObjFactuur::OpslaanFactuur()
 
     clsDatabase().MaakConnectie();
     try {
-        // The engine's own row writes become savepoints inside this one.
-        Transaction transaction;
+        // The engine's own row writes become savepoints inside this one. It
+        // holds the file's write lock from the start, so that what mayWrite
+        // reads still holds at the first write.
+        Transaction transaction(Transaction::Immediate);
+        if (mayWrite && !mayWrite()) return false;
         mKlantID = klant.KlantID();
         if (mFactuurId != 0)
             Bijwerken();
@@ -85,6 +88,7 @@ void clsObjFactuur::OpslaanFactuur()
         mTotaalPrijsExBTW = totalExBefore;
         throw;
     }
+    return true;
 }
 
 void clsObjFactuur::OpslaanArtikelenPerFactuur()

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <memory>
 
 // An invoice (table Factuur) with its customer object and its ordered list of
@@ -33,7 +34,11 @@ public:
     // in one transaction: on any error nothing is written and the object is
     // put back as it was (key, KlantID, the edited list, the totals) before
     // the error goes to the caller. Error 91 without a customer object or list.
-    void OpslaanFactuur();
+    // mayWrite, when given, runs first inside the transaction, which holds
+    // the file's write lock from its start (no other program writes between
+    // what mayWrite reads and the save); false from it writes nothing and
+    // gives false.
+    bool OpslaanFactuur(const std::function<bool()>& mayWrite = {});
 
     std::shared_ptr<LineList> ArtikelenPerFactuur() const { return mArtikelenPerFactuur; }
     void setArtikelenPerFactuur(std::shared_ptr<LineList> colArtikelen) { mArtikelenPerFactuur = std::move(colArtikelen); }

@@ -179,17 +179,22 @@ void clsContrFactuurBewerken::Opslaan()
             return;
         }
         // A new invoice is always tested: another editor may have stored the
-        // number it was proposed meanwhile.
-        if ((mblnNieuw || nummer != mstrNummerBijOpenen) && NummerBestaat(nummer, factuur.FactuurId())) {
+        // number it was proposed meanwhile. The test runs in the save's own
+        // write transaction, so no other save can store the number between.
+        const bool numberTested = mblnNieuw || nummer != mstrNummerBijOpenen;
+        const bool saved = factuur.OpslaanFactuur([&] {
+            if (numberTested && NummerBestaat(nummer, factuur.FactuurId())) return false;
+            factuur.setNummer(nummer);
+            // The time of day the invoice had stays with it.
+            factuur.setDatum(QDateTime(datum, mdatDatumBijOpenen.time(), mdatDatumBijOpenen.timeSpec()));
+            return true;
+        });
+        if (!saved) {
             msgBox(QStringLiteral("Het factuurnummer bestaat al. De factuur kan niet worden opgeslagen."),
                 MessageService::Exclamation, QStringLiteral("Factuur opslaan"));
             w.txtNummer->setText(mstrNummerBijOpenen);
             return;
         }
-        factuur.setNummer(nummer);
-        // The time of day the invoice had stays with it.
-        factuur.setDatum(QDateTime(datum, mdatDatumBijOpenen.time(), mdatDatumBijOpenen.timeSpec()));
-        factuur.OpslaanFactuur();
         mblnOpgeslagen = true;
         mVoorraadWijzigingen.clear();
         if (mobjParent) mobjParent->RefreshScherm();

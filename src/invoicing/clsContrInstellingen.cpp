@@ -164,7 +164,7 @@ void clsContrInstellingen::OphalenLogo()
 {
     catchAndShow([this] {
         const QString path = FileDialogService::instance().openFile(
-            QString(), QString(), modGlobal::toQtFileFilter(QStringLiteral("Afbeelding (*.bmp;*.jpg;*.jpeg;*.gif)|*.bmp;*.jpg;*.jpeg;*.gif")));
+            QString(), QString(), modGlobal::toQtFileFilter(QStringLiteral("Afbeelding (*.bmp;*.jpg;*.jpeg;*.gif;*.png)|*.bmp;*.jpg;*.jpeg;*.gif;*.png")));
         if (path.isEmpty()) return; // cancelled
         InstellenLogo(path);
     });

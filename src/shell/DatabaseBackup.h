@@ -3,9 +3,17 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 // Copies of "db.daa": the backup into a folder of the user's choice, and the
 // restore of such a copy in the place of "db.daa". Both work on the shared
 // connection's file and raise AppError on failure.
+//
+// Their temporary files are hidden and named after the file they become:
+// ".<backup name>.tmp-<id>" in the backup folder, ".db.daa.herstel-<id>" (the
+// checked copy of a backup) and ".db.daa.vorige-<id>" (the old database, kept
+// until the restored one is in use) beside "db.daa". A run that was killed
+// leaves them behind; the next backup, restore or start removes them.
 namespace DatabaseBackup {
 
 // The backup of the day in the folder: "ddmmyyyy" + "db.bu1", one "/" between
@@ -16,17 +24,44 @@ QString backupFileName(const QString& folder, const QDate& day);
 // temporary name in the target's folder, the copy is flushed to the disk and
 // checked, and only then renamed over the target. On any failure the
 // temporary copy is removed, an existing target is left as it was, and
-// AppError is raised.
+// AppError is raised. Temporary files of killed backups in the folder are
+// removed first.
 void writeBackup(const QString& target);
 
-// Puts a checked copy of the backup in the place of "db.daa": the shared
-// connection is closed, the backup copied beside "db.daa" under a temporary
-// name, the copy checked and flushed to the disk and swapped in; the old
-// file is kept until the connection has opened the new one and the schema
-// upgrade has run on it. On any failure the old file is put back, the
-// connection reopened on it, and AppError raised. The caller checks the
-// backup with DatabaseCheck::isSoundProgramDatabase first and closes
-// whatever reads the database (windows, controllers) before.
+// Puts a checked copy of the backup in the place of "db.daa", with a whole
+// "db.daa" in the folder at every instant: the shared connection is closed,
+// the backup copied beside "db.daa" under a temporary name, checked and
+// flushed to the disk; the old file gets a second name (a hard link, or a
+// copy where the file system has none); then the checked copy is renamed
+// over "db.daa". The old file is kept until the connection has opened the
+// new one and the schema upgrade has run on it. On any failure the old file
+// is put back, the connection reopened on it, and AppError raised. The
+// caller checks the backup with DatabaseCheck::isSoundProgramDatabase first
+// and closes whatever reads the database (windows, controllers) before.
 void restoreBackup(const QString& backup);
+
+// What a restore left beside the database when it was killed, put right:
+// when the database is not a whole database of this program (or missing)
+// and a whole old file was kept, the old file comes back; otherwise the
+// database stays as it is (the old data, or the restored data once the
+// checked copy was in place). Once the database is whole, every temporary
+// file of a restore or a backup beside it is removed; otherwise they are
+// left for the user. Only for the program that holds the database (at
+// start-up and before a restore).
+void finishInterruptedRestore(const QString& database);
+
+// Removes the temporary files of killed backups from the folder (only names
+// of the program's own making).
+void removeBackupLeftovers(const QString& folder);
+
+// The steps of a restore, in their order.
+enum class RestoreStep { CopyBackup, KeepOld, Swap, OpenRestored, RemoveOld };
+
+// For tests: called before each step of a restore (a test may end the
+// process there, as a crash would).
+void setRestoreStepHook(std::function<void(RestoreStep)> hook);
+// For tests: false makes the restore work as on a file system without hard
+// links (a USB stick, a network share).
+void setHardLinksUsed(bool used);
 
 } // namespace DatabaseBackup

@@ -2,6 +2,7 @@
 
 #include "catalogue/frmEtiket.h"
 #include "data/DatabaseCheck.h"
+#include "data/DatabaseLock.h"
 #include "data/clsFoutCodeVertaler.h"
 #include "data/Connection.h"
 #include "data/clsObjAppInstellingen.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -153,14 +155,31 @@ frmFactuur::StartResult frmFactuur::MDIForm_Load()
 {
     gfrmHoofdvenster = this;
 
+    // One running program per database file: a second start leaves the file
+    // alone. Only the holder may finish what a killed restore left behind.
+    const QString database = databasePath();
+    m_databaseLock.reset();
+    m_databaseLock = std::make_unique<DatabaseLock>(database);
+    if (m_databaseLock->state() == DatabaseLock::HeldByAnother) {
+        showStartProblem(QStringLiteral("Het programma is al gestart met deze database.\r\n")
+                         + QDir::toNativeSeparators(database));
+        m_databaseLock.reset();
+        return StartFailed;
+    }
+    if (m_databaseLock->state() == DatabaseLock::Held) DatabaseBackup::finishInterruptedRestore(database);
+
     clsObjAppInstellingen appInstellingen;
     if (!appInstellingen.DatabaseNietOpAlleenLezen()) {
+        // Also on standard error, so a run without a display does not end silently.
+        std::fprintf(stderr, "%s: Databasebestand ontbreekt\n", Product::title().toLocal8Bit().constData());
         msgBox(QStringLiteral("Databasebestand ontbreekt"), MessageService::Critical);
+        m_databaseLock.reset(); // the process ends
         return DatabaseMissing;
     }
     // A file the program cannot use ends the start-up here, with its cause.
     if (const QString problem = DatabaseCheck::problem(databasePath()); !problem.isEmpty()) {
         showStartProblem(problem);
+        m_databaseLock.reset(); // the process ends
         return StartFailed;
     }
     try {
@@ -174,6 +193,7 @@ frmFactuur::StartResult frmFactuur::MDIForm_Load()
         showUpdateState();
     } catch (const std::exception& error) {
         showStartError(error);
+        m_databaseLock.reset(); // the process ends
         return StartFailed;
     }
     // Filled screen also where no window manager maximises it.
@@ -283,6 +303,12 @@ void frmFactuur::HerstelBackup()
     const QString backup = modGlobal::KiesBestand(QStringLiteral("bu1-bestanden|*.bu1"),
                                                   QStringLiteral("Kies backup bestand"), programFolder());
     if (backup.isEmpty()) return;
+    if (msgBox(QStringLiteral("Alle huidige gegevens worden vervangen door de gegevens uit de backup\r\n")
+                   + QDir::toNativeSeparators(backup) + QStringLiteral("\r\nWilt u doorgaan?"),
+               int(MessageService::YesNo) | int(MessageService::Question) | int(MessageService::DefaultButton2),
+               Product::title())
+        != MessageService::Yes)
+        return;
     if (!DatabaseCheck::isSoundProgramDatabase(backup)) {
         msgBox(QStringLiteral("Het gekozen bestand is geen geldige backup van dit programma."),
                MessageService::Exclamation, Product::title());

@@ -6,12 +6,14 @@
 #include <QPointer>
 
 #include <exception>
+#include <memory>
 
 class QAction;
 class QMdiArea;
 class QMenu;
 class QMenuBar;
 class clsControllerFactuur;
+class DatabaseLock;
 
 // The main window: hosts every child window in its MDI area, runs the
 // start-up sequence and turns clicks on its menu into calls of the main
@@ -26,7 +28,10 @@ public:
     explicit frmFactuur(QWidget* parent = nullptr);
     ~frmFactuur() override;
 
-    // The start-up sequence, in this order: the database file check (a
+    // The start-up sequence, in this order: the lock on "db.daa" (held by
+    // another running program: "Het programma is al gestart met deze
+    // database." with the file's path, and StartFailed), what a killed
+    // restore left beside it put right, the database file check (a
     // missing "db.daa" shows "Databasebestand ontbreekt" and ends it), the
     // schema upgrade, the modal splash, the main controller, the settings
     // (gNoSound), the update check (tool tUpdate), and the window shown
@@ -56,9 +61,11 @@ protected:
     // only by a complete, checked copy. Says "Backup gelukt!" or "Backup
     // niet gelukt!".
     virtual void MaakBackup();
-    // A chosen "*.bu1" file becomes "db.daa". A file that is no sound
-    // database of this program changes nothing and is refused with a
-    // message. Otherwise the child windows close as at shut-down, the main
+    // A chosen "*.bu1" file becomes "db.daa". One question first names the
+    // file and says that all current data will be replaced (Ja/Nee, Nee the
+    // default); Nee changes nothing. A file that is no sound database of
+    // this program (other columns, triggers or views of its own) changes
+    // nothing and is refused with a message. Otherwise the child windows close as at shut-down, the main
     // controller forgets its area controllers, the database is replaced and
     // the settings read again; silent when it succeeds.
     virtual void HerstelBackup();
@@ -90,6 +97,8 @@ private:
     QMdiArea* m_mdiArea = nullptr;
     QMenuBar* abMenu = nullptr;
     QPointer<clsControllerFactuur> mobjController;
+    // Held from the start-up until the window is gone.
+    std::unique_ptr<DatabaseLock> m_databaseLock;
     bool m_closing = false;
     bool m_closingChildren = false;
 };

@@ -8,7 +8,12 @@
 #include "support/TestDatabase.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
+
+#include <memory>
 
 using namespace InvoiceFixture;
 
@@ -49,6 +54,31 @@ std::shared_ptr<clsObjArtikelPerFactuur> overflowingLine(qint32 artikelID)
     return line;
 }
 
+// Another program on the same file: a connection of its own that does not
+// wait for a lock.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& path)
+    {
+        m_db = std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName));
+        m_db->setDatabaseName(path);
+        m_db->setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        m_db->open();
+    }
+    ~OtherProgram()
+    {
+        m_db->close();
+        m_db.reset();
+        QSqlDatabase::removeDatabase(kName);
+    }
+    // True when the statement ran.
+    bool run(const QString& sql) { return QSqlQuery(*m_db).exec(sql); }
+
+private:
+    static inline const QString kName = QStringLiteral("other-program");
+    std::unique_ptr<QSqlDatabase> m_db;
+};
+
 } // namespace
 
 class tst_OpslaanFactuur : public QObject {
@@ -69,6 +99,9 @@ private slots:
     void keysBeyond16Bits();
     void failedSaveLeavesEverythingAsBefore_data();
     void failedSaveLeavesEverythingAsBefore();
+    void noOtherProgramWritesBetweenTestAndSave();
+    void refusedSaveWritesNothing();
+    void fileHeldByAnotherProgramIsSaidInDutch();
 };
 
 void tst_OpslaanFactuur::lineAmountsAndTotals_data()
@@ -444,6 +477,67 @@ void tst_OpslaanFactuur::failedSaveLeavesEverythingAsBefore()
     else
         QCOMPARE(stored, (QMap<qint32, double>{{b, 7}, {c, 2}, {d, 1}}));
     QCOMPARE(factuur.KlantID(), tweede);
+}
+
+// The save holds the file's write lock from the start of its transaction:
+// while its own test (the invoice number's) runs, another program can begin
+// no write, so nothing it stores can slip in between the test and the save.
+void tst_OpslaanFactuur::noOtherProgramWritesBetweenTestAndSave()
+{
+    TestDatabase db;
+    const qint32 klant = addCustomer(db, QStringLiteral("Jansen BV"));
+    clsObjFactuur factuur = newInvoice(klant, currentVatPair(db), QStringLiteral("17"));
+    OtherProgram other(db.path());
+    bool otherWrote = true;
+    QVERIFY(factuur.OpslaanFactuur([&] {
+        otherWrote = other.run(QStringLiteral("UPDATE Instellingen SET Bedrijfsnaam = 'Ander programma'"));
+        return true;
+    }));
+    QVERIFY(!otherWrote);
+    QVERIFY(db.scalar(QStringLiteral("SELECT Bedrijfsnaam FROM Instellingen")).toString() != QStringLiteral("Ander programma"));
+    QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Factuur WHERE Nummer = '17'")).toInt(), 1);
+    // Once saved, the other program writes again.
+    QVERIFY(other.run(QStringLiteral("UPDATE Factuur SET Nummer = Nummer")));
+}
+
+void tst_OpslaanFactuur::refusedSaveWritesNothing()
+{
+    TestDatabase db;
+    const qint32 klant = addCustomer(db, QStringLiteral("Jansen BV"));
+    twoLineInvoice(db, klant);
+    clsObjFactuur nieuw = newInvoice(klant, currentVatPair(db), QStringLiteral("18"));
+    nieuw.ArtikelenPerFactuur()->append(editedLine(addArticle(db, QStringLiteral("C")), 1, 1, 0, 21));
+    const QByteArray withArticle = db.bytes();
+    QVERIFY(!nieuw.OpslaanFactuur([] { return false; }));
+    QCOMPARE(nieuw.FactuurId(), 0);
+    QCOMPARE(db.bytes(), withArticle);
+    QCOMPARE(gobjConnectie().transactionDepth(), 0);
+}
+
+// A file that another program holds for writing (not this program, which
+// allows one running copy per file) makes the save fail with a Dutch text
+// that says so and that the save can be tried again; nothing is written.
+void tst_OpslaanFactuur::fileHeldByAnotherProgramIsSaidInDutch()
+{
+    TestDatabase db;
+    const qint32 klant = addCustomer(db, QStringLiteral("Jansen BV"));
+    clsObjFactuur factuur = newInvoice(klant, currentVatPair(db), QStringLiteral("19"));
+    gobjConnectie().open(db.path());
+    OtherProgram other(db.path());
+    QVERIFY(other.run(QStringLiteral("BEGIN IMMEDIATE")));
+    try {
+        factuur.OpslaanFactuur();
+        QFAIL("saved while another program held the file");
+    } catch (const AppError& error) {
+        QCOMPARE(error.Description(), QStringLiteral("De database is in gebruik door een ander programma. "
+                                                     "Er is niets opgeslagen; probeer het opslaan opnieuw."));
+    }
+    QCOMPARE(factuur.FactuurId(), 0);
+    QVERIFY(other.run(QStringLiteral("ROLLBACK")));
+    QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Factuur")).toInt(), 0);
+    // Tried again once the other program is done, it is saved.
+    factuur.OpslaanFactuur();
+    QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Factuur")).toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_OpslaanFactuur)

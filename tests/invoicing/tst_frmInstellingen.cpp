@@ -411,6 +411,9 @@ private slots:
         files.answer = path;
         s.w->cmdLogo->click();
         QCOMPARE(files.calls.size(), 1);
+        // One entry with the picture types, PNG among them.
+        QCOMPARE(files.calls.first().filter,
+                 QStringLiteral("Afbeelding (*.bmp;*.jpg;*.jpeg;*.gif;*.png) (*.bmp *.jpg *.jpeg *.gif *.png)"));
         QCOMPARE(s.w->txtLogo->text(), path);
         QCOMPARE(s.w->imgBedrijfslogo->isVisibleTo(s.w->fraInstellingen[1]), shown);
         QCOMPARE(s.w->lblGeenAfbeelding->isVisibleTo(s.w->fraInstellingen[1]), !shown);

@@ -4,6 +4,7 @@
 #include "data/Connection.h"
 #include "data/DatabaseCheck.h"
 #include "data/SchemaFile.h"
+#include "data/clsObjAppInstellingen.h"
 #include "data/clsObjKlant.h"
 #include "platform/AppError.h"
 #include "shell/DatabaseBackup.h"
@@ -14,8 +15,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -133,6 +138,14 @@ private slots:
         QTest::newRow("a damaged page") << "damaged" << false;
         QTest::newRow("a table missing") << "no Factuur" << false;
         QTest::newRow("no settings row") << "no settings" << false;
+        QTest::newRow("an old database after the upgrade") << "upgraded" << true;
+        QTest::newRow("an index of its own") << "index" << true;
+        QTest::newRow("right names, other columns") << "other columns" << false;
+        QTest::newRow("a column of another type") << "other type" << false;
+        QTest::newRow("a column more") << "column more" << false;
+        QTest::newRow("a table more") << "table more" << false;
+        QTest::newRow("a trigger of its own") << "trigger" << false;
+        QTest::newRow("a view of its own") << "view" << false;
         QTest::newRow("another program's database") << "other" << false;
         QTest::newRow("a folder") << "folder" << false;
         QTest::newRow("no file") << "missing" << false;
@@ -163,12 +176,62 @@ private slots:
             QVERIFY(QFile::copy(db.path(), path));
             execOn(path, {QStringLiteral("DELETE FROM Instellingen")});
         }
+        if (kind == QLatin1String("upgraded")) {
+            SchemaFile::createDatabase(path, schemaWithoutUpgradeColumns());
+            gobjConnectie().open(path);
+            clsObjAppInstellingen().AanpassenDatabase();
+            gobjConnectie().close();
+        }
+        const QHash<QString, QStringList> changes{
+            {"index", {"CREATE INDEX KlantPlaats ON Klant (Plaats)"}},
+            {"other columns", {"DROP TABLE Artikel", "CREATE TABLE Artikel (ArtikelID INTEGER PRIMARY KEY, Tekst TEXT)"}},
+            {"other type", {"ALTER TABLE Klant RENAME COLUMN Plaats TO Oud", "ALTER TABLE Klant ADD COLUMN Plaats BLOB"}},
+            {"column more", {"ALTER TABLE Instellingen ADD COLUMN Wachtwoord TEXT"}},
+            {"table more", {"CREATE TABLE Foto (Id INTEGER PRIMARY KEY, Naam TEXT)"}},
+            {"trigger", {"CREATE TRIGGER Wis AFTER UPDATE ON Artikel BEGIN DELETE FROM Factuur; END"}},
+            {"view", {"CREATE VIEW Namen AS SELECT Bedrijfsnaam FROM Klant"}},
+        };
+        if (changes.contains(kind)) {
+            QVERIFY(QFile::copy(db.path(), path));
+            execOn(path, changes.value(kind));
+        }
         if (kind == QLatin1String("other"))
             SchemaFile::createDatabase(path, QStringLiteral("CREATE TABLE Foto (Id INTEGER PRIMARY KEY, Naam TEXT);"));
         if (kind == QLatin1String("folder")) QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("x.bu1")));
         const QByteArray before = QFileInfo(path).isFile() ? readFileBytes(path) : QByteArray();
         QCOMPARE(DatabaseCheck::isSoundProgramDatabase(path), sound);
         if (QFileInfo(path).isFile()) QCOMPARE(readFileBytes(path), before);
+    }
+
+    // Hidden temporary files that killed backups and restores left are
+    // removed by the next backup (in its folder) and the next restore
+    // (beside "db.daa"); files of other names stay.
+    void leftoversOfKilledRunsAreRemoved()
+    {
+        TestDatabase db;
+        QTemporaryDir folder;
+        const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+        const QStringList leftoversInFolder{".06032026db.bu1.tmp-" + id, ".07032026db.bu1.tmp-" + id + "-journal"};
+        const QStringList leftoversBeside{".db.daa.herstel-" + id, ".db.daa.vorige-" + id, ".08032026db.bu1.tmp-" + id};
+        const QStringList othersInFolder{".06032026db.bu1.tmp-kort", "06032026db.bu1.tmp-" + id, "notities.txt"};
+        const QStringList othersBeside{".db.daa.herstel-" + id + ".txt", "db.daa.vorige-" + id};
+        for (const QString& name : leftoversInFolder + othersInFolder)
+            QVERIFY(writeFileBytes(folder.filePath(name), QByteArray(4096, 'x')));
+        for (const QString& name : leftoversBeside + othersBeside)
+            QVERIFY(writeFileBytes(QDir(db.folder()).filePath(name), QByteArray(4096, 'x')));
+
+        const QString backup = backupWith(db, folder, QStringLiteral("Janssen"));
+        QStringList expected = othersInFolder;
+        expected << QStringLiteral("07032026db.bu1");
+        expected.sort();
+        QCOMPARE(filesIn(folder.path()), expected);
+
+        DatabaseBackup::restoreBackup(backup);
+        expected = othersBeside;
+        expected << QStringLiteral("db.daa");
+        expected.sort();
+        QCOMPARE(filesIn(db.folder()), expected);
+        QCOMPARE(customers(), QStringList{"Janssen"});
     }
 
     // A customer only in the backup is read through the shared connection
@@ -207,33 +270,47 @@ private slots:
         QCOMPARE(readFileBytes(backup), backupBytes);
     }
 
-    // A restore that fails after the check puts the old file back, open.
+    // A restore that fails after the check puts the old file back, open,
+    // with and without hard links.
     void failedRestoreKeepsTheDatabase_data()
     {
         QTest::addColumn<QString>("failure");
-        QTest::newRow("disk full while copying") << "full";
-        QTest::newRow("upgrade impossible after the swap") << "upgrade";
+        QTest::addColumn<bool>("links");
+        QTest::newRow("disk full while copying, hard links") << "full" << true;
+        QTest::newRow("disk full while copying, no hard links") << "full" << false;
+        QTest::newRow("disk full while copying the old file aside") << "full later" << false;
+        QTest::newRow("failure after the swap, hard links") << "after swap" << true;
+        QTest::newRow("failure after the swap, no hard links") << "after swap" << false;
     }
     void failedRestoreKeepsTheDatabase()
     {
         QFETCH(QString, failure);
+        QFETCH(bool, links);
         TestDatabase db;
         addCustomer(db, QStringLiteral("Huidig"));
         QTemporaryDir folder;
         const QString backup = folder.filePath(QStringLiteral("x.bu1"));
         QVERIFY(QFile::copy(db.path(), backup));
         execOn(backup, {kManyCustomers});
-        if (failure == QLatin1String("upgrade"))
-            execOn(backup, {QStringLiteral("DROP TABLE Instellingen"),
-                            QStringLiteral("CREATE VIRTUAL TABLE Instellingen USING fts5(Bedrijfsnaam)"),
-                            QStringLiteral("INSERT INTO Instellingen VALUES ('x')")});
         QVERIFY(DatabaseCheck::isSoundProgramDatabase(backup));
         gobjConnectie().open(db.path());
         const QByteArray before = db.bytes();
-        {
-            FileSizeLimit limit(failure == QLatin1String("full") ? 16384 : RLIM_INFINITY);
-            QVERIFY_THROWS_EXCEPTION(AppError, DatabaseBackup::restoreBackup(backup));
-        }
+        DatabaseBackup::setHardLinksUsed(links);
+        std::optional<FileSizeLimit> limit;
+        DatabaseBackup::setRestoreStepHook([&](DatabaseBackup::RestoreStep step) {
+            if (failure == QLatin1String("full") && step == DatabaseBackup::RestoreStep::CopyBackup) limit.emplace(16384);
+            // Room for the restored copy, none for a copy of the old file.
+            if (failure == QLatin1String("full later") && step == DatabaseBackup::RestoreStep::KeepOld)
+                limit.emplace(before.size() / 2);
+            if (failure == QLatin1String("after swap") && step == DatabaseBackup::RestoreStep::OpenRestored)
+                throw AppError(75, QStringLiteral("test"), QStringLiteral("mislukt na het verwisselen"));
+        });
+        const auto plain = qScopeGuard([] {
+            DatabaseBackup::setRestoreStepHook({});
+            DatabaseBackup::setHardLinksUsed(true);
+        });
+        QVERIFY_THROWS_EXCEPTION(AppError, DatabaseBackup::restoreBackup(backup));
+        limit.reset();
         QVERIFY(gobjConnectie().isOpen());
         QCOMPARE(customers(), QStringList{"Huidig"});
         gobjConnectie().close();

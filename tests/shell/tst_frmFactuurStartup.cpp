@@ -1,18 +1,24 @@
 // The start-up sequence of the main window, with recording fakes and real files.
 #include "data/Connection.h"
+#include "data/DatabaseCheck.h"
+#include "data/DatabaseLock.h"
 #include "data/SchemaFile.h"
 #include "shell/clsControllerFactuur.h"
 #include "shell/frmFactuur.h"
 #include "shell/modGlobal.h"
 #include "support/FakeHttpService.h"
 #include "support/FakeMessageService.h"
+#include "support/FileBytes.h"
 #include "support/OldSchema.h"
 #include "support/FakeSoundService.h"
 #include "support/SplashCloser.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSqlDatabase>
@@ -21,10 +27,79 @@
 #include <memory>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 QString boolText(bool value)
 {
     return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+// A second program on the folder, as a real process (see ProgramRunner.cpp).
+struct Runner {
+    QProcess process;
+    explicit Runner(const QStringList& arguments)
+    {
+        process.start(QStringLiteral(PROGRAM_RUNNER), arguments);
+    }
+    ~Runner()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    bool finished() { return process.waitForFinished(90000); }
+    // True once the program says it runs.
+    bool started()
+    {
+        QByteArray out;
+        while (!out.contains("gestart\n") && process.waitForReadyRead(90000)) out += process.readAllStandardOutput();
+        return out.contains("gestart\n");
+    }
+    QString errorText() { return QString::fromLocal8Bit(process.readAllStandardError()); }
+};
+
+// While it lives, the process works as another user (nobody), when it can
+// (it runs as root): files of root's are then someone else's.
+struct AsAnotherUser {
+    static constexpr uid_t kNobody = 65534;
+    AsAnotherUser()
+    {
+        if (::geteuid() != 0) return;
+        active = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+    }
+    ~AsAnotherUser()
+    {
+        if (!active) return;
+        (void)::seteuid(0);
+        (void)::setegid(0);
+    }
+    bool active = false;
+};
+
+QString customersIn(const TestDatabase& db)
+{
+    return db.scalar(QStringLiteral("SELECT group_concat(Bedrijfsnaam, ',') FROM (SELECT Bedrijfsnaam FROM Klant ORDER BY KlantID)"))
+        .toString();
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QStringList hiddenFilesIn(const QString& folder, const QString& nameFilter)
+{
+    return QDir(folder).entryList({nameFilter}, QDir::Files | QDir::Hidden);
+}
+
+void truncateToHalf(const QString& path)
+{
+    QFile file(path);
+    QVERIFY2(file.exists(), qPrintable(path));
+    QVERIFY(file.resize(file.size() / 2));
 }
 } // namespace
 
@@ -175,6 +250,223 @@ private slots:
         QCOMPARE(splash.seen, 0);
         QVERIFY(http.requested.isEmpty());
         QVERIFY(!window->isVisible());
+    }
+
+    // A missing "db.daa" is also said on standard error (a real second
+    // process, messages without a display).
+    void missingDatabaseIsSaidOnStandardError()
+    {
+        TestDatabase db(false);
+        Runner runner({QStringLiteral("start"), db.folder()});
+        QVERIFY(runner.finished());
+        QCOMPARE(runner.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(runner.process.exitCode(), int(frmFactuur::DatabaseMissing));
+        QVERIFY2(runner.errorText().contains(QStringLiteral("Databasebestand ontbreekt")), qPrintable(runner.errorText()));
+        QVERIFY(!QFile::exists(db.path()));
+    }
+
+    // A second program started on a "db.daa" that a running program holds
+    // says so, naming the file, and ends with code 2 without touching it.
+    void secondProgramOnTheSameDatabase()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        FakeHttpService http;
+        {
+            SplashCloser splash;
+            QCOMPARE(window->MDIForm_Load(), frmFactuur::Running);
+        }
+        const QByteArray before = db.bytes();
+        const QDateTime changed = QFileInfo(db.path()).lastModified();
+
+        Runner second({QStringLiteral("start"), db.folder()});
+        QVERIFY(second.finished());
+        QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process.exitCode(), 2);
+        QVERIFY(!second.process.readAllStandardOutput().contains("gestart"));
+        const QString said = second.errorText();
+        QVERIFY2(said.contains(QStringLiteral("Het programma is al gestart met deze database.")), qPrintable(said));
+        QVERIFY2(said.contains(db.path()), qPrintable(said));
+        QCOMPARE(db.bytes(), before);
+        QCOMPARE(QFileInfo(db.path()).lastModified(), changed);
+
+        // The first program goes on with its database.
+        QVERIFY(window->controller());
+        QVERIFY(messages.calls.isEmpty());
+    }
+
+    // The lock a killed program left does not stop the next start.
+    void startAfterAKilledProgram()
+    {
+        TestDatabase db;
+        {
+            Runner first({QStringLiteral("start"), db.folder()});
+            QVERIFY(first.started());
+            first.process.kill();
+            QVERIFY(first.finished());
+            QCOMPARE(first.process.exitStatus(), QProcess::CrashExit);
+        }
+        QVERIFY(QFile::exists(DatabaseLock::lockFilePath(db.path())));
+        FakeMessageService messages;
+        FakeHttpService http;
+        SplashCloser splash;
+        QCOMPARE(window->MDIForm_Load(), frmFactuur::Running);
+        QVERIFY(messages.calls.isEmpty());
+
+        // And this program now holds the database.
+        Runner second({QStringLiteral("start"), db.folder()});
+        QVERIFY(second.finished());
+        QCOMPARE(second.process.exitCode(), 2);
+    }
+
+    // Each cause of an unwritable "db.daa" is named as what it is.
+    void unwritableDatabaseNamesItsCause_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a folder named db.daa") << "folder" << "Het databasebestand \"db.daa\" is geen bestand maar een map.";
+        QTest::newRow("a read-only file of someone else")
+            << "file" << "Het databasebestand \"db.daa\" is alleen-lezen: er kan niets in worden opgeslagen.";
+        QTest::newRow("a read-only folder")
+            << "read-only folder"
+            << "Het databasebestand \"db.daa\" staat in een map waarin niets kan worden opgeslagen (alleen-lezen).";
+    }
+    void unwritableDatabaseNamesItsCause()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        TestDatabase db(fault != QLatin1String("folder"));
+        const QByteArray folder = QFile::encodeName(db.folder());
+        const QByteArray file = QFile::encodeName(db.path());
+        const bool root = ::geteuid() == 0;
+        if (fault == QLatin1String("folder")) {
+            QVERIFY(QDir(db.folder()).mkdir(QStringLiteral("db.daa")));
+        } else if (fault == QLatin1String("file")) {
+            // Only another user's file stays read-only: its owner may make it writable.
+            if (!root) QSKIP("needs a file of another user");
+            QVERIFY(::chown(folder.constData(), AsAnotherUser::kNobody, AsAnotherUser::kNobody) == 0);
+            QVERIFY(::chmod(file.constData(), 0444) == 0);
+        } else {
+            if (root) QVERIFY(::chown(file.constData(), AsAnotherUser::kNobody, AsAnotherUser::kNobody) == 0);
+            QVERIFY(::chmod(folder.constData(), 0555) == 0);
+        }
+        const QByteArray before = db.bytes();
+        const auto writable = qScopeGuard([&] { ::chmod(folder.constData(), 0700); });
+        FakeMessageService messages;
+        FakeHttpService http;
+        SplashCloser splash;
+        frmFactuur::StartResult result;
+        if (fault == QLatin1String("folder")) {
+            result = window->MDIForm_Load();
+        } else {
+            AsAnotherUser user;
+            result = window->MDIForm_Load();
+        }
+        QCOMPARE(result, frmFactuur::StartFailed);
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls.first().text, message);
+        QCOMPARE(messages.calls.first().icon, int(MessageService::Critical));
+        QCOMPARE(splash.seen, 0);
+        if (fault != QLatin1String("folder")) QCOMPARE(db.bytes(), before);
+    }
+
+    // A restore killed before each of its steps, with and without hard
+    // links, leaves a folder in which the next start finds a whole "db.daa"
+    // with the old or the restored data, and nothing else of the restore.
+    // Some rows damage what the killed restore left, as a power cut might.
+    void startAfterAnInterruptedRestore_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("links");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("customers");
+        const QString old = QStringLiteral("Oud");
+        const QString restored = QStringLiteral("Uit de backup");
+        for (const bool links : {true, false}) {
+            const QString how = links ? QStringLiteral(", hard links") : QStringLiteral(", no hard links");
+            QTest::newRow(qPrintable("before copying" + how)) << "CopyBackup" << links << "" << old;
+            QTest::newRow(qPrintable("before keeping the old file" + how)) << "KeepOld" << links << "" << old;
+            QTest::newRow(qPrintable("before the swap" + how)) << "Swap" << links << "" << old;
+            QTest::newRow(qPrintable("before opening the restored file" + how)) << "OpenRestored" << links << "" << restored;
+            QTest::newRow(qPrintable("before removing the old file" + how)) << "RemoveOld" << links << "" << restored;
+        }
+        QTest::newRow("half-copied backup") << "KeepOld" << true << "incoming" << old;
+        QTest::newRow("half-kept old file") << "Swap" << false << "previous" << old;
+        QTest::newRow("restored file not whole") << "OpenRestored" << false << "database" << old;
+        QTest::newRow("db.daa moved aside") << "OpenRestored" << false << "moved" << old;
+    }
+    void startAfterAnInterruptedRestore()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, links);
+        QFETCH(QString, damage);
+        QFETCH(QString, customers);
+        TestDatabase db;
+        db.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam) VALUES ('Uit de backup')"));
+        QTemporaryDir backups;
+        const QString backup = backups.filePath(QStringLiteral("07032026db.bu1"));
+        QVERIFY(QFile::copy(db.path(), backup));
+        db.exec(QStringLiteral("UPDATE Klant SET Bedrijfsnaam = 'Oud'"));
+        // Enough pages that a half file is not whole.
+        db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                               "INSERT INTO Artikel (Omschrijving) SELECT 'Artikel met een lange omschrijving ' || i FROM n"));
+
+        Runner restore({QStringLiteral("restore"), db.folder(), backup, step,
+                        links ? QStringLiteral("links") : QStringLiteral("nolinks")});
+        QVERIFY(restore.finished());
+        QCOMPARE(restore.process.exitCode(), 9); // died at the step
+        QVERIFY(QFile::exists(DatabaseLock::lockFilePath(db.path())));
+
+        if (damage == QLatin1String("incoming")) {
+            const QStringList incoming = hiddenFilesIn(db.folder(), QStringLiteral(".db.daa.herstel-*"));
+            QCOMPARE(incoming.size(), 1);
+            truncateToHalf(QDir(db.folder()).filePath(incoming.first()));
+        } else if (damage == QLatin1String("previous")) {
+            const QStringList previous = hiddenFilesIn(db.folder(), QStringLiteral(".db.daa.vorige-*"));
+            QCOMPARE(previous.size(), 1);
+            truncateToHalf(QDir(db.folder()).filePath(previous.first()));
+        } else if (damage == QLatin1String("database")) {
+            truncateToHalf(db.path());
+        } else if (damage == QLatin1String("moved")) {
+            // What a restore of earlier versions left: the old file aside, no db.daa.
+            QCOMPARE(hiddenFilesIn(db.folder(), QStringLiteral(".db.daa.vorige-*")).size(), 1);
+            QVERIFY(QFile::remove(db.path()));
+        }
+
+        FakeMessageService messages;
+        FakeHttpService http;
+        SplashCloser splash;
+        QCOMPARE(window->MDIForm_Load(), frmFactuur::Running);
+        QVERIFY(messages.calls.isEmpty());
+        QVERIFY(DatabaseCheck::isSoundProgramDatabase(db.path()));
+        QCOMPARE(customersIn(db), customers);
+        QCOMPARE(filesIn(db.folder()), (QStringList{QStringLiteral(".db.daa.lock"), QStringLiteral("db.daa")}));
+        delete window;
+        QCOMPARE(filesIn(db.folder()), QStringList{QStringLiteral("db.daa")});
+    }
+
+    // Hidden temporary files of killed backups and restores beside "db.daa"
+    // are removed by the start; other files stay.
+    void startRemovesLeftoversOfKilledRuns()
+    {
+        TestDatabase db;
+        const QString id = QStringLiteral("fedcba9876543210fedcba9876543210");
+        const QStringList leftovers{".db.daa.herstel-" + id, ".db.daa.vorige-" + id, ".14122026db.bu1.tmp-" + id};
+        const QStringList others{".db.daa.herstel-" + id + "x", ".db.daa.vorige", "14122026db.bu1"};
+        for (const QString& name : leftovers + others)
+            QVERIFY(writeFileBytes(QDir(db.folder()).filePath(name), QByteArray(8192, '\0')));
+        const QByteArray before = db.bytes();
+        FakeMessageService messages;
+        FakeHttpService http;
+        SplashCloser splash;
+        QCOMPARE(window->MDIForm_Load(), frmFactuur::Running);
+        QVERIFY(messages.calls.isEmpty());
+        QStringList expected = others;
+        expected << QStringLiteral(".db.daa.lock") << QStringLiteral("db.daa");
+        expected.sort();
+        QCOMPARE(filesIn(db.folder()), expected);
+        gobjConnectie().close();
+        QCOMPARE(db.bytes(), before);
     }
 
     void updateTool_data()

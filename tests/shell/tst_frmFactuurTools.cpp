@@ -146,13 +146,21 @@ private slots:
         QCOMPARE(childWindowNames(*f.window), (QStringList{"frmKlant", "frmImport"}));
 
         f.dialogs.answer = backup;
+        f.shown.answers = {MessageService::Yes};
         const int clicks = sound.clicks;
         f.click(QStringLiteral("tRestore"));
         QCOMPARE(f.dialogs.calls.last().kind, QStringLiteral("file"));
         QCOMPARE(f.dialogs.calls.last().title, QStringLiteral("Kies backup bestand"));
         QCOMPARE(f.dialogs.calls.last().folder, f.db.folder());
         QCOMPARE(f.dialogs.calls.last().filter, QStringLiteral("bu1-bestanden (*.bu1)"));
-        QVERIFY(f.shown.calls.isEmpty());
+        // One question, naming the file; Nee is the default.
+        QCOMPARE(f.shown.calls.size(), 1);
+        QCOMPARE(f.shown.calls[0].text, QStringLiteral("Alle huidige gegevens worden vervangen door de gegevens uit de backup\r\n")
+                                            + backup + QStringLiteral("\r\nWilt u doorgaan?"));
+        QCOMPARE(f.shown.calls[0].buttons, int(MessageService::YesNo));
+        QCOMPARE(f.shown.calls[0].icon, int(MessageService::Question));
+        QCOMPARE(f.shown.calls[0].defaultButton, int(MessageService::DefaultButton2));
+        QCOMPARE(f.shown.calls[0].title, QStringLiteral("LORVANTIS BRANTOVEL"));
         QVERIFY(!f.window->controller()->KlantController());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!list);
@@ -162,38 +170,86 @@ private slots:
         f.click(QStringLiteral("tlKlanten"));
         QCOMPARE(sound.clicks, clicks + 1); // the restore's own click; none since
         QCOMPARE(listedCustomers(*f.window), QStringList{"Alleen in de backup"});
-        QVERIFY(f.shown.calls.isEmpty());
+        QCOMPARE(f.shown.calls.size(), 1); // the question only
     }
 
+    // Files that are no backup of this program, also hostile ones with the
+    // right table names: refused after the question, "db.daa" byte-identical.
     void restoreOfAFileThatIsNoBackupChangesNothing_data()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("text file") << QByteArray("KlantID;Bedrijfsnaam\r\n1;Janssen\r\n");
-        QTest::newRow("truncated database") << QByteArray(); // filled from the database below
+        QTest::addColumn<QByteArray>("bytes");      // the file, or empty: a copy of the database ...
+        QTest::addColumn<QStringList>("changes");   // ... with these statements run on it
+        QTest::newRow("text file") << QByteArray("KlantID;Bedrijfsnaam\r\n1;Janssen\r\n") << QStringList{};
+        QTest::newRow("truncated database") << QByteArray() << QStringList{}; // cut short below
+        QTest::newRow("right names, other columns")
+            << QByteArray()
+            << QStringList{"DROP TABLE Klant", "CREATE TABLE Klant (KlantID INTEGER PRIMARY KEY, Naam TEXT, Zichtbaar YESNO)"};
+        QTest::newRow("a column of another type")
+            << QByteArray()
+            << QStringList{"DROP TABLE BTW", "CREATE TABLE BTW (BTWID INTEGER PRIMARY KEY AUTOINCREMENT, BTW1 TEXT, "
+                                             "BTW2 TEXT, Zichtbaar TEXT)"};
+        QTest::newRow("a column more") << QByteArray() << QStringList{"ALTER TABLE Factuur ADD COLUMN Geheim TEXT"};
+        QTest::newRow("a table more") << QByteArray() << QStringList{"CREATE TABLE Notities (Tekst TEXT)"};
+        QTest::newRow("a trigger of its own")
+            << QByteArray()
+            << QStringList{"CREATE TRIGGER Wis AFTER INSERT ON Factuur BEGIN DELETE FROM Klant; END"};
+        QTest::newRow("a view of its own") << QByteArray() << QStringList{"CREATE VIEW Alles AS SELECT * FROM Klant"};
     }
     void restoreOfAFileThatIsNoBackupChangesNothing()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, changes);
         ToolsFixture f(QStringLiteral("Janssen"));
         QVERIFY(f.window);
         f.click(QStringLiteral("tlKlanten"));
         QPointer<clsControllerKlant> list = f.window->controller()->KlantController();
         QTemporaryDir folder;
         f.dialogs.answer = folder.filePath(QStringLiteral("kapot.bu1"));
-        QVERIFY(writeFileBytes(f.dialogs.answer, bytes.isEmpty() ? f.db.bytes().left(f.db.bytes().size() - 4096) : bytes));
+        if (!bytes.isEmpty()) {
+            QVERIFY(writeFileBytes(f.dialogs.answer, bytes));
+        } else if (changes.isEmpty()) {
+            QVERIFY(writeFileBytes(f.dialogs.answer, f.db.bytes().left(f.db.bytes().size() - 4096)));
+        } else {
+            QVERIFY(QFile::copy(f.db.path(), f.dialogs.answer));
+            for (const QString& sql : changes) TestDatabase::scalarOn(f.dialogs.answer, sql);
+        }
         gobjConnectie().close();
         const QByteArray before = f.db.bytes();
+        f.shown.answers = {MessageService::Yes};
 
         f.click(QStringLiteral("tRestore"));
-        QCOMPARE(f.shown.calls.size(), 1);
-        QCOMPARE(f.shown.calls[0].text, QStringLiteral("Het gekozen bestand is geen geldige backup van dit programma."));
-        QCOMPARE(f.shown.calls[0].title, QStringLiteral("LORVANTIS BRANTOVEL"));
+        QCOMPARE(f.shown.calls.size(), 2);
+        QVERIFY(f.shown.calls[0].text.endsWith(QStringLiteral("Wilt u doorgaan?")));
+        QCOMPARE(f.shown.calls[1].text, QStringLiteral("Het gekozen bestand is geen geldige backup van dit programma."));
+        QCOMPARE(f.shown.calls[1].title, QStringLiteral("LORVANTIS BRANTOVEL"));
         QCOMPARE(f.db.bytes(), before);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(list);
         QCOMPARE(f.window->controller()->KlantController(), list.data());
         QCOMPARE(childWindowNames(*f.window), QStringList{"frmKlant"});
-        QCOMPARE(QDir(f.db.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"db.daa"});
+        // Nothing beside "db.daa" but the running program's lock.
+        QCOMPARE(QDir(f.db.folder()).entryList(QDir::Files | QDir::Hidden), (QStringList{".db.daa.lock", "db.daa"}));
+    }
+
+    // Nee to the question (the default) changes nothing, not even the windows.
+    void restoreAnsweredNoChangesNothing()
+    {
+        ToolsFixture f(QStringLiteral("Huidig"));
+        QVERIFY(f.window);
+        f.click(QStringLiteral("tlKlanten"));
+        QTemporaryDir folder;
+        f.dialogs.answer = folder.filePath(QStringLiteral("ander.bu1"));
+        QVERIFY(QFile::copy(f.db.path(), f.dialogs.answer));
+        TestDatabase::scalarOn(f.dialogs.answer, QStringLiteral("UPDATE Klant SET Bedrijfsnaam = 'Uit de backup'"));
+        gobjConnectie().close();
+        const QByteArray before = f.db.bytes();
+
+        f.click(QStringLiteral("tRestore"));
+        QCOMPARE(f.shown.calls.size(), 1);
+        QCOMPARE(f.shown.calls[0].defaultButton, int(MessageService::DefaultButton2));
+        QCOMPARE(f.db.bytes(), before);
+        QCOMPARE(childWindowNames(*f.window), QStringList{"frmKlant"});
+        QCOMPARE(listedCustomers(*f.window), QStringList{"Huidig"});
     }
 
     // A restore that fails after the check says so; the program goes on
@@ -209,14 +265,15 @@ private slots:
                                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
                                               "INSERT INTO Klant (Bedrijfsnaam) SELECT 'Klant ' || i FROM n"));
         f.db.exec(QStringLiteral("DELETE FROM Klant"));
+        f.shown.answers = {MessageService::Yes};
         {
             // Too small a disk for the copy beside "db.daa".
             FileSizeLimit limit(16384);
             f.click(QStringLiteral("tRestore"));
         }
-        QCOMPARE(f.shown.calls.size(), 1);
-        QVERIFY(f.shown.calls[0].text.startsWith(QStringLiteral("Restore niet gelukt!\r\n")));
-        QCOMPARE(f.shown.calls[0].title, QStringLiteral("LORVANTIS BRANTOVEL"));
+        QCOMPARE(f.shown.calls.size(), 2);
+        QVERIFY(f.shown.calls[1].text.startsWith(QStringLiteral("Restore niet gelukt!\r\n")));
+        QCOMPARE(f.shown.calls[1].title, QStringLiteral("LORVANTIS BRANTOVEL"));
         f.click(QStringLiteral("tlKlanten"));
         QVERIFY(listedCustomers(*f.window).isEmpty());
     }

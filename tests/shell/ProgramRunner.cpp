@@ -1,0 +1,85 @@
+// A second program on a test's folder, started by the tests as a real
+// process:
+//   ProgramRunner start <folder>
+//     runs the program's start-up on <folder>/db.daa (messages go to standard
+//     error, the splash is closed at once, no network); when it runs, writes
+//     "gestart" on standard output and keeps running until it is ended. The
+//     exit code is the start-up's when it ends the start.
+//   ProgramRunner restore <folder> <backup> <step> <links|nolinks>
+//     holds the database as the program does and restores <backup> over
+//     <folder>/db.daa, dying at once (as a killed process) before <step>
+//     (CopyBackup, KeepOld, Swap, OpenRestored, RemoveOld); "nolinks" works
+//     as on a file system without hard links.
+#include "data/Connection.h"
+#include "data/DatabaseLock.h"
+#include "platform/ProgramFolder.h"
+#include "shell/DatabaseBackup.h"
+#include "shell/frmFactuur.h"
+#include "support/FakeHttpService.h"
+#include "support/SplashCloser.h"
+
+#include <QApplication>
+#include <QHash>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+int start()
+{
+    FakeHttpService http;
+    auto* window = new frmFactuur;
+    frmFactuur::StartResult result;
+    {
+        SplashCloser splash;
+        result = window->MDIForm_Load();
+    }
+    if (result != frmFactuur::Running) {
+        delete window;
+        return result;
+    }
+    std::fputs("gestart\n", stdout);
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
+int restore(const QString& backup, const QString& stepName, bool links)
+{
+    static const QHash<QString, DatabaseBackup::RestoreStep> steps{
+        {QStringLiteral("CopyBackup"), DatabaseBackup::RestoreStep::CopyBackup},
+        {QStringLiteral("KeepOld"), DatabaseBackup::RestoreStep::KeepOld},
+        {QStringLiteral("Swap"), DatabaseBackup::RestoreStep::Swap},
+        {QStringLiteral("OpenRestored"), DatabaseBackup::RestoreStep::OpenRestored},
+        {QStringLiteral("RemoveOld"), DatabaseBackup::RestoreStep::RemoveOld},
+    };
+    if (!steps.contains(stepName)) return 64;
+    const DatabaseBackup::RestoreStep dieAt = steps.value(stepName);
+    DatabaseLock lock(databasePath());
+    if (lock.state() != DatabaseLock::Held) return 65;
+    gobjConnectie().open(databasePath());
+    DatabaseBackup::setHardLinksUsed(links);
+    DatabaseBackup::setRestoreStepHook([dieAt](DatabaseBackup::RestoreStep step) {
+        if (step == dieAt) ::_exit(9);
+    });
+    DatabaseBackup::restoreBackup(backup);
+    return 0; // not reached when the step comes
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool starts = argc >= 2 && qstrcmp(argv[1], "start") == 0;
+    // Windows only for the start-up.
+    std::unique_ptr<QCoreApplication> application
+        = starts ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 3) return 64;
+    setProgramFolder(args.at(2));
+    if (starts) return start();
+    if (args.at(1) == QLatin1String("restore") && args.size() == 6)
+        return restore(args.at(3), args.at(4), args.at(5) == QLatin1String("links"));
+    return 64;
+}
