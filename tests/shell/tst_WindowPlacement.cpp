@@ -68,7 +68,8 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QString>("window");
-        for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)})
+        // 800 x 600: a main window smaller than some of its windows.
+        for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(800, 600)})
             for (const char* window : {"frmArtikel", "frmKlant", "frmFacturen", "frmInstellingen", "frmImport",
                                        "frmHelpImport", "frmArtikelBewerken", "frmKlantBewerken", "frmFactuurBewerken"})
                 QTest::addRow("%dx%d %s", screen.width(), screen.height(), window) << screen << QString::fromLatin1(window);
