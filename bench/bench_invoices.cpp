@@ -3,10 +3,14 @@
 // row's text, and a 100-line invoice in layout 1 written to PDF. A bare read
 // of the same invoice rows is the baseline, on both sizes: the bare read
 // itself grows faster than the row count once the table outgrows the caches.
+// The next invoice number at 1,000,000 invoices ("&Nieuw"), beside the same
+// statement made to read every row as it did before the index on the
+// numbers' values.
 #include "BenchListFind.h"
 #include "BenchProgram.h"
 #include "BenchTiming.h"
 #include "data/Connection.h"
+#include "data/NextNumber.h"
 #include "invoicing/FactuurSjabloon1.h"
 #include "invoicing/clsControllerFacturen.h"
 #include "invoicing/clsObjSjabloon.h"
@@ -123,11 +127,23 @@ int main(int argc, char* argv[])
     addInvoices(100001, 900000);
     const qint64 open1m = openList(2);
     const qint64 bare1m = bestOf(2, bareRead);
+    QString next;
+    const qint64 next1m = bestOf(5, [&] { next = clsControllerFacturen::VolgendNummer(); });
+    const qint64 nextScan1m = bestOf(2, [] {
+        QString sql = NextNumber::largestSql(QStringLiteral("Factuur"));
+        sql.replace(QStringLiteral(" WHERE "), QStringLiteral(" NOT INDEXED WHERE "));
+        QSqlQuery q(gobjConnectie().database());
+        q.exec(sql);
+        q.next();
+    });
 
     std::printf("BENCH invoice_list_open_100k_ms %lld\n", static_cast<long long>(open100k));
     std::printf("BENCH invoice_list_bare_100k_ms %lld\n", static_cast<long long>(bare100k));
     std::printf("BENCH invoice_list_open_1m_ms %lld\n", static_cast<long long>(open1m));
     std::printf("BENCH invoice_list_bare_1m_ms %lld\n", static_cast<long long>(bare1m));
+    std::printf("BENCH invoice_next_number_1m_ms %lld\n", static_cast<long long>(next1m));
+    std::printf("BENCH invoice_next_number_1m_every_row_ms %lld\n", static_cast<long long>(nextScan1m));
+    if (next != QStringLiteral("1000001")) std::printf("# unexpected next number %s\n", qPrintable(next));
     std::printf("BENCH invoice_list_find_100k_ms %lld\n", static_cast<long long>(find));
     std::printf("BENCH invoice_pdf_100_lines_ms %lld\n", static_cast<long long>(invoicePdf));
     std::printf("BENCH invoice_pdf_100_lines_pages %d\n", pages);

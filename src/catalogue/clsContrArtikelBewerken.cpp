@@ -3,6 +3,7 @@
 #include "catalogue/PriceText.h"
 #include "catalogue/clsControllerArtikel.h"
 #include "catalogue/frmArtikelBewerken.h"
+#include "data/NextNumber.h"
 #include "data/clsDatabase.h"
 #include "data/clsFoutCodeVertaler.h"
 #include "data/modDatabase.h"
@@ -18,17 +19,6 @@
 namespace {
 const QString kSource = QStringLiteral("clsContrArtikelBewerken");
 const QString kOpslaanTitel = QStringLiteral("Artikel opslaan");
-
-// The decimal text one above the digits ("0099" gives "100", "" gives "1").
-QString plusOne(QString digits)
-{
-    qsizetype i = digits.size() - 1;
-    for (; i >= 0 && digits.at(i) == QLatin1Char('9'); --i) digits[i] = QLatin1Char('0');
-    if (i < 0) digits.prepend(QLatin1Char('1'));
-    else digits[i] = QChar(digits.at(i).unicode() + 1);
-    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0'))) digits.remove(0, 1);
-    return digits;
-}
 } // namespace
 
 clsContrArtikelBewerken::clsContrArtikelBewerken(QObject* parent)
@@ -125,12 +115,8 @@ void clsContrArtikelBewerken::PasPercentageLabelAan(qint16 intBTWTarief)
 QString clsContrArtikelBewerken::HaalNieuwNummer()
 {
     try {
-        // Only numbers of digits count; the longest digit string without its
-        // leading zeros is the largest, and among equally long ones the text order.
-        const RecordSet rs = clsDatabase().ExecuteQuery(QStringLiteral(
-            "SELECT ltrim(Nummer, '0') AS Getal FROM Artikel WHERE Zichtbaar = 1 AND Nummer <> '' "
-            "AND Nummer NOT GLOB '*[^0-9]*' ORDER BY length(Getal) DESC, Getal DESC LIMIT 1"));
-        return plusOne(rs.isEOF() ? QString() : rs.Text(u"Getal"));
+        // Removed articles count too: the save refuses every stored number.
+        return NextNumber::forTable(QStringLiteral("Artikel"));
     } catch (const AppError& error) {
         msgBox(QStringLiteral("Error %1 (%2) in procedure HaalNieuwNummer of Class Module clsContrArtikelBewerken")
                    .arg(error.Number())
@@ -154,9 +140,10 @@ std::shared_ptr<clsObjArtikel> clsContrArtikelBewerken::uitScherm(const clsObjAr
     nieuw->setPrijs(Regional::boxCurrency(w.txtPrijs->text()));
     nieuw->setBTWTarief(Regional::toInteger(w.cmbBTWTarief->currentText()));
     nieuw->setNegatief(w.chkNegatief->isChecked());
-    // A stock box left as it was filled keeps the stock as stored now, so
-    // that stock sold while the editor was open stays sold.
-    if (opgeslagen && !mstrVoorraadGetoond.isNull() && w.txtVoorraad->text() == mstrVoorraadGetoond)
+    // A stock box the user did not edit keeps the stock as stored now, so
+    // that stock sold while the editor was open stays sold; the same text
+    // typed again is an edit.
+    if (opgeslagen && !mstrVoorraadGetoond.isNull() && !w.txtVoorraad->isModified())
         nieuw->setVoorraad(opgeslagen->Voorraad());
     else
         nieuw->setVoorraad(Regional::toLong(Regional::boxNumber(w.txtVoorraad->text())));

@@ -35,10 +35,11 @@ public:
     // one). A stored article is read afresh, so the window shows its stock as
     // it is now. Shows any error; the window is then not shown.
     void StartArtikelBewerken(const std::shared_ptr<clsObjArtikel>& objArtikel);
-    // The proposal for a new article: the largest of the visible numbers that
-    // consist of digits only, plus one ("1" when there is none). Digit strings
-    // of any length compare as numbers, leading zeros dropped. An error is
-    // reported in a message box and gives the empty text.
+    // The proposal for a new article: the largest of the numbers that
+    // consist of digits only, plus one ("1" when there is none), over every
+    // article, removed ones included (the save refuses any stored number).
+    // Digit strings of any length compare as numbers, leading zeros dropped.
+    // An error is reported in a message box and gives the empty text.
     QString HaalNieuwNummer();
     // Checks every field, refuses a number already used (by a visible or
     // hidden article; a new article's number is always tested, a stored

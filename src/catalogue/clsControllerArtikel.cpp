@@ -5,6 +5,7 @@
 #include "catalogue/frmBewerkRegel.h"
 #include "platform/EntryGuard.h"
 #include "ui/RemoveAfterQuestion.h"
+#include "data/ArticleVersion.h"
 #include "data/clsObjArtikelPerFactuur.h"
 #include "data/modDatabase.h"
 #include "invoicing/clsContrInstellingen.h"
@@ -173,9 +174,11 @@ void clsControllerArtikel::BewerkGeselecteerdArtikel(clsObjArtikelPerFactuur& ob
     const bool written = catchAndShow([&] {
         const double oudAantal = Regional::roundHalfEven(objArtikelPerFactuur.Aantal());
         const qint32 wijziging = Regional::toLong(oudAantal - aantal);
-        // An article that keeps no stock is never changed by invoicing.
+        // An article that keeps no stock is never changed by invoicing; the
+        // stock is the version's the user sees now (the line may hold one
+        // replaced since).
         if (!objArtikelPerFactuur.Artikel()->GeenVoorraad())
-            modDatabase::BijwerkenVoorraad(objArtikelPerFactuur.artikelID(), wijziging, true);
+            modDatabase::BijwerkenVoorraad(ArticleVersion::current(objArtikelPerFactuur.artikelID()), wijziging, true);
     });
     if (!written) return;
     objArtikelPerFactuur.setAantal(aantal);

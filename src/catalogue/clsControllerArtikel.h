@@ -44,9 +44,9 @@ public:
     void NieuwArtikel();
     void BewerkenArtikel();
     // The line dialog for an invoice line: on confirmation the stock is
-    // corrected by the change in quantity (not for an article that keeps no
-    // stock), then the line gets the new quantity and discount and
-    // BewerkArtikel is raised with it. A failing stock write is shown and
+    // corrected by the change in quantity, on the article version the user
+    // sees now (not for an article that keeps no stock), then the line gets
+    // the new quantity and discount and BewerkArtikel is raised with it. A failing stock write is shown and
     // leaves the line as it was, without BewerkArtikel.
     void BewerkGeselecteerdArtikel(clsObjArtikelPerFactuur& objArtikelPerFactuur);
     // The printer dialog, then the grid printed on the chosen printer.

@@ -46,6 +46,13 @@ QStringList statements(const QString& sql)
 }
 } // namespace
 
+QString statementStartingWith(const QString& start)
+{
+    for (const QString& statement : statements(text()))
+        if (statement.startsWith(start)) return statement;
+    return QString();
+}
+
 void createDatabase(const QString& path, const QString& schemaText)
 {
     if (QFile::exists(path))

@@ -10,8 +10,9 @@ public:
     // Every other failure is passed over.
     bool DatabaseNietOpAlleenLezen();
 
-    // Adds the Yes/No columns Artikel.GeenVoorraad and Instellingen.NoSound
-    // to a database made before they existed. Runs at every start: on a
+    // Adds the Yes/No columns Artikel.GeenVoorraad and Instellingen.NoSound,
+    // and the index on the invoice numbers' values, to a database made before
+    // they existed. Runs at every start: on a
     // database that has them, nothing changes. Errors are ignored. This is
     // the first use of the shared connection, which it opens.
     void AanpassenDatabase();

@@ -92,6 +92,9 @@ CREATE TABLE Factuur (
     BTWId            INTEGER CHECK (BTWId IS NULL OR (typeof(BTWId) = 'integer' AND BTWId BETWEEN -2147483648 AND 2147483647))
 );
 CREATE INDEX FactuurNummer ON Factuur (Nummer);
+-- The numbers made of digits only, by numeric value (leading zeros do not
+-- count): the next invoice number reads one entry of it.
+CREATE INDEX FactuurNummerWaarde ON Factuur (length(ltrim(Nummer, '0')), ltrim(Nummer, '0')) WHERE Nummer <> '' AND Nummer NOT GLOB '*[^0-9]*';
 
 CREATE TABLE ArtikelPerFactuur (
     FactuurArtikelID INTEGER PRIMARY KEY AUTOINCREMENT,

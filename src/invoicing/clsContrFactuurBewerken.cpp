@@ -4,6 +4,7 @@
 #include "catalogue/clsControllerKlant.h"
 #include "catalogue/frmArtikel.h"
 #include "catalogue/frmKlant.h"
+#include "data/ArticleVersion.h"
 #include "data/clsDatabase.h"
 #include "data/modDatabase.h"
 #include "invoicing/InvoiceNumbering.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QSignalBlocker>
 
 #include <iterator>
@@ -45,14 +47,40 @@ std::shared_ptr<clsObjArtikel> versGelezen(qint32 artikelID)
     artikel->Ophalen();
     return artikel;
 }
+
+// Every invoice editor of the program, open or ending.
+QList<clsContrFactuurBewerken*>& editors()
+{
+    static QList<clsContrFactuurBewerken*> list;
+    return list;
+}
 } // namespace
 
 clsContrFactuurBewerken::clsContrFactuurBewerken(QObject* parent)
     : QObject(parent)
 {
+    editors().append(this);
 }
 
-clsContrFactuurBewerken::~clsContrFactuurBewerken() = default;
+clsContrFactuurBewerken::~clsContrFactuurBewerken()
+{
+    editors().removeOne(this);
+}
+
+clsContrFactuurBewerken* clsContrFactuurBewerken::openEditorOf(qint32 lngFactuurID)
+{
+    for (clsContrFactuurBewerken* editor : std::as_const(editors())) {
+        const frmFactuurBewerken* w = editor->mfrmFactuurBewerken.data();
+        if (!w || w->isUnloading() || editor->mblnBeeindigd || editor->mblnNieuw || !editor->mobjFactuur) continue;
+        if (editor->mobjFactuur->FactuurId() == lngFactuurID) return editor;
+    }
+    return nullptr;
+}
+
+void clsContrFactuurBewerken::bringForward()
+{
+    if (mfrmFactuurBewerken) mfrmFactuurBewerken->present();
+}
 
 frmFactuurBewerken* clsContrFactuurBewerken::Window() const
 {
@@ -87,7 +115,15 @@ void clsContrFactuurBewerken::ChangeFN(qint32 Factuurnummer)
 
 void clsContrFactuurBewerken::Annuleren()
 {
+    // Stock that cannot be given back now keeps the editor open: Annuleren
+    // can be tried again once the database is free.
+    if (!herstelVoorraad()) return;
     if (mfrmFactuurBewerken) mfrmFactuurBewerken->Unload();
+}
+
+bool clsContrFactuurBewerken::mayClose()
+{
+    return mblnBeeindigd || mblnOpgeslagen || herstelVoorraad();
 }
 
 void clsContrFactuurBewerken::StartFactuurBewerken(const std::shared_ptr<clsObjFactuur>& objFactuur)
@@ -109,7 +145,7 @@ void clsContrFactuurBewerken::StartFactuurBewerken(const std::shared_ptr<clsObjF
             const QSignalBlocker quiet(w->txtNummer);
             w->txtNummer->setText(mobjFactuur->Nummer());
         }
-        w->txtDatum->setText(frmFactuurBewerken::datumTekst(mobjFactuur->Datum().date()));
+        w->txtDatum->setText(InvoiceNumbering::datumTekst(mobjFactuur->Datum().date()));
         VulScherm();
         w->present();
     });
@@ -136,7 +172,25 @@ void clsContrFactuurBewerken::VulScherm()
     w.lblContactpersoon->setText(
         klant.Voorletters() + QLatin1Char(' ') + klant.Tussenvoegsel() + QLatin1Char(' ') + klant.Achternaam());
 
-    FlexGrid& grid = *w.fgrArtikelen;
+    // Every line is read before the grid changes: a read that fails leaves
+    // the grid as it was.
+    QList<GridRegel> rows;
+    const Regional::CurrencyFormat currency;
+    const std::shared_ptr<clsObjFactuur::LineList> regels = mobjFactuur->ArtikelenPerFactuur();
+    for (const auto& regel : *requireObject(regels, "clsContrFactuurBewerken.VulScherm")) {
+        const std::shared_ptr<clsObjArtikel> artikel = regel->Artikel();
+        rows.append(GridRegel {
+            {artikel->Nummer(), artikel->Omschrijving(), artikel->Eenheid(), currency.text(regel->Prijs()),
+                Regional::numberText(regel->Aantal()), Regional::numberText(regel->BTWTarief()) + QLatin1Char('%'),
+                Regional::numberText(regel->Korting()) + QLatin1Char('%'), currency.text(regel->TotaalPrijs())},
+            artikel->artikelID()});
+    }
+    fillGrid(rows);
+}
+
+void clsContrFactuurBewerken::fillGrid(const QList<GridRegel>& rows)
+{
+    FlexGrid& grid = *window("clsContrFactuurBewerken.VulScherm").fgrArtikelen;
     FlexGrid::RedrawOff redraw(grid);
     grid.Clear();
     grid.setRows(1);
@@ -144,17 +198,30 @@ void clsContrFactuurBewerken::VulScherm()
         grid.setTextMatrix(0, col, kHeaders[col]);
         grid.setColAlignment(col, col < 3 ? FlexGrid::AlignLeftCenter : FlexGrid::AlignRightCenter);
     }
-    const Regional::CurrencyFormat currency;
-    const std::shared_ptr<clsObjFactuur::LineList> regels = mobjFactuur->ArtikelenPerFactuur();
-    for (const auto& regel : *requireObject(regels, "clsContrFactuurBewerken.VulScherm")) {
-        const std::shared_ptr<clsObjArtikel> artikel = regel->Artikel();
-        const QString cells[]
-            = {artikel->Nummer(), artikel->Omschrijving(), artikel->Eenheid(), currency.text(regel->Prijs()),
-                Regional::numberText(regel->Aantal()), Regional::numberText(regel->BTWTarief()) + QLatin1Char('%'),
-                Regional::numberText(regel->Korting()) + QLatin1Char('%'), currency.text(regel->TotaalPrijs())};
-        grid.AddRow(cells, std::size(cells));
-        grid.setRowData(grid.Rows() - 1, artikel->artikelID());
+    for (const GridRegel& row : rows) {
+        grid.AddRow(row.cells.constData(), row.cells.size());
+        grid.setRowData(grid.Rows() - 1, row.artikelID);
     }
+}
+
+void clsContrFactuurBewerken::dropRemovedRows()
+{
+    // Only lines were removed: the rows of the others are still right, and
+    // nothing needs to be read (the database may be what failed).
+    const FlexGrid& grid = *window("clsContrFactuurBewerken.ArtikelenVerwijderen").fgrArtikelen;
+    const std::shared_ptr<clsObjFactuur::LineList> regels
+        = requireObject(mobjFactuur, "clsContrFactuurBewerken.ArtikelenVerwijderen")->ArtikelenPerFactuur();
+    QSet<qint32> held;
+    for (const auto& regel : *requireObject(regels, "clsContrFactuurBewerken.ArtikelenVerwijderen"))
+        held.insert(regel->artikelID());
+    QList<GridRegel> rows;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (!held.contains(grid.RowData(row))) continue;
+        GridRegel kept {{}, grid.RowData(row)};
+        for (int col = 0; col < grid.Cols(); ++col) kept.cells << grid.TextMatrix(row, col);
+        rows.append(kept);
+    }
+    fillGrid(rows);
 }
 
 bool clsContrFactuurBewerken::NummerBestaat(const QString& strNummer, qint32 lngEigenID)
@@ -172,10 +239,18 @@ void clsContrFactuurBewerken::Opslaan()
         const std::optional<qint32> getal = w.checkNummer();
         if (!getal) return;
         const QString nummer = QString::number(*getal);
-        const QDate datum = frmFactuurBewerken::datumIn(w.txtDatum->text());
+        const QDate datum = InvoiceNumbering::datumIn(w.txtDatum->text());
         if (!datum.isValid() || datum.year() < 100) {
             FieldCheck::refuse(
                 w.txtDatum, QStringLiteral("Vul een geldige datum in als dd-mm-jjjj"), QStringLiteral("Datum"));
+            return;
+        }
+        // A new invoice is stored with a customer only: an empty one would
+        // use a number of the series.
+        if (mblnNieuw && (!factuur.Klant() || factuur.Klant()->KlantID() == 0)) {
+            msgBox(QStringLiteral("Er is geen klant geselecteerd."), MessageService::Exclamation,
+                QStringLiteral("Factuur opslaan"));
+            w.txtKlant->setFocus(Qt::OtherFocusReason);
             return;
         }
         // A new invoice is always tested: another editor may have stored the
@@ -264,18 +339,21 @@ void clsContrFactuurBewerken::mobjArtikelController_SluitArtikel(
         if (blnGeannuleerd || !mobjArtikelController) return;
         const std::shared_ptr<clsObjArtikel> gekozen = mobjArtikelController->GeselecteerdArtikel();
         if (!gekozen) return;
+        // A picker left open may list a version replaced since: the line is
+        // made of the version the article list shows now.
+        const qint32 artikelID = ArticleVersion::current(gekozen->artikelID());
         clsObjFactuur& factuur = *requireObject(mobjFactuur, "clsContrFactuurBewerken.SluitArtikel");
         std::shared_ptr<clsObjFactuur::LineList> regels = factuur.ArtikelenPerFactuur();
         requireObject(regels, "clsContrFactuurBewerken.SluitArtikel");
         for (const auto& regel : *regels)
-            if (regel->artikelID() == gekozen->artikelID()) {
+            if (regel->artikelID() == artikelID) {
                 msgBox(QStringLiteral("Het artikel is reeds in de factuur aanwezig en kan niet nog een keer worden "
                                       "toegevoegd"),
                     MessageService::Information, QStringLiteral("Artikel toevoegen"));
                 return;
             }
         // The article as stored now: the list's copy may hold a stock sold since.
-        const std::shared_ptr<clsObjArtikel> artikel = versGelezen(gekozen->artikelID());
+        const std::shared_ptr<clsObjArtikel> artikel = versGelezen(artikelID);
         auto regel = std::make_shared<clsObjArtikelPerFactuur>();
         regel->setAantal(dblAantal);
         regel->setArtikelID(artikel->artikelID());
@@ -311,10 +389,12 @@ void clsContrFactuurBewerken::ArtikelBewerken(qint32 lngArtikelID)
         const clsObjFactuur::LineList regels = *requireObject(lijst, "clsContrFactuurBewerken.ArtikelBewerken");
         for (const auto& regel : regels) {
             if (regel->artikelID() != lngArtikelID) continue;
-            // The dialog corrects the stock itself: the change is what it wrote.
-            const qint32 voor = opgeslagenVoorraad(lngArtikelID);
+            // The dialog corrects the stock of the current version itself:
+            // the change is what it wrote.
+            const qint32 versie = ArticleVersion::current(lngArtikelID);
+            const qint32 voor = opgeslagenVoorraad(versie);
             artikelen->BewerkGeselecteerdArtikel(*regel);
-            noteerVoorraad(lngArtikelID, qint64(opgeslagenVoorraad(lngArtikelID)) - voor);
+            noteerVoorraad(versie, qint64(opgeslagenVoorraad(versie)) - voor);
         }
     });
 }
@@ -353,16 +433,18 @@ void clsContrFactuurBewerken::ArtikelenVerwijderen(const QList<qint32>& slngArti
                     // Adding never lowered the stock of an article that keeps none.
                     if (!regel.Artikel()->GeenVoorraad()) {
                         const qint32 terug = Regional::toLong(regel.Aantal());
-                        modDatabase::BijwerkenVoorraad(key, terug, true);
-                        noteerVoorraad(key, terug);
+                        const qint32 versie = ArticleVersion::current(key);
+                        modDatabase::BijwerkenVoorraad(versie, terug, true);
+                        noteerVoorraad(versie, terug);
                     }
                     regels->removeAt(i);
                     break;
                 }
             });
     });
-    // Lines removed before an error are gone: the grid shows it.
-    if (verwijderd) catchAndShow([&] { VulScherm(); });
+    // Lines removed before an error are gone, the others stay: the grid
+    // shows the lines the invoice holds.
+    if (verwijderd) catchAndShow([&] { dropRemovedRows(); });
 }
 
 void clsContrFactuurBewerken::mobjKlantController_SluitKlant(bool blnGeannuleerd)
@@ -398,14 +480,19 @@ void clsContrFactuurBewerken::stopListening()
     mobjKlantController.clear();
 }
 
-void clsContrFactuurBewerken::herstelVoorraad()
+bool clsContrFactuurBewerken::herstelVoorraad()
 {
-    const QHash<qint32, qint64> wijzigingen = mVoorraadWijzigingen;
-    for (auto it = wijzigingen.cbegin(); it != wijzigingen.cend(); ++it) {
-        const bool hersteld = catchAndShow(
-            [&] { modDatabase::BijwerkenVoorraad(it.key(), Regional::toLong(double(-it.value())), true); });
-        if (hersteld) mVoorraadWijzigingen.remove(it.key());
-    }
+    // One message for the first change that cannot be written; what was
+    // given back before it is no longer recorded, the rest stays recorded.
+    return catchAndShow([&] {
+        const QHash<qint32, qint64> wijzigingen = mVoorraadWijzigingen;
+        for (auto it = wijzigingen.cbegin(); it != wijzigingen.cend(); ++it) {
+            // Given back to the version the user sees now.
+            modDatabase::BijwerkenVoorraad(
+                ArticleVersion::current(it.key()), Regional::toLong(double(-it.value())), true);
+            mVoorraadWijzigingen.remove(it.key());
+        }
+    });
 }
 
 void clsContrFactuurBewerken::windowClosing()

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -27,7 +28,13 @@ class frmFactuurBewerken;
 // corrects it. The editor records every change it writes; when it ends
 // without a successful save (Annuleren, the close box, the main window
 // closing) it adds each one back, so goods that were never invoiced are in
-// stock again. After a save the changes stand.
+// stock again. After a save the changes stand. Articles are never changed
+// in place (a save makes a new version): stock is always sold and given back
+// on the version the user sees now. When the stock cannot be given back (the
+// database locked by another program), "Annuleren" and the close box leave
+// the editor open with the message, so it can be tried again.
+//
+// A stored invoice has one editor at a time: two would count its stock twice.
 //
 // The editor belongs to its window (it is the window's child) and is told
 // when the window closes; it then stops listening to its pickers.
@@ -42,15 +49,25 @@ public:
     void ChangeFN(qint32 Factuurnummer);
     // Parent (set): the invoice list refreshed after a save.
     void SetParentController(clsControllerFacturen* objControllerFacturen);
-    // Closes the window; the stock changes are undone as it closes.
+    // Gives back the stock changes, then closes the window; when they cannot
+    // be written the message is shown and the window stays open.
     void Annuleren();
+    // The user closes the window itself: the same giving back as Annuleren.
+    // False keeps the window open.
+    bool mayClose();
+    // The editor open on the stored invoice, or nullptr.
+    static clsContrFactuurBewerken* openEditorOf(qint32 lngFactuurID);
+    // Shows the editor's window in front.
+    void bringForward();
     // Loads the invoice's lines and customer, builds, fills and shows the
     // window. Works on the object it is given. Shows any error; the window
     // is then not shown.
     void StartFactuurBewerken(const std::shared_ptr<clsObjFactuur>& objFactuur);
     // Checks the number (a whole number: "Ongeldige waarde ingevoerd") and
-    // the date ("dd-mm-yyyy"), refuses a number another invoice has (a new
-    // invoice always, a stored one when its number changed), then saves the
+    // the date ("dd-mm-yyyy"), refuses a new invoice without a customer ("Er
+    // is geen klant geselecteerd.", the focus to the customer box) and a
+    // number another invoice has (a new invoice always, a stored one when its
+    // number changed), then saves the
     // invoice, refreshes the list when it is still open and closes the
     // window. A refusal or an error leaves the editor open.
     void Opslaan();
@@ -82,6 +99,13 @@ public:
     static bool NummerBestaat(const QString& strNummer, qint32 lngEigenID);
 
 private:
+    // A line of the grid: its texts and its article's key.
+    struct GridRegel {
+        QStringList cells;
+        qint32 artikelID;
+    };
+    void fillGrid(const QList<GridRegel>& rows);
+    void dropRemovedRows();
     void mobjArtikelController_SluitArtikel(bool blnGeannuleerd, double dblKorting, double dblAantal);
     void mobjArtikelController_BewerkArtikel(clsObjArtikelPerFactuur& objBewerkteRegel);
     void mobjKlantController_SluitKlant(bool blnGeannuleerd);
@@ -91,7 +115,8 @@ private:
     clsControllerArtikel* nieuweArtikelController();
     void stopListening();
     void noteerVoorraad(qint32 artikelID, qint64 wijziging);
-    void herstelVoorraad();
+    // True when every recorded change is given back (or none was left).
+    bool herstelVoorraad();
 
     QPointer<clsControllerFacturen> mobjParent;
     bool mblnNieuw = false;

@@ -1,5 +1,6 @@
 #include "invoicing/clsControllerFacturen.h"
 
+#include "data/NextNumber.h"
 #include "data/clsDatabase.h"
 #include "invoicing/InvoiceLayoutChoice.h"
 #include "invoicing/InvoiceNumbering.h"
@@ -51,8 +52,8 @@ void clsControllerFacturen::StartFacturen()
             auto* window = new frmFacturen;
             mfrmFacturen = window;
             window->SetFacturenController(this);
-            LaadFacturen();
-            VulFacturenGrid();
+            // Shows its own error: the window opens (empty) all the same.
+            RefreshScherm();
         }
         mfrmFacturen->present();
     });
@@ -95,9 +96,10 @@ void clsControllerFacturen::VulFacturenGrid()
 
 QString clsControllerFacturen::VolgendNummer()
 {
-    const RecordSet largest = clsDatabase().ExecuteQuery(InvoiceNumbering::largestNumberSql());
-    const QStringList stored = largest.isEOF() ? QStringList() : QStringList{largest.Text(u"Nummer")};
-    const QString next = InvoiceNumbering::next(stored);
+    const QString next = NextNumber::forTable(QStringLiteral("Factuur"));
+    // An invoice holds a 32-bit number: past it no editor opens.
+    if (!InvoiceNumbering::nummerIn(next))
+        throw AppError::overflow(QStringLiteral("clsControllerFacturen.NieuwFactuur"));
     if (InvoiceNumbering::beyondNineDigits(next))
         msgBox(QStringLiteral("Het opvolgende factuurnummer is groter dan 999.999.999 waardoor\r\n"
                               "het nummer foutief zal worden weergegeven."),
@@ -132,6 +134,11 @@ void clsControllerFacturen::BewerkenFactuur()
         if (row.isEOF())
             throw AppError(AppError::NoCurrentRecord, QStringLiteral("clsControllerFacturen.BewerkenFactuur"),
                            QStringLiteral("Er is geen huidige record."));
+        // One editor per stored invoice: two would count its stock twice.
+        if (clsContrFactuurBewerken* open = clsContrFactuurBewerken::openEditorOf(key)) {
+            open->bringForward();
+            return;
+        }
         auto factuur = std::make_shared<clsObjFactuur>();
         factuur->CopyData(row);
         StartFactuurBewerken(factuur);

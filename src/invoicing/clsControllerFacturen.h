@@ -32,7 +32,8 @@ public:
     // Catches nothing.
     void Annuleren(bool blnGeannuleerd);
     // Builds the window and fills it on the first call; shows it on every
-    // call (later calls do not reload).
+    // call (later calls do not reload). A failed first load shows its error
+    // and then the window, empty.
     void StartFacturen();
     // Shows the listed invoices (keys joined by ",", top-down) in the
     // layout that the settings choose.
@@ -48,14 +49,16 @@ public:
     void NieuwFactuur();
     // The invoice of the grid's current row, freshly loaded, handed to the
     // invoice editor: what the editor changes and then cancels never
-    // reaches the list's own objects.
+    // reaches the list's own objects. An invoice already open in an editor
+    // brings that editor forward instead.
     void BewerkenFactuur();
 
     frmFacturen* Window() const;
     const clsObjFactuur::List& Facturen() const { return mcolFacturen; }
 
     // The proposed number of a new invoice, from the stored numbers; after
-    // 999.999.999 a warning box first.
+    // 999.999.999 a warning box first. Overflow (6) when it does not fit 32
+    // bits: an invoice could not hold it.
     static QString VolgendNummer();
 
 signals:

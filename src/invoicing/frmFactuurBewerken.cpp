@@ -1,5 +1,6 @@
 #include "invoicing/frmFactuurBewerken.h"
 
+#include "invoicing/InvoiceNumbering.h"
 #include "invoicing/clsContrFactuurBewerken.h"
 #include "invoicing/frmSelecteerDatum.h"
 #include "platform/AppError.h"
@@ -8,6 +9,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramIcons.h"
 #include "platform/Regional.h"
+#include "ui/ChildWindowHost.h"
 #include "ui/FieldCheck.h"
 #include "ui/TypedInputFilter.h"
 #include "ui/WindowStyle.h"
@@ -131,8 +133,9 @@ frmFactuurBewerken::frmFactuurBewerken(QWidget* parent)
     txtNummer->setFocus();
 
     mCheckNummer = new FieldCheck(
-        txtNummer, [](QLineEdit& box) { return box.text().isEmpty() || nummerIn(box.text()).has_value(); }, kOngeldig,
-        kNummerTitel);
+        txtNummer,
+        [](QLineEdit& box) { return box.text().isEmpty() || InvoiceNumbering::nummerIn(box.text()).has_value(); },
+        kOngeldig, kNummerTitel);
 
     connectGuarded(txtNummer, &QLineEdit::textChanged, this, [this] { txtNummer_Change(); });
     connectGuarded(cmdOK, &QPushButton::clicked, this, [this] { controller().Opslaan(); });
@@ -161,42 +164,17 @@ clsContrFactuurBewerken& frmFactuurBewerken::controller() const
     return *requireObject(controller, "frmFactuurBewerken.mobjController");
 }
 
-std::optional<qint32> frmFactuurBewerken::nummerIn(const QString& text)
-{
-    if (text.isEmpty() || text.size() > 10) return std::nullopt;
-    qint64 value = 0;
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    if (value > std::numeric_limits<qint32>::max()) return std::nullopt;
-    return qint32(value);
-}
-
 std::optional<qint32> frmFactuurBewerken::checkNummer()
 {
     // An empty box passes when the focus leaves it, but is no number to save.
     if (!mCheckNummer->run()) return std::nullopt;
-    const std::optional<qint32> nummer = nummerIn(txtNummer->text());
+    const std::optional<qint32> nummer = InvoiceNumbering::nummerIn(txtNummer->text());
     if (!nummer) {
         msgBox(kOngeldig, MessageService::Exclamation, kNummerTitel);
         txtNummer->setFocus(Qt::OtherFocusReason);
         txtNummer->selectAll();
     }
     return nummer;
-}
-
-QString frmFactuurBewerken::datumTekst(const QDate& datum)
-{
-    return datum.toString(QStringLiteral("dd-MM-yyyy"));
-}
-
-QDate frmFactuurBewerken::datumIn(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    QDate datum = QDate::fromString(trimmed, QStringLiteral("dd-MM-yyyy"));
-    if (!datum.isValid()) datum = QDate::fromString(trimmed, QStringLiteral("d-M-yyyy"));
-    return datum;
 }
 
 int frmFactuurBewerken::vrijeKolomBreedte(int gridWidthTwips, int firstColumnTwips)
@@ -217,7 +195,8 @@ int frmFactuurBewerken::eersteKolomBreedte() const
 void frmFactuurBewerken::txtNummer_Change()
 {
     // Only a whole number reaches the invoice; an emptied box changes nothing.
-    if (const std::optional<qint32> nummer = nummerIn(txtNummer->text())) controller().ChangeFN(*nummer);
+    if (const std::optional<qint32> nummer = InvoiceNumbering::nummerIn(txtNummer->text()))
+        controller().ChangeFN(*nummer);
 }
 
 void frmFactuurBewerken::cmdBewerk_Click()
@@ -247,8 +226,8 @@ QList<qint32> frmFactuurBewerken::selectedKeys() const
 
 void frmFactuurBewerken::cmdSelecteerDatum_Click()
 {
-    const QDate gekozen = frmSelecteerDatum::ask(datumIn(txtDatum->text()), this);
-    if (gekozen.isValid()) txtDatum->setText(datumTekst(gekozen));
+    const QDate gekozen = frmSelecteerDatum::ask(InvoiceNumbering::datumIn(txtDatum->text()), this);
+    if (gekozen.isValid()) txtDatum->setText(InvoiceNumbering::datumTekst(gekozen));
 }
 
 void frmFactuurBewerken::MouseWheel(qint32 MouseKeys, qint32 Rotation, qint32 Xpos, qint32 Ypos)
@@ -263,6 +242,19 @@ void frmFactuurBewerken::placed()
 
 void frmFactuurBewerken::closeEvent(QCloseEvent* event)
 {
+    // The close box gives the stock back first, as "Annuleren" does; when
+    // that cannot be written the window stays open with the message. A close
+    // by code or by the main window's shut-down goes on.
+    const ChildWindowHost* host = ChildWindowHost::current();
+    const bool byUser = !isUnloading() && !(host && host->isClosing());
+    if (byUser && mobjController) {
+        bool mayClose = true;
+        catchAndShow([&] { mayClose = mobjController->mayClose(); });
+        if (!mayClose) {
+            event->ignore();
+            return;
+        }
+    }
     EditorWindow::closeEvent(event);
     // Every way of closing, also the main window's shut-down: an editor
     // that ends without a save gives back the stock it took.

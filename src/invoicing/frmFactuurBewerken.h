@@ -37,18 +37,10 @@ public:
     // an enabled text box under it gets the focus.
     void MouseWheel(qint32 MouseKeys, qint32 Rotation, qint32 Xpos, qint32 Ypos) override;
 
-    // The number in the box: digits only, a whole number that fits 32 bits;
-    // nothing for an empty box or any other text.
-    static std::optional<qint32> nummerIn(const QString& text);
     // The number box checked for a save: an empty, non-numeric or too large
     // number is refused with "Ongeldige waarde ingevoerd", the focus put in
     // the box and its text selected.
     std::optional<qint32> checkNummer();
-
-    // The one form of a date in the date box, in every region: "dd-mm-yyyy".
-    static QString datumTekst(const QDate& datum);
-    // The date in that form ("5-3-2024" too); a null date for any other text.
-    static QDate datumIn(const QString& text);
 
     // The row data of the selected block of lines, from the smaller to the
     // larger of the current row and the selection's end, top-down.

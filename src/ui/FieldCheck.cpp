@@ -23,7 +23,11 @@ bool FieldCheck::emptyOrNumeric(QLineEdit& box)
 
 bool FieldCheck::zeroWhenEmptyOrNumeric(QLineEdit& box)
 {
-    if (box.text().isEmpty()) box.setText(QStringLiteral("0"));
+    if (box.text().isEmpty()) {
+        box.setText(QStringLiteral("0"));
+        // The user emptied the box: the 0 put in is still the user's edit.
+        box.setModified(true);
+    }
     return Regional::isBoxNumber(box.text());
 }
 

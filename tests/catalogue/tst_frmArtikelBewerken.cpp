@@ -17,6 +17,7 @@
 #include "support/ListFixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,8 +86,10 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
     void cleanup() { closeAll<frmArtikelBewerken>(); }
 
-    // The proposal: the largest visible all-digit number plus one, compared
-    // as numbers of any length; the proposed number is saved as it stands.
+    // The proposal: the largest all-digit number of every article, removed
+    // ones included, plus one, compared as numbers of any length; the
+    // proposed number is saved as it stands (the duplicate test, which looks
+    // at every article, never refuses it).
     void proposal_data()
     {
         QTest::addColumn<QStringList>("visible");
@@ -96,8 +99,11 @@ private slots:
         QTest::newRow("7 and 12") << QStringList{"7", "12"} << QStringList{} << "13";
         QTest::newRow("9 and 10: as numbers") << QStringList{"9", "10"} << QStringList{} << "11";
         QTest::newRow("900 and 1000") << QStringList{"1000", "900"} << QStringList{} << "1001";
-        QTest::newRow("hidden and non-numeric passed over")
-            << QStringList{"12", "A-99", "99x", "1,5", " 50", "", "1e3"} << QStringList{"80"} << "13";
+        QTest::newRow("non-numeric passed over")
+            << QStringList{"12", "A-99", "99x", "1,5", " 50", "", "1e3"} << QStringList{"80x"} << "13";
+        QTest::newRow("visible 12, removed 13") << QStringList{"12"} << QStringList{"13"} << "14";
+        QTest::newRow("removed 80 counts") << QStringList{"12", "A-99"} << QStringList{"80"} << "81";
+        QTest::newRow("only removed ones") << QStringList{} << QStringList{"0041"} << "42";
         QTest::newRow("leading zeros") << QStringList{"0099", "12"} << QStringList{} << "100";
         QTest::newRow("zeros only") << QStringList{"000"} << QStringList{} << "1";
         QTest::newRow("25 digits") << QStringList{"9999999999999999999999999", "3"} << QStringList{}
@@ -244,14 +250,15 @@ private slots:
     }
 
     // The editor shows the stock as stored when it opens, not as the list
-    // loaded it; a stock box left as it was keeps the stock stored at the
-    // save, a typed stock is stored as typed.
+    // loaded it; a stock box the user did not edit keeps the stock stored at
+    // the save, a typed stock is stored as typed (also the very value shown).
     void stockAsStoredNow_data()
     {
         QTest::addColumn<QString>("typed"); // empty: left as it was
         QTest::addColumn<int>("expected");
         QTest::newRow("left as it was") << "" << 5;
         QTest::newRow("typed") << "20" << 20;
+        QTest::newRow("the shown value typed again") << "7" << 7;
         QTest::newRow("typed with decimals, halves to even") << "2,5" << 2;
         QTest::newRow("a point before one digit is the decimal point") << "1.5" << 2;
         QTest::newRow("a point before three digits groups") << "1.000" << 1000;
@@ -335,7 +342,16 @@ private slots:
         auto* target = editor->findChild<QLineEdit*>(box);
         QVERIFY(target);
         QVERIFY(focusIn(editor, target));
-        target->setText(text); // pasted, and confirmed with Enter: the box was never left
+        // Pasted over the whole text (or the text deleted), and confirmed
+        // with Enter: the box was never left.
+        target->selectAll();
+        if (text.isEmpty()) {
+            QTest::keyClick(target, Qt::Key_Delete);
+        } else {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(target->text(), text);
         QTest::keyClick(target, Qt::Key_Return);
 
         QCOMPARE(messages.calls.size(), 1);
@@ -362,7 +378,7 @@ private slots:
         QTest::addColumn<QString>("boxAfter"); // empty: saved
         QTest::newRow("changed to a hidden article's number") << QStringList{"7"} << QStringList{"5"} << "7" << "5" << "7";
         QTest::newRow("changed to a visible number") << QStringList{"7", "9"} << QStringList{} << "7" << "9" << "7";
-        QTest::newRow("proposal taken by a hidden article") << QStringList{"7"} << QStringList{"8"} << "" << "" << "8";
+        QTest::newRow("proposal passes a hidden article's number") << QStringList{"7"} << QStringList{"8"} << "" << "" << "";
         QTest::newRow("new article, typed a used number") << QStringList{"7"} << QStringList{} << "" << "7" << "8";
         QTest::newRow("changed to a free number") << QStringList{"7"} << QStringList{"5"} << "7" << "6" << "";
         QTest::newRow("unchanged number") << QStringList{"7"} << QStringList{"7"} << "7" << "" << "";

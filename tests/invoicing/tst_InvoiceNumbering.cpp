@@ -1,12 +1,38 @@
 // The number of a new invoice: the next numeric value after the largest
 // stored number of digits, never the next text; as a pure function and
-// through the list controller on a database holding the same numbers.
+// through the list controller on a database holding the same numbers. A
+// number past 32 bits opens no editor.
+#include "data/Connection.h"
+#include "data/NextNumber.h"
+#include "data/clsObjAppInstellingen.h"
 #include "invoicing/InvoiceNumbering.h"
 #include "invoicing/clsControllerFacturen.h"
 #include "support/FakeMessageService.h"
+#include "support/InvoiceEditorFixture.h"
 #include "support/TestDatabase.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
+
+namespace {
+// How SQLite reads the statement, through a connection of its own.
+QString queryPlan(const TestDatabase& db, const QString& sql)
+{
+    QStringList steps;
+    {
+        QSqlDatabase own = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plan"));
+        own.setDatabaseName(db.path());
+        if (own.open()) {
+            QSqlQuery q(own);
+            if (q.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql))
+                while (q.next()) steps << q.value(3).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("plan"));
+    return steps.join(QLatin1Char(' '));
+}
+} // namespace
 
 class tst_InvoiceNumbering : public QObject {
     Q_OBJECT
@@ -18,23 +44,37 @@ class tst_InvoiceNumbering : public QObject {
         return numbers;
     }
 
+    static const QString& warningText()
+    {
+        static const QString text = QStringLiteral("Het opvolgende factuurnummer is groter dan 999.999.999 waardoor\r\n"
+                                                   "het nummer foutief zal worden weergegeven.");
+        return text;
+    }
+
 private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
+
     void next_data()
     {
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QString>("next");
         QTest::addColumn<bool>("warning");
-        QTest::newRow("none") << QStringList() << "1" << false;
-        QTest::newRow("1 to 10: by value, not text") << oneToTen() << "11" << false;
-        QTest::newRow("leading zeros") << QStringList{"007", "8"} << "9" << false;
-        QTest::newRow("a text is passed over") << QStringList{"abc", "5"} << "6" << false;
-        QTest::newRow("digits with other characters") << QStringList{"12a", " 40", "4 1", "-50", "3"} << "4" << false;
-        QTest::newRow("only texts") << QStringList{"abc", ""} << "1" << false;
-        QTest::newRow("zeros only") << QStringList{"000"} << "1" << false;
-        QTest::newRow("99 carries") << QStringList{"99", "100", "0099"} << "101" << false;
-        QTest::newRow("999999998") << QStringList{"999999998"} << "999999999" << false;
-        QTest::newRow("999999999") << QStringList{"999999999", "12"} << "1000000000" << true;
-        QTest::newRow("beyond 32 bits") << QStringList{"99999999999999999999"} << "100000000000000000000" << true;
+        QTest::addColumn<bool>("fits"); // an invoice can hold it (32 bits)
+        QTest::newRow("none") << QStringList() << "1" << false << true;
+        QTest::newRow("1 to 10: by value, not text") << oneToTen() << "11" << false << true;
+        QTest::newRow("leading zeros") << QStringList{"007", "8"} << "9" << false << true;
+        QTest::newRow("a text is passed over") << QStringList{"abc", "5"} << "6" << false << true;
+        QTest::newRow("digits with other characters") << QStringList{"12a", " 40", "4 1", "-50", "3"} << "4" << false << true;
+        QTest::newRow("only texts") << QStringList{"abc", ""} << "1" << false << true;
+        QTest::newRow("zeros only") << QStringList{"000"} << "1" << false << true;
+        QTest::newRow("99 carries") << QStringList{"99", "100", "0099"} << "101" << false << true;
+        QTest::newRow("999999998") << QStringList{"999999998"} << "999999999" << false << true;
+        QTest::newRow("999999999") << QStringList{"999999999", "12"} << "1000000000" << true << true;
+        QTest::newRow("2147483646") << QStringList{"2147483646"} << "2147483647" << true << true;
+        QTest::newRow("2147483647") << QStringList{"2147483647"} << "2147483648" << true << false;
+        QTest::newRow("0002147483647") << QStringList{"0002147483647", "5"} << "2147483648" << true << false;
+        QTest::newRow("beyond 32 bits") << QStringList{"99999999999999999999"} << "100000000000000000000" << true
+                                        << false;
     }
 
     void next()
@@ -42,31 +82,99 @@ private slots:
         QFETCH(QStringList, stored);
         QFETCH(QString, next);
         QFETCH(bool, warning);
-        QCOMPARE(InvoiceNumbering::next(stored), next);
+        QCOMPARE(NextNumber::after(stored), next);
         QCOMPARE(InvoiceNumbering::beyondNineDigits(next), warning);
     }
 
     // The same numbers stored: the statement finds the largest one and the
-    // warning comes first.
+    // warning comes first; a number an invoice cannot hold is an overflow
+    // error before any warning.
     void proposedFromTheDatabase_data() { next_data(); }
     void proposedFromTheDatabase()
     {
         QFETCH(QStringList, stored);
         QFETCH(QString, next);
         QFETCH(bool, warning);
+        QFETCH(bool, fits);
         TestDatabase db;
         FakeMessageService messages;
         for (const QString& number : stored) db.exec("INSERT INTO Factuur (Nummer) VALUES (?)", {number});
         db.exec("INSERT INTO Factuur (Nummer) VALUES (NULL)");
+        if (!fits) {
+            try {
+                clsControllerFacturen::VolgendNummer();
+                QFAIL("no overflow");
+            } catch (const AppError& error) {
+                QCOMPARE(error.Number(), long(AppError::Overflow));
+            }
+            QVERIFY(messages.calls.isEmpty());
+            return;
+        }
         QCOMPARE(clsControllerFacturen::VolgendNummer(), next);
         QCOMPARE(messages.calls.size(), warning ? 1 : 0);
         if (warning) {
             QCOMPARE(messages.calls.first().title, QStringLiteral("Factuurnummer"));
             QCOMPARE(messages.calls.first().icon, int(MessageService::Exclamation));
-            QCOMPARE(messages.calls.first().text,
-                     QStringLiteral("Het opvolgende factuurnummer is groter dan 999.999.999 waardoor\r\n"
-                                    "het nummer foutief zal worden weergegeven."));
+            QCOMPARE(messages.calls.first().text, warningText());
         }
+    }
+
+    // "&Nieuw" in the list with a stored number an invoice cannot follow:
+    // the error box, no editor, nothing stored.
+    void newPast32BitsOpensNoEditor_data()
+    {
+        QTest::addColumn<QString>("largest");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("2147483646: 2147483647 is proposed") << "2147483646" << true;
+        QTest::newRow("2147483647") << "2147483647" << false;
+        QTest::newRow("12 digits") << "100000000000" << false;
+    }
+    void newPast32BitsOpensNoEditor()
+    {
+        QFETCH(QString, largest);
+        QFETCH(bool, opens);
+        TestDatabase db;
+        FakeMessageService messages;
+        InvoiceEditorFixture::addInvoice(db, largest);
+        InvoiceEditorFixture::List list;
+        frmFactuurBewerken* editor = list.nieuw();
+        if (opens) {
+            QVERIFY(editor);
+            QCOMPARE(editor->txtNummer->text(), QStringLiteral("2147483647"));
+            QCOMPARE(messages.calls.size(), 1);
+            QCOMPARE(messages.calls.first().text, warningText());
+        } else {
+            QVERIFY(!editor);
+            QVERIFY(EditorFixture::openWindows<frmFactuurBewerken>().isEmpty());
+            QCOMPARE(messages.calls.size(), 1);
+            QVERIFY2(messages.calls.first().text.contains(QStringLiteral("Details: 6 - ")),
+                qPrintable(messages.calls.first().text));
+            QCOMPARE(messages.calls.first().icon, int(MessageService::Exclamation));
+        }
+        QCOMPARE(InvoiceEditorFixture::invoiceCount(db), 1);
+    }
+
+    // A database made before the index on the numbers' values: the start-up
+    // upgrade adds it, and the next number is then read from it (one entry,
+    // not every row) with the same result.
+    void upgradeAddsTheNumberIndex()
+    {
+        TestDatabase db;
+        db.exec("DROP INDEX FactuurNummerWaarde");
+        for (const char* number : {"9", "10", "0011", "12a"})
+            db.exec("INSERT INTO Factuur (Nummer) VALUES (?)", {QString::fromLatin1(number)});
+        const QString largest = NextNumber::largestSql(QStringLiteral("Factuur"));
+        QVERIFY(!queryPlan(db, largest).contains(QStringLiteral("FactuurNummerWaarde")));
+        QCOMPARE(NextNumber::forTable(QStringLiteral("Factuur")), QStringLiteral("12"));
+        gobjConnectie().close();
+
+        clsObjAppInstellingen().AanpassenDatabase();
+        QCOMPARE(db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'FactuurNummerWaarde'")
+                     .toInt(),
+            1);
+        const QString plan = queryPlan(db, largest);
+        QVERIFY2(plan.contains(QStringLiteral("USING INDEX FactuurNummerWaarde")), qPrintable(plan));
+        QCOMPARE(NextNumber::forTable(QStringLiteral("Factuur")), QStringLiteral("12"));
     }
 };
 

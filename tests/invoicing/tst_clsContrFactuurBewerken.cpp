@@ -303,9 +303,11 @@ private slots:
         FakeMessageService messages;
         QList<qint32> keys;
         for (const QString& nummer : stored) keys << addInvoice(db, nummer);
+        const qint32 klant = addCustomer(db, "K");
         List list;
         frmFactuurBewerken* editor = edit < 0 ? list.nieuw() : list.bewerk(keys.at(edit));
         QVERIFY(editor);
+        if (edit < 0) QVERIFY(pickCustomer(editor, klant));
         editor->txtNummer->setText(typed);
         editor->cmdOK->click();
         EditorFixture::flushDeletes();
@@ -347,10 +349,13 @@ private slots:
         TestDatabase db;
         FakeMessageService messages;
         addInvoice(db, "1");
+        const qint32 klant = addCustomer(db, "K");
         List list;
         frmFactuurBewerken* first = list.nieuw();
         frmFactuurBewerken* second = list.nieuw();
         QVERIFY(first && second);
+        QVERIFY(pickCustomer(first, klant));
+        QVERIFY(pickCustomer(second, klant));
         QCOMPARE(first->txtNummer->text(), QStringLiteral("2"));
         QCOMPARE(second->txtNummer->text(), QStringLiteral("2"));
         first->cmdOK->click();
@@ -382,9 +387,11 @@ private slots:
         TestDatabase db;
         FakeMessageService messages;
         FakeClock clock(QDateTime(QDate(2024, 6, 20), QTime(9, 0)));
+        const qint32 klant = addCustomer(db, "K");
         List list;
         frmFactuurBewerken* editor = list.nieuw();
         QVERIFY(editor);
+        QVERIFY(pickCustomer(editor, klant));
         QCOMPARE(editor->txtDatum->text(), QStringLiteral("20-06-2024"));
         QVERIFY(withDateDialog(editor, [](frmSelecteerDatum& d) {
             d.calCalender->setSelectedDate(QDate(2024, 3, 5));
@@ -516,9 +523,11 @@ private slots:
     {
         TestDatabase db;
         FakeMessageService messages;
+        const qint32 klant = addCustomer(db, "K");
         List list;
         QPointer<frmFactuurBewerken> editor = list.nieuw();
         QVERIFY(editor);
+        QVERIFY(pickCustomer(editor, klant));
         list.window()->cmdOK->click();
         delete list.controller.data();
         EditorFixture::flushDeletes();
@@ -547,6 +556,7 @@ private slots:
         const qint32 klant = addCustomer(db, "K");
         List list;
         QPointer<frmFactuurBewerken> editor = list.nieuw();
+        QVERIFY(pickCustomer(editor, klant));
         QPointer<frmArtikel> artikelen = openArticlePicker(editor);
         QPointer<frmKlant> klanten = openCustomerPicker(editor);
         QVERIFY(artikelen && klanten);

@@ -280,6 +280,33 @@ private slots:
         QCOMPARE(grid.TextMatrix(grid.Row(), 1), QStringLiteral("Cornelis"));
     }
 
+    // A first load that fails shows its error and the window all the same,
+    // empty and drawing on; a later call shows the window without loading
+    // again, and the list's refresh fills it once the table can be read.
+    void aFailedFirstLoadStillOpensTheWindow()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        addInvoice(db, "1", "Eerste", "2024-01-01 00:00:00", 10000);
+        db.exec("ALTER TABLE Factuur RENAME TO FactuurWeg");
+        List list;
+        QVERIFY(list.window);
+        QVERIFY(list.window->isVisible());
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls.first().title, QStringLiteral("LORVANTIS BRANTOVEL"));
+        QVERIFY(list.grid().Redraw());
+        QCOMPARE(list.grid().Rows(), 1);
+
+        db.exec("ALTER TABLE FactuurWeg RENAME TO Factuur");
+        list.controller.StartFacturen();
+        QCOMPARE(list.controller.Window(), list.window.data());
+        QCOMPARE(list.grid().Rows(), 1);
+        list.controller.RefreshScherm();
+        QCOMPARE(list.grid().Rows(), 2);
+        QCOMPARE(list.grid().TextMatrix(1, 1), QStringLiteral("Eerste"));
+        QCOMPARE(messages.calls.size(), 1);
+    }
+
     // A new invoice: the next number by value, today's date taken straight
     // from the clock (also where the region writes the month first), the
     // current VAT pair; nothing is stored.

@@ -184,8 +184,10 @@ private slots:
     {
         TestDatabase db;
         FakeMessageService messages;
+        const qint32 klant = addCustomer(db, "K");
         List list;
         QPointer<frmFactuurBewerken> w = list.nieuw();
+        QVERIFY(pickCustomer(w, klant));
         QVERIFY(EditorFixture::focusIn(w, w->txtDatum));
         QTest::keyClick(w->txtDatum, Qt::Key_Return);
         EditorFixture::flushDeletes();

@@ -11,5 +11,6 @@ QString schemaWithoutUpgradeColumns()
     schema.remove(QRegularExpression(QStringLiteral(",\\s*\\n\\s*NoSound[^\\n]*")));
     schema.replace(QStringLiteral("FontName, FontSize, NoSound)"), QStringLiteral("FontName, FontSize)"));
     schema.replace(QStringLiteral("'Arial', 10, 0);"), QStringLiteral("'Arial', 10);"));
+    schema.remove(QRegularExpression(QStringLiteral("CREATE INDEX FactuurNummerWaarde [^;]*;")));
     return schema;
 }

@@ -3,5 +3,6 @@
 #include <QString>
 
 // The schema as it was before the columns Artikel.GeenVoorraad and
-// Instellingen.NoSound existed: an "old file" for the schema upgrade.
+// Instellingen.NoSound and the index on the invoice numbers' values existed:
+// an "old file" for the schema upgrade.
 QString schemaWithoutUpgradeColumns();

@@ -1,0 +1,78 @@
+#include "data/NextNumber.h"
+
+#include "data/SqlIdentifier.h"
+#include "data/clsDatabase.h"
+
+namespace NextNumber {
+
+namespace {
+
+bool digitsOnly(const QString& text)
+{
+    if (text.isEmpty()) return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+// The digits without leading zeros ("" for zero).
+QString significant(const QString& digits)
+{
+    qsizetype first = 0;
+    while (first < digits.size() && digits.at(first) == QLatin1Char('0')) ++first;
+    return digits.mid(first);
+}
+
+// Compares two digit texts without leading zeros by value.
+bool lessByValue(const QString& a, const QString& b)
+{
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+QString plusOne(QString digits)
+{
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits.at(i) != QLatin1Char('9')) {
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+            return digits;
+        }
+        digits[i] = QLatin1Char('0');
+    }
+    return QLatin1Char('1') + digits;
+}
+
+} // namespace
+
+QString after(const QStringList& storedNumbers)
+{
+    QString largest; // zero
+    for (const QString& number : storedNumbers) {
+        if (!digitsOnly(number)) continue;
+        const QString value = significant(number);
+        if (lessByValue(largest, value)) largest = value;
+    }
+    return plusOne(largest);
+}
+
+bool isLarger(const QString& digits, const QString& otherDigits)
+{
+    return lessByValue(significant(otherDigits), significant(digits));
+}
+
+QString largestSql(const QString& table)
+{
+    // The same terms as the index FactuurNummerWaarde, word for word: only
+    // then does SQLite read the one largest entry instead of every row.
+    return QStringLiteral("SELECT Nummer FROM %1 WHERE Nummer <> '' AND Nummer NOT GLOB '*[^0-9]*' "
+                          "ORDER BY length(ltrim(Nummer, '0')) DESC, ltrim(Nummer, '0') DESC LIMIT 1")
+        .arg(quotedIdentifier(table));
+}
+
+QString forTable(const QString& table)
+{
+    const RecordSet largest = clsDatabase().ExecuteQuery(largestSql(table));
+    return after(largest.isEOF() ? QStringList() : QStringList {largest.Text(u"Nummer")});
+}
+
+} // namespace NextNumber

@@ -1,0 +1,399 @@
+// The invoice editor where the books could drift, driven through its real
+// windows on a fixture database read back after each step: stock sold and
+// given back on the article version the user sees, one editor per stored
+// invoice, a give-back the locked database refuses, a removal that fails,
+// and a new invoice without a customer.
+#include "catalogue/clsControllerArtikel.h"
+#include "catalogue/frmArtikelBewerken.h"
+#include "data/clsObjFactuur.h"
+#include "platform/FlexGrid.h"
+#include "support/FakeMessageService.h"
+#include "support/InvoiceEditorFixture.h"
+
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace InvoiceEditorFixture;
+
+namespace {
+
+// Another program holding "db.daa" locked: a second connection inside a
+// transaction that has taken the lock ("IMMEDIATE": nobody else may write;
+// "EXCLUSIVE": nobody else may read either) until release().
+class OtherProgramLock {
+public:
+    OtherProgramLock(const TestDatabase& db, const char* kind)
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        holder.setDatabaseName(db.path());
+        m_locked = holder.open()
+            && holder.exec(QStringLiteral("BEGIN ") + QLatin1String(kind)).lastError().type() == QSqlError::NoError;
+    }
+    ~OtherProgramLock()
+    {
+        release();
+        QSqlDatabase::removeDatabase(kName);
+    }
+    bool locked() const { return m_locked; }
+    void release()
+    {
+        if (!QSqlDatabase::contains(kName)) return;
+        QSqlDatabase holder = QSqlDatabase::database(kName, false);
+        if (m_locked) holder.exec(QStringLiteral("ROLLBACK"));
+        holder.close();
+        m_locked = false;
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("otherProgram");
+    bool m_locked = false;
+};
+
+// The stored lines of the invoice as "article:quantity", in key order.
+QString storedLines(const TestDatabase& db, qint32 factuurID)
+{
+    return db
+        .scalar("SELECT group_concat(ArtikelId || ':' || Aantal, ' ') FROM (SELECT * FROM ArtikelPerFactuur "
+                "WHERE FactuurId = ? ORDER BY ArtikelId)",
+            {factuurID})
+        .toString();
+}
+
+QList<qint32> gridKeys(const FlexGrid& grid)
+{
+    QList<qint32> keys;
+    for (int row = 1; row < grid.Rows(); ++row) keys << grid.RowData(row);
+    return keys;
+}
+
+qint32 visibleKey(const TestDatabase& db, const QString& nummer)
+{
+    return db.scalar("SELECT ArtikelID FROM Artikel WHERE Nummer = ? AND Zichtbaar = 1", {nummer}).toInt();
+}
+
+// The article edited in the article list as the user does it ("&Bewerk",
+// a new description, OK): its row is hidden and a new version made.
+bool editArticleInTheList(const QString& nummer, const QString& omschrijving)
+{
+    clsControllerArtikel artikelen;
+    artikelen.StartArtikelen(false);
+    frmArtikel* list = artikelen.Window();
+    if (!list) return false;
+    bool found = false;
+    for (int row = 1; row < list->fgrArtikelen()->Rows(); ++row)
+        if (list->fgrArtikelen()->TextMatrix(row, 0) == nummer) {
+            list->fgrArtikelen()->setRow(row);
+            found = true;
+        }
+    frmArtikelBewerken* editor
+        = found ? EditorFixture::windowOpenedBy<frmArtikelBewerken>([&] { list->cmdBewerk->click(); }) : nullptr;
+    if (!editor) return false;
+    editor->txtOmschrijving->setText(omschrijving);
+    editor->cmdOK->click();
+    EditorFixture::flushDeletes();
+    artikelen.Annuleren(false, 0, 0);
+    EditorFixture::flushDeletes();
+    return EditorFixture::openWindows<frmArtikelBewerken>().isEmpty();
+}
+
+void addStoredLine(const TestDatabase& db, qint32 factuur, qint32 artikel, int aantal)
+{
+    db.exec("INSERT INTO ArtikelPerFactuur (FactuurId, ArtikelID, Aantal, Prijs, Korting, TotaalPrijs, BTWTarief) "
+            "VALUES (?, ?, ?, 100000, 0, ?, 21)",
+        {factuur, artikel, aantal, aantal * 100000});
+}
+
+} // namespace
+
+class tst_InvoiceEditorSafety : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
+    void cleanup() { EditorFixture::flushDeletes(); }
+
+    // A line of article "12" (stock 10, 3 sold), then the article edited in
+    // the article list: the sold stock moves with it to the new version.
+    // Whatever the editor does next (the line removed, or set to 5 in the
+    // line dialog), the stock is given back to (or stays sold on) the version
+    // the list shows; the hidden row keeps its own.
+    void stockFollowsTheVisibleVersion_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("visibleStock");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("Annuleren") << "annuleren" << 10 << -1;
+        QTest::newRow("close box") << "closeBox" << 10 << -1;
+        QTest::newRow("line removed, then Annuleren") << "removeThenAnnuleren" << 10 << -1;
+        QTest::newRow("line removed, then OK") << "removeThenOk" << 10 << 0;
+        QTest::newRow("OK") << "ok" << 7 << 1;
+        QTest::newRow("line set to 5, then Annuleren") << "editThenAnnuleren" << 10 << -1;
+        QTest::newRow("line set to 5, then OK") << "editThenOk" << 5 << 1;
+    }
+    void stockFollowsTheVisibleVersion()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, visibleStock);
+        QFETCH(int, lines);
+        TestDatabase db;
+        FakeMessageService messages;
+        const qint32 oud = addArticle(db, "12", "Plank", 100000, 10);
+        const qint32 klant = addCustomer(db, "Bakker BV");
+        List list;
+        QPointer<frmFactuurBewerken> editor = list.nieuw();
+        QVERIFY(editor);
+        QVERIFY(pickCustomer(editor, klant));
+        QVERIFY(addLine(editor, oud, "3"));
+        QCOMPARE(stock(db, oud), 7);
+
+        QVERIFY(editArticleInTheList("12", "Plank eiken"));
+        const qint32 nieuw = visibleKey(db, "12");
+        QVERIFY(nieuw != oud);
+        QCOMPARE(stock(db, nieuw), 7);
+
+        if (how.startsWith("remove")) {
+            messages.answers = {MessageService::Yes};
+            removeRows(editor, 1, 1);
+            QCOMPARE(editor->fgrArtikelen->Rows(), 1);
+            QCOMPARE(stock(db, nieuw), 10);
+        }
+        if (how.startsWith("edit")) {
+            QVERIFY(editLine(editor, oud, "5", "0"));
+            QCOMPARE(stock(db, nieuw), 5);
+        }
+        if (how.endsWith("Ok") || how == "ok")
+            editor->cmdOK->click();
+        else if (how == "closeBox")
+            editor->close();
+        else
+            editor->cmdAnnuleren->click();
+        EditorFixture::flushDeletes();
+        QVERIFY(!editor);
+        QCOMPARE(stock(db, nieuw), visibleStock);
+        QCOMPARE(stock(db, oud), 7);
+        QCOMPARE(db.scalar("SELECT Zichtbaar FROM Artikel WHERE ArtikelID = ?", {oud}).toInt(), 0);
+        if (lines < 0) {
+            QCOMPARE(invoiceCount(db), 0);
+        } else {
+            QCOMPARE(invoiceCount(db), 1);
+            QCOMPARE(db.scalar("SELECT count(*) FROM ArtikelPerFactuur").toInt(), lines);
+        }
+        QCOMPARE(messages.calls.size(), how.startsWith("remove") ? 1 : 0); // the removal's question
+    }
+
+    // A picker opened before the article was edited still lists the old
+    // version: choosing it sells the visible version, and the line is made of
+    // it; cancelling gives the stock back to it.
+    void aPickerLeftOpenSellsTheVisibleVersion()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        const qint32 oud = addArticle(db, "12", "Plank", 100000, 10);
+        List list;
+        QPointer<frmFactuurBewerken> editor = list.nieuw();
+        QVERIFY(editor);
+        frmArtikel* picker = openArticlePicker(editor);
+        QVERIFY(picker);
+        QVERIFY(editArticleInTheList("12", "Plank eiken"));
+        const qint32 nieuw = visibleKey(db, "12");
+        QVERIFY(nieuw != oud);
+
+        QVERIFY(pickArticle(picker, oud, "4"));
+        QVERIFY(messages.calls.isEmpty());
+        QCOMPARE(stock(db, nieuw), 6);
+        QCOMPARE(stock(db, oud), 10);
+        QCOMPARE(gridKeys(*editor->fgrArtikelen), QList<qint32> {nieuw});
+        QCOMPARE(editor->fgrArtikelen->TextMatrix(1, 1), QStringLiteral("Plank eiken"));
+
+        editor->cmdAnnuleren->click();
+        EditorFixture::flushDeletes();
+        QVERIFY(!editor);
+        QCOMPARE(stock(db, nieuw), 10);
+        QCOMPARE(stock(db, oud), 10);
+    }
+
+    // "&Bewerk" on an invoice that is open in an editor brings that editor
+    // forward and opens no second one; removing its line there gives the
+    // stock back once. Once it is closed, "&Bewerk" opens a new editor.
+    void oneEditorPerStoredInvoice()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        const qint32 artikel = addArticle(db, "1", "Plank", 100000, 8);
+        const qint32 factuur = addInvoice(db, "7");
+        const qint32 ander = addInvoice(db, "8");
+        addStoredLine(db, factuur, artikel, 2);
+        List list;
+        QPointer<frmFactuurBewerken> editor = list.bewerk(factuur);
+        QVERIFY(editor);
+        QPointer<frmFactuurBewerken> other = list.bewerk(ander);
+        QVERIFY(other);
+        QVERIFY(QTest::qWaitForWindowActive(other));
+
+        QVERIFY(!list.bewerk(factuur));
+        QCOMPARE(EditorFixture::openWindows<frmFactuurBewerken>().size(), 2);
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        QVERIFY(messages.calls.isEmpty());
+
+        messages.answers = {MessageService::Yes};
+        removeRows(editor, 1, 1);
+        QCOMPARE(stock(db, artikel), 10);
+        editor->cmdOK->click();
+        EditorFixture::flushDeletes();
+        QVERIFY(!editor);
+        QCOMPARE(stock(db, artikel), 10);
+        QCOMPARE(storedLines(db, factuur), QString());
+
+        editor = list.bewerk(factuur);
+        QVERIFY(editor);
+        QCOMPARE(EditorFixture::openWindows<frmFactuurBewerken>().size(), 2);
+        QCOMPARE(editor->txtNummer->text(), QStringLiteral("7"));
+    }
+
+    // Another program holds the database while the editor gives stock back:
+    // the message is shown once, the editor stays open and the stock stays
+    // recorded; once the database is free, "Annuleren" gives it back.
+    void aGiveBackTheDatabaseRefusesKeepsTheEditorOpen_data() { EditorFixture::addRowsLeavingWithoutSaving(); }
+    void aGiveBackTheDatabaseRefusesKeepsTheEditorOpen()
+    {
+        QFETCH(QString, how);
+        TestDatabase db;
+        FakeMessageService messages;
+        const qint32 a = addArticle(db, "1", "A", 100000, 10);
+        const qint32 b = addArticle(db, "2", "B", 100000, 10);
+        List list;
+        QPointer<frmFactuurBewerken> editor = list.nieuw();
+        QVERIFY(editor);
+        QVERIFY(addLine(editor, a, "3"));
+        QVERIFY(addLine(editor, b, "4"));
+        QCOMPARE(stock(db, a), 7);
+        QCOMPARE(stock(db, b), 6);
+
+        OtherProgramLock lock(db, "IMMEDIATE");
+        QVERIFY(lock.locked());
+        QVERIFY(EditorFixture::leaveWithoutSaving(editor.data(), editor->txtNummer, how));
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls.first().title, QStringLiteral("LORVANTIS BRANTOVEL"));
+        QCOMPARE(controllerOf(editor)->VoorraadWijzigingen().size(), 2);
+        lock.release();
+        QCOMPARE(stock(db, a), 7);
+        QCOMPARE(stock(db, b), 6);
+
+        editor->cmdAnnuleren->click();
+        EditorFixture::flushDeletes();
+        QVERIFY(!editor);
+        QCOMPARE(stock(db, a), 10);
+        QCOMPARE(stock(db, b), 10);
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(invoiceCount(db), 0);
+    }
+
+    // A removal that fails part way: the grid shows exactly the lines the
+    // invoice still holds, and OK stores those.
+    void aFailedRemovalShowsTheLinesTheInvoiceHolds_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("linesLeft"); // of the two
+        QTest::addColumn<int>("stockA");
+        // The whole database locked by another program: nothing is removed.
+        QTest::newRow("database locked") << "locked" << 2 << 8;
+        // The first line's stock is given back; the second's cannot be
+        // written (its stock is at the largest value already).
+        QTest::newRow("second give-back refused") << "full" << 1 << 10;
+    }
+    void aFailedRemovalShowsTheLinesTheInvoiceHolds()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, linesLeft);
+        QFETCH(int, stockA);
+        TestDatabase db;
+        FakeMessageService messages;
+        const qint32 a = addArticle(db, "1", "A", 100000, 8);
+        const qint32 b = addArticle(db, "2", "B", 100000, fault == "full" ? 2147483647 : 7);
+        const qint32 factuur = addInvoice(db, "7");
+        addStoredLine(db, factuur, a, 2);
+        addStoredLine(db, factuur, b, 3);
+        List list;
+        QPointer<frmFactuurBewerken> editor = list.bewerk(factuur);
+        QVERIFY(editor);
+        QCOMPARE(gridKeys(*editor->fgrArtikelen), (QList<qint32> {a, b}));
+
+        OtherProgramLock lock(db, "EXCLUSIVE");
+        if (fault == "locked")
+            QVERIFY(lock.locked());
+        else
+            lock.release();
+        messages.answers = {MessageService::Yes};
+        removeRows(editor, 1, 2);
+        lock.release();
+        QCOMPARE(messages.calls.size(), 2); // the question, then the error
+        const QList<qint32> left = linesLeft == 2 ? QList<qint32> {a, b} : QList<qint32> {b};
+        QCOMPARE(gridKeys(*editor->fgrArtikelen), left);
+        QList<qint32> held;
+        for (const auto& regel : *controllerOf(editor)->Factuur()->ArtikelenPerFactuur()) held << regel->artikelID();
+        QCOMPARE(held, left);
+        QCOMPARE(editor->fgrArtikelen->TextMatrix(linesLeft, 1), QStringLiteral("B"));
+        QCOMPARE(stock(db, a), stockA);
+
+        editor->cmdOK->click();
+        EditorFixture::flushDeletes();
+        QVERIFY(!editor);
+        QCOMPARE(storedLines(db, factuur),
+            linesLeft == 2 ? QStringLiteral("%1:2.0 %2:3.0").arg(a).arg(b) : QStringLiteral("%1:3.0").arg(b));
+        QCOMPARE(stock(db, a), stockA);
+    }
+
+    // OK (or Enter) on a new invoice without a customer: refused with the
+    // message, the focus in the customer box, nothing stored and the number
+    // not used; with a customer picked it is stored under the proposed number.
+    void aNewInvoiceNeedsACustomer_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("OK") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void aNewInvoiceNeedsACustomer()
+    {
+        QFETCH(bool, enter);
+        TestDatabase db;
+        FakeMessageService messages;
+        addInvoice(db, "41");
+        const qint32 artikel = addArticle(db, "1", "A", 100000, 10);
+        const qint32 klant = addCustomer(db, "Bakker BV");
+        List list;
+        QPointer<frmFactuurBewerken> editor = list.nieuw();
+        QVERIFY(editor);
+        QVERIFY(addLine(editor, artikel, "3"));
+        QVERIFY(EditorFixture::focusIn(editor, editor->txtNummer));
+        if (enter)
+            QTest::keyClick(editor->txtNummer, Qt::Key_Return);
+        else
+            editor->cmdOK->click();
+        EditorFixture::flushDeletes();
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls.first().text, QStringLiteral("Er is geen klant geselecteerd."));
+        QCOMPARE(messages.calls.first().title, QStringLiteral("Factuur opslaan"));
+        QCOMPARE(messages.calls.first().icon, int(MessageService::Exclamation));
+        QCOMPARE(QApplication::focusWidget(), editor->txtKlant);
+        QCOMPARE(invoiceCount(db), 1);
+        QCOMPARE(db.scalar("SELECT count(*) FROM ArtikelPerFactuur").toInt(), 0);
+        QCOMPARE(stock(db, artikel), 7);
+
+        QVERIFY(pickCustomer(editor, klant));
+        editor->cmdOK->click();
+        EditorFixture::flushDeletes();
+        QVERIFY(!editor);
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(
+            db.scalar("SELECT Klantnaam FROM Factuur WHERE Nummer = '42'").toString(), QStringLiteral("Bakker BV"));
+        QCOMPARE(stock(db, artikel), 7);
+    }
+};
+
+QTEST_MAIN(tst_InvoiceEditorSafety)
+#include "tst_InvoiceEditorSafety.moc"
