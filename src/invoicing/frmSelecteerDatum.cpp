@@ -5,6 +5,7 @@
 #include "platform/FixedDialog.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -52,6 +53,9 @@ frmSelecteerDatum::frmSelecteerDatum(QWidget* parent)
     // year box only ends the year's editing.
     if (auto* days = calCalender->findChild<QAbstractItemView*>()) days->installEventFilter(this);
     calCalender->installEventFilter(this);
+    // The year box hides when its editing ends: the focus goes back to the
+    // days, never on to a button (which would act).
+    if (auto* year = calCalender->findChild<QAbstractSpinBox*>()) year->installEventFilter(this);
 
     SetDatum(currentDateTime().date());
     calCalender->setFocus();
@@ -74,6 +78,10 @@ QDate frmSelecteerDatum::ask(const QDate& datDatum, QWidget* parent)
 
 bool frmSelecteerDatum::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Hide && qobject_cast<QAbstractSpinBox*>(watched)
+        && static_cast<QWidget*>(watched)->hasFocus()) {
+        if (auto* days = calCalender->findChild<QAbstractItemView*>()) days->setFocus(Qt::OtherFocusReason);
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -12,6 +12,9 @@
 #include "invoicing/frmSelecteerDatum.h"
 #include "platform/FlexGrid.h"
 #include "platform/ReportPreview.h"
+#include "ui/ListSearch.h"
+#include "ui/ListWindow.h"
+#include "ui/clsFlexgrid.h"
 #include "shell/frmFactuur.h"
 #include "support/EditorFixture.h"
 #include "support/FakeMessageService.h"
@@ -201,6 +204,98 @@ private slots:
         }
         QCOMPARE(count(db, "Factuur"), 0);
         QCOMPARE(db.bytes(), stored);
+        QVERIFY(messages.calls.isEmpty());
+    }
+
+    void enterOnAListPictureButton_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("articles, next") << "tlArtikelen" << "cmdVerder";
+        QTest::newRow("customers, next") << "tlKlanten" << "cmdVerder";
+        QTest::newRow("invoices, next") << "tlFacturerenArtikelen" << "cmdVerder";
+        QTest::newRow("invoices, previous") << "tlFacturerenArtikelen" << "cmdTerug";
+    }
+    // Enter on a list's focused picture button presses that button (a find),
+    // not the list's default button: the list stays open.
+    void enterOnAListPictureButton()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, button);
+        TestDatabase db;
+        FakeMessageService messages;
+        FakeSoundService sound;
+        db.exec("INSERT INTO Klant (Bedrijfsnaam, Zichtbaar) VALUES ('Zoekbaar BV', 1)");
+        db.exec("INSERT INTO Factuur (Nummer, KlantId, Datum, Klantnaam, TotaalPrijs, TotaalPrijsExBTW, BTWId) "
+                "VALUES ('F1', 1, '2026-12-11 00:00:00', 'Zoekbaar BV', 0, 0, 1)");
+        db.exec("INSERT INTO Artikel (Nummer, Omschrijving, Eenheid, Prijs, BTWTarief, Zichtbaar, Voorraad) "
+                "VALUES ('1', 'Zoekbaar', 'stuk', 10000, 1, 1, 5)");
+        QPointer<frmFactuur> main = startedMainWindow<frmFactuur>();
+        QVERIFY(main);
+        main->abMenu_ToolClick(tool);
+        QPointer<ListWindow> list = main->findChild<ListWindow*>();
+        QVERIFY(list);
+        auto* picture = list->findChild<QToolButton*>(button);
+        QVERIFY(picture);
+        list->search()->txtZoek()->setText(QStringLiteral("zoekbaar"));
+        const QByteArray stored = db.bytes();
+        QVERIFY(focusIn(main, picture));
+        QTest::keyClick(picture, Qt::Key_Return);
+        flushDeletes();
+        QVERIFY(list && list->isVisible() && !list->isUnloading());
+        if (button == QLatin1String("cmdVerder")) QCOMPARE(list->search()->Services().HitRow(), 1);
+        QCOMPARE(db.bytes(), stored);
+        QVERIFY(messages.calls.isEmpty());
+    }
+
+    void pickersOfTheDateDialogTakeTheirKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("year"); // the year shown afterwards
+        QTest::newRow("Enter in the year") << int(Qt::Key_Return) << 2031;
+        QTest::newRow("Esc in the year") << int(Qt::Key_Escape) << 2026;
+    }
+    // Enter and Esc in the calendar's year box end the year's editing only
+    // (Enter shows the year typed, Esc keeps the year); the dialog stays open
+    // until Enter on the days takes the selected day.
+    void pickersOfTheDateDialogTakeTheirKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, year);
+        TestDatabase db;
+        FakeMessageService messages;
+        FakeSoundService sound;
+        QPointer<frmFactuur> main = startedMainWindow<frmFactuur>();
+        QVERIFY(main);
+        QPointer<frmFactuurBewerken> editor = openNewInvoice(*main);
+        QVERIFY(editor);
+        editor->txtDatum->setText(QStringLiteral("15-06-2026"));
+
+        bool openAfterYear = false;
+        int yearShown = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<frmSelecteerDatum*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            auto* yearButton = dialog->calCalender->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+            if (QTest::qWaitForWindowActive(dialog) && yearButton) {
+                QTest::mouseClick(yearButton, Qt::LeftButton);
+                QWidget* yearBox = QApplication::focusWidget();
+                if (yearBox && yearBox != yearButton) {
+                    QTest::keyClick(yearBox, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(yearBox, QStringLiteral("2031"));
+                    QTest::keyClick(yearBox, Qt::Key(key));
+                    openAfterYear = dialog->isVisible();
+                    yearShown = dialog->calCalender->yearShown();
+                    QTest::keyClick(dialog->calCalender->findChild<QAbstractItemView*>(), Qt::Key_Return);
+                }
+            }
+            if (dialog->isVisible()) dialog->reject();
+        });
+        editor->cmdSelecteerDatum->click();
+
+        QVERIFY(openAfterYear);
+        QCOMPARE(yearShown, year);
+        QCOMPARE(editor->txtDatum->text(), QStringLiteral("15-06-2026")); // the selected day
         QVERIFY(messages.calls.isEmpty());
     }
 
