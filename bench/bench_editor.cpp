@@ -52,7 +52,7 @@ void addLines(clsObjFactuur& factuur)
 std::shared_ptr<clsObjFactuur> newInvoice()
 {
     auto factuur = std::make_shared<clsObjFactuur>();
-    factuur->setNummer(clsControllerFacturen::VolgendNummer());
+    factuur->setNummer(clsControllerFacturen::nextInvoiceNumber());
     factuur->setDatum(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
     factuur->setBTWId(1);
     return factuur;

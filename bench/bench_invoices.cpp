@@ -128,7 +128,7 @@ int main(int argc, char* argv[])
     const qint64 open1m = openList(2);
     const qint64 bare1m = bestOf(2, bareRead);
     QString next;
-    const qint64 next1m = bestOf(5, [&] { next = clsControllerFacturen::VolgendNummer(); });
+    const qint64 next1m = bestOf(5, [&] { next = clsControllerFacturen::nextInvoiceNumber(); });
     const qint64 nextScan1m = bestOf(2, [] {
         QString sql = NextNumber::largestSql(QStringLiteral("Factuur"));
         sql.replace(QStringLiteral(" WHERE "), QStringLiteral(" NOT INDEXED WHERE "));

@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
         t.start();
         auto report = std::make_shared<repKlanten>();
         report->setDataSource(
-            ReportRows::fromRecordSet(gobjConnectie().select(modGlobal::KlantOverzichtSql()), {QStringLiteral("Klant")}));
+            ReportRows::fromRecordSet(gobjConnectie().select(modGlobal::customerOverviewSql()), {QStringLiteral("Klant")}));
         QElapsedTimer p;
         p.start();
         const ReportDocument doc = report->paginate(ReportPaper::a4());

@@ -58,12 +58,12 @@ void clsContrArtikelBewerken::StartArtikelBewerken(const std::shared_ptr<clsObjA
         clsContrInstellingen instellingen;
         instellingen.Ophalen();
         mobjBTW = instellingen.BTW();
-        vulScherm();
+        fillScreen();
         window->present();
     });
 }
 
-void clsContrArtikelBewerken::vulScherm()
+void clsContrArtikelBewerken::fillScreen()
 {
     frmArtikelBewerken& w = *requireObject(mfrmArtikelBewerken, "clsContrArtikelBewerken.StartArtikelBewerken");
     w.mblnGeenRezise = true;
@@ -125,12 +125,12 @@ QString clsContrArtikelBewerken::HaalNieuwNummer()
     return QString();
 }
 
-bool clsContrArtikelBewerken::NummerBestaat(const QString& strNummer)
+bool clsContrArtikelBewerken::numberExists(const QString& strNummer)
 {
     return !clsObjArtikel().OphalenLijst(QStringLiteral("Nummer = ?"), {strNummer}).isEmpty();
 }
 
-std::shared_ptr<clsObjArtikel> clsContrArtikelBewerken::uitScherm(const clsObjArtikel* opgeslagen) const
+std::shared_ptr<clsObjArtikel> clsContrArtikelBewerken::fromScreen(const clsObjArtikel* opgeslagen) const
 {
     const frmArtikelBewerken& w = *requireObject(mfrmArtikelBewerken, "clsContrArtikelBewerken.Opslaan");
     auto nieuw = std::make_shared<clsObjArtikel>();
@@ -160,7 +160,7 @@ void clsContrArtikelBewerken::Opslaan()
         // Every field first: pasted text or text confirmed with Enter never left its box.
         if (!w.checkFields()) return;
         const QString nummer = w.txtNummer->text();
-        if ((mblnNieuw || nummer != geopend.Nummer()) && NummerBestaat(nummer)) {
+        if ((mblnNieuw || nummer != geopend.Nummer()) && numberExists(nummer)) {
             msgBox(QStringLiteral("Het artikelnummer bestaat al. Het artikel kan niet worden opgeslagen."),
                    MessageService::Exclamation, kOpslaanTitel);
             w.txtNummer->setText(geopend.Nummer());
@@ -181,7 +181,7 @@ void clsContrArtikelBewerken::Opslaan()
             }
         }
         // Every value is converted before anything is written.
-        const std::shared_ptr<clsObjArtikel> nieuw = uitScherm(opgeslagen.get());
+        const std::shared_ptr<clsObjArtikel> nieuw = fromScreen(opgeslagen.get());
         modDatabase::ReplaceVersion(clsObjArtikel::TableName(), clsObjArtikel::KeyColumn(),
                                     mblnNieuw ? 0 : geopend.artikelID(), *nieuw);
         mobjArtikel = nieuw;

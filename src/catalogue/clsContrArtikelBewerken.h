@@ -58,13 +58,13 @@ public:
     const clsObjArtikel* Artikel() const { return mobjArtikel.get(); }
 
     // Whether an article (visible or hidden) has this number.
-    static bool NummerBestaat(const QString& strNummer);
+    static bool numberExists(const QString& strNummer);
 
 private:
-    void vulScherm();
+    void fillScreen();
     // The new version from the window's fields; raises an error for a value
     // that cannot be converted.
-    std::shared_ptr<clsObjArtikel> uitScherm(const clsObjArtikel* opgeslagen) const;
+    std::shared_ptr<clsObjArtikel> fromScreen(const clsObjArtikel* opgeslagen) const;
 
     QPointer<clsControllerArtikel> mobjParent;
     std::shared_ptr<clsObjArtikel> mobjArtikel;

@@ -64,12 +64,12 @@ void clsContrKlantBewerken::StartKlantBewerken(const std::shared_ptr<clsObjKlant
         mfrmKlantBewerken = window;
         setParent(window);
         window->SetKlantBewerkenController(this);
-        vulScherm();
+        fillScreen();
         window->present();
     });
 }
 
-void clsContrKlantBewerken::vulScherm()
+void clsContrKlantBewerken::fillScreen()
 {
     frmKlantBewerken& w = *requireObject(mfrmKlantBewerken, "clsContrKlantBewerken.StartKlantBewerken");
     const clsObjKlant& klant = *mobjKlant;

@@ -41,7 +41,7 @@ public:
     frmKlantBewerken* Window() const;
 
 private:
-    void vulScherm();
+    void fillScreen();
 
     QPointer<clsControllerKlant> mobjParent;
     std::shared_ptr<clsObjKlant> mobjKlant;

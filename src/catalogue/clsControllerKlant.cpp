@@ -148,7 +148,7 @@ void clsControllerKlant::AfdrukkenEnveloppe(const QStringList& straAdressen)
         if (!clsPrinter().ShowPrinter(mfrmKlant.data(), 0)) return;
         clsContrInstellingen instellingen;
         instellingen.Ophalen();
-        const clsObjInstellingen& marges = instellingen.requiredInstellingen();
+        const clsObjInstellingen& marges = instellingen.requiredSettings();
         const bool oneJob = AddressPrint::printsToFile(CurrentPrinter::printer());
         const int width = AddressPrint::printableArea(CurrentPrinter::printer()).width();
         for (const ReportDocument& job :

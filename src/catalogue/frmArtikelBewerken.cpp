@@ -67,7 +67,7 @@ frmArtikelBewerken::frmArtikelBewerken(QWidget* parent)
     lblGeenVoorraad->setBuddy(chkGeenVoorraad);
 
     mCheckNummer = new FieldCheck(
-        txtNummer, [this](QLineEdit& box) { return nummerAcceptable(box); },
+        txtNummer, [this](QLineEdit& box) { return numberAcceptable(box); },
         QStringLiteral("Het programma verwacht hier alleen cijfers!"), kOngeldig);
     mCheckPrijs = new FieldCheck(
         txtPrijs,
@@ -119,7 +119,7 @@ clsContrArtikelBewerken& frmArtikelBewerken::controller() const
     return *requireObject(controller, "frmArtikelBewerken.mobjController");
 }
 
-bool frmArtikelBewerken::nummerAcceptable(const QLineEdit& box) const
+bool frmArtikelBewerken::numberAcceptable(const QLineEdit& box) const
 {
     const QString& text = box.text();
     if (text.isEmpty() || Regional::isNumeric(text)) return true;
@@ -133,7 +133,7 @@ bool frmArtikelBewerken::checkFields()
         || !FieldCheck::fitsColumn(txtOmschrijving, OmschrijvingMaxLength, QStringLiteral("Omschrijving"))
         || !FieldCheck::fitsColumn(txtEenheid, EenheidMaxLength, QStringLiteral("Eenheid")))
         return false;
-    if (!voorraadIn(txtVoorraad->text())) {
+    if (!stockFromText(txtVoorraad->text())) {
         FieldCheck::refuse(txtVoorraad,
             QStringLiteral("Vul bij Voorraad een geheel getal in van -2147483648 tot 2147483647."),
             QStringLiteral("Voorraad"));
@@ -142,7 +142,7 @@ bool frmArtikelBewerken::checkFields()
     return true;
 }
 
-std::optional<qint32> frmArtikelBewerken::voorraadIn(const QString& text)
+std::optional<qint32> frmArtikelBewerken::stockFromText(const QString& text)
 {
     if (!Regional::isBoxNumber(text)) return std::nullopt;
     try {

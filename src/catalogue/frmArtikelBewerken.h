@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/EditorWindow.h"
+#include "ui/EditorWindow.h"
 
 #include <QPointer>
 
@@ -34,7 +34,7 @@ public:
     // The stock a box text stands for, by the rule of typed numbers and made
     // whole (halves to even); nothing when it is no number or does not fit
     // in 32 bits.
-    static std::optional<qint32> voorraadIn(const QString& text);
+    static std::optional<qint32> stockFromText(const QString& text);
 
     // While true, the resize rule does nothing.
     bool mblnGeenRezise = false;
@@ -69,7 +69,7 @@ private:
     clsContrArtikelBewerken& controller() const;
     // The number box accepts an empty text, a number, and the article's own
     // stored number (which may hold other characters).
-    bool nummerAcceptable(const QLineEdit& box) const;
+    bool numberAcceptable(const QLineEdit& box) const;
 
     QPointer<clsContrArtikelBewerken> mobjController;
     FieldCheck* mCheckNummer;

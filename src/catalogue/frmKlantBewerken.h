@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/EditorWindow.h"
+#include "ui/EditorWindow.h"
 
 #include <QPointer>
 

@@ -18,7 +18,7 @@ QDateTime clsObjFactuur::zeroDate()
     return zero;
 }
 
-const clsObjKlant& clsObjFactuur::requiredKlant() const
+const clsObjKlant& clsObjFactuur::requiredCustomer() const
 {
     return *requireObject(mKlant, "clsObjFactuur");
 }
@@ -43,7 +43,7 @@ void clsObjFactuur::LaadArtikelenPerFactuur()
 
 bool clsObjFactuur::OpslaanFactuur(const std::function<bool()>& mayWrite)
 {
-    const clsObjKlant& klant = requiredKlant();
+    const clsObjKlant& klant = requiredCustomer();
     requireObject(mArtikelenPerFactuur, "clsObjFactuur");
 
     // What the save changes in the object, put back when it fails so that the
@@ -114,7 +114,7 @@ void clsObjFactuur::OpslaanArtikelenPerFactuur()
     invoicePair.Ophalen();
 
     const auto vatFor = [this](Currency lineTotal, double percentage) {
-        return requiredKlant().BTW() ? Currency() : clsObjArtikelPerFactuur::vatAmount(lineTotal, percentage);
+        return requiredCustomer().BTW() ? Currency() : clsObjArtikelPerFactuur::vatAmount(lineTotal, percentage);
     };
 
     const clsObjArtikelPerFactuur finder;
@@ -173,7 +173,7 @@ void clsObjFactuur::CopyData(const RecordSet& rs)
 
 void clsObjFactuur::SetPersistentData(RecordSet& rs) const
 {
-    const clsObjKlant& klant = requiredKlant();
+    const clsObjKlant& klant = requiredCustomer();
     rs.SetText(u"Nummer", mNummer);
     rs.SetLong(u"KlantId", klant.KlantID());
     rs.SetDate(u"Datum", mDatum);

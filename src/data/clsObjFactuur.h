@@ -70,7 +70,7 @@ public:
 
 private:
     void OpslaanArtikelenPerFactuur();
-    const clsObjKlant& requiredKlant() const;
+    const clsObjKlant& requiredCustomer() const;
 
     QString mNummer;
     qint32 mKlantID = 0;

@@ -28,7 +28,7 @@ void clsPersistenceClass::Ophalen()
     clsDatabase().retrieveInstance(*this);
 }
 
-PersistentList clsPersistenceClass::OphalenLijstAlgemeen(const QString& pFilter, const QVariantList& pParameters) const
+PersistentList clsPersistenceClass::fetchListWhere(const QString& pFilter, const QVariantList& pParameters) const
 {
     return clsDatabase().retrieveMultiple(pFilter, *this, pParameters);
 }

@@ -32,7 +32,7 @@ public:
     virtual void Ophalen();
     // One new entity per row that matches the filter (a condition without
     // WHERE, possibly ending in ORDER BY; empty means every row).
-    PersistentList OphalenLijstAlgemeen(const QString& pFilter, const QVariantList& pParameters = {}) const;
+    PersistentList fetchListWhere(const QString& pFilter, const QVariantList& pParameters = {}) const;
     virtual QString GetSelectClause() const = 0;
     virtual QString GetSelectClauseWithFilter(const QString& pFilter) const = 0;
     virtual void SetPersistentData(RecordSet& pRecordSet) const = 0;
@@ -73,7 +73,7 @@ public:
     // The typed list of the entities matching the filter.
     List OphalenLijst(const QString& pFilter, const QVariantList& pParameters = {}) const
     {
-        const PersistentList all = OphalenLijstAlgemeen(pFilter, pParameters);
+        const PersistentList all = fetchListWhere(pFilter, pParameters);
         List typed;
         typed.reserve(all.size());
         for (const auto& entity : all) typed.append(std::static_pointer_cast<T>(entity));

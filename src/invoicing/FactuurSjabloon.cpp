@@ -48,7 +48,7 @@ void FactuurSjabloon::DataReport_Initialize()
 {
     clsContrInstellingen instellingen;
     instellingen.Ophalen();
-    const clsObjInstellingen& settings = instellingen.requiredInstellingen();
+    const clsObjInstellingen& settings = instellingen.requiredSettings();
     // 50 twips per unit of the stored value.
     setTopMargin(settings.MargeFactuurBoven() * 50);
     setBottomMargin(settings.MargeFactuurOnder() * 50);

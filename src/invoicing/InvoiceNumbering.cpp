@@ -11,7 +11,7 @@ bool beyondNineDigits(const QString& number)
     return NextNumber::isLarger(number, QStringLiteral("999999999"));
 }
 
-std::optional<qint32> nummerIn(const QString& text)
+std::optional<qint32> numberFromText(const QString& text)
 {
     if (text.isEmpty() || text.size() > 10) return std::nullopt;
     qint64 value = 0;
@@ -23,12 +23,12 @@ std::optional<qint32> nummerIn(const QString& text)
     return qint32(value);
 }
 
-QString datumTekst(const QDate& datum)
+QString dateText(const QDate& datum)
 {
     return datum.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
-QDate datumIn(const QString& text)
+QDate dateFromText(const QString& text)
 {
     const QString trimmed = text.trimmed();
     QDate datum = QDate::fromString(trimmed, QStringLiteral("dd-MM-yyyy"));

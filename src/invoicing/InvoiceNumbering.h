@@ -16,12 +16,12 @@ bool beyondNineDigits(const QString& number);
 
 // The number as an invoice holds it: digits only, a whole number that fits
 // 32 bits; nothing for an empty text or any other text.
-std::optional<qint32> nummerIn(const QString& text);
+std::optional<qint32> numberFromText(const QString& text);
 
 // The one form of an invoice date as typed, in every region: "dd-mm-yyyy".
-QString datumTekst(const QDate& datum);
+QString dateText(const QDate& datum);
 // The date in that form ("5-3-2024" too); a null date for any other text.
-QDate datumIn(const QString& text);
+QDate dateFromText(const QString& text);
 
 // The statement that finds another invoice (key other than the first value)
 // whose digits-only Nummer has the same numeric value as the second value.

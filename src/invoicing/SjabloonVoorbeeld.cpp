@@ -4,7 +4,7 @@
 #include "invoicing/InvoiceLayoutChoice.h"
 #include "invoicing/clsObjSjabloon.h"
 
-void ToonSjabloonVoorbeeld(const QString& factuurId, int sjabloon)
+void showLayoutPreview(const QString& factuurId, int sjabloon)
 {
     // No layout chosen (position -1): nothing to show.
     if (std::shared_ptr<FactuurSjabloon> layout = InvoiceLayoutChoice::make(qint16(sjabloon)))

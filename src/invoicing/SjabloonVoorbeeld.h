@@ -6,4 +6,4 @@
 // factuurId in the invoice layout at position sjabloon (0 to 6) of the
 // settings' layout list, through the invoice documents (which show their
 // own messages). Any other position shows nothing.
-void ToonSjabloonVoorbeeld(const QString& factuurId, int sjabloon);
+void showLayoutPreview(const QString& factuurId, int sjabloon);

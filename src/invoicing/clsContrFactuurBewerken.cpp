@@ -87,12 +87,12 @@ frmFactuurBewerken* clsContrFactuurBewerken::Window() const
     return mfrmFactuurBewerken.data();
 }
 
-clsControllerArtikel* clsContrFactuurBewerken::ArtikelController() const
+clsControllerArtikel* clsContrFactuurBewerken::articleController() const
 {
     return mobjArtikelController.data();
 }
 
-clsControllerKlant* clsContrFactuurBewerken::KlantController() const
+clsControllerKlant* clsContrFactuurBewerken::customerController() const
 {
     return mobjKlantController.data();
 }
@@ -117,13 +117,13 @@ void clsContrFactuurBewerken::Annuleren()
 {
     // Stock that cannot be given back now keeps the editor open: Annuleren
     // can be tried again once the database is free.
-    if (!herstelVoorraad()) return;
+    if (!restoreStock()) return;
     if (mfrmFactuurBewerken) mfrmFactuurBewerken->Unload();
 }
 
 bool clsContrFactuurBewerken::mayClose()
 {
-    return mblnBeeindigd || mblnOpgeslagen || herstelVoorraad();
+    return mblnBeeindigd || mblnOpgeslagen || restoreStock();
 }
 
 void clsContrFactuurBewerken::StartFactuurBewerken(const std::shared_ptr<clsObjFactuur>& objFactuur)
@@ -145,7 +145,7 @@ void clsContrFactuurBewerken::StartFactuurBewerken(const std::shared_ptr<clsObjF
             const QSignalBlocker quiet(w->txtNummer);
             w->txtNummer->setText(mobjFactuur->Nummer());
         }
-        w->txtDatum->setText(InvoiceNumbering::datumTekst(mobjFactuur->Datum().date()));
+        w->txtDatum->setText(InvoiceNumbering::dateText(mobjFactuur->Datum().date()));
         VulScherm();
         w->present();
     });
@@ -224,7 +224,7 @@ void clsContrFactuurBewerken::dropRemovedRows()
     fillGrid(rows);
 }
 
-bool clsContrFactuurBewerken::NummerBestaat(const QString& strNummer, qint32 lngEigenID)
+bool clsContrFactuurBewerken::numberExists(const QString& strNummer, qint32 lngEigenID)
 {
     // Numbers are compared as whole numbers: "007" stored is number 7.
     return !clsDatabase().ExecuteQuery(InvoiceNumbering::sameNumberSql(), {lngEigenID, strNummer}).isEOF();
@@ -236,10 +236,10 @@ void clsContrFactuurBewerken::Opslaan()
         frmFactuurBewerken& w = window("clsContrFactuurBewerken.Opslaan");
         clsObjFactuur& factuur = *requireObject(mobjFactuur, "clsContrFactuurBewerken.Opslaan");
         // Everything is checked before anything is written.
-        const std::optional<qint32> getal = w.checkNummer();
+        const std::optional<qint32> getal = w.checkNumber();
         if (!getal) return;
         const QString nummer = QString::number(*getal);
-        const QDate datum = InvoiceNumbering::datumIn(w.txtDatum->text());
+        const QDate datum = InvoiceNumbering::dateFromText(w.txtDatum->text());
         if (!datum.isValid() || datum.year() < 100) {
             FieldCheck::refuse(
                 w.txtDatum, QStringLiteral("Vul een geldige datum in als dd-mm-jjjj"), QStringLiteral("Datum"));
@@ -258,7 +258,7 @@ void clsContrFactuurBewerken::Opslaan()
         // write transaction, so no other save can store the number between.
         const bool numberTested = mblnNieuw || nummer != mstrNummerBijOpenen;
         const bool saved = factuur.OpslaanFactuur([&] {
-            if (numberTested && NummerBestaat(nummer, factuur.FactuurId())) return false;
+            if (numberTested && numberExists(nummer, factuur.FactuurId())) return false;
             factuur.setNummer(nummer);
             // The time of day the invoice had stays with it.
             factuur.setDatum(QDateTime(datum, mdatDatumBijOpenen.time(), mdatDatumBijOpenen.timeSpec()));
@@ -277,7 +277,7 @@ void clsContrFactuurBewerken::Opslaan()
     });
 }
 
-clsControllerArtikel* clsContrFactuurBewerken::nieuweArtikelController()
+clsControllerArtikel* clsContrFactuurBewerken::newArticleController()
 {
     // The newest picker wins: an older one still open is no longer heard.
     if (mobjArtikelController) disconnect(mobjArtikelController, nullptr, this, nullptr);
@@ -295,7 +295,7 @@ clsControllerArtikel* clsContrFactuurBewerken::nieuweArtikelController()
 
 void clsContrFactuurBewerken::ArtikelToevoegen()
 {
-    catchAndShow([&] { nieuweArtikelController()->StartArtikelen(true); });
+    catchAndShow([&] { newArticleController()->StartArtikelen(true); });
 }
 
 void clsContrFactuurBewerken::KlantSelecteren()
@@ -311,12 +311,12 @@ void clsContrFactuurBewerken::KlantSelecteren()
     });
 }
 
-void clsContrFactuurBewerken::noteerVoorraad(qint32 artikelID, qint64 wijziging)
+void clsContrFactuurBewerken::recordStockChange(qint32 artikelID, qint64 wijziging)
 {
     if (wijziging != 0) mVoorraadWijzigingen[artikelID] += wijziging;
 }
 
-void clsContrFactuurBewerken::terugNaarVenster()
+void clsContrFactuurBewerken::returnToWindow()
 {
     // The picker closes after its notification, and the main window's area
     // would then make its first window active: the editor comes back instead.
@@ -332,7 +332,7 @@ void clsContrFactuurBewerken::terugNaarVenster()
 void clsContrFactuurBewerken::mobjArtikelController_SluitArtikel(
     bool blnGeannuleerd, double dblKorting, double dblAantal)
 {
-    terugNaarVenster();
+    returnToWindow();
     catchAndShow([&] {
         clsContrInstellingen instellingen;
         instellingen.Ophalen();
@@ -371,7 +371,7 @@ void clsContrFactuurBewerken::mobjArtikelController_SluitArtikel(
         if (!artikel->GeenVoorraad()) {
             const qint32 nieuw = Regional::toLong(double(artikel->Voorraad()) - regel->Aantal());
             modDatabase::BijwerkenVoorraad(artikel->artikelID(), nieuw, false);
-            noteerVoorraad(artikel->artikelID(), qint64(nieuw) - artikel->Voorraad());
+            recordStockChange(artikel->artikelID(), qint64(nieuw) - artikel->Voorraad());
             regel->setVoorraad(nieuw);
         }
         regels->append(regel);
@@ -382,7 +382,7 @@ void clsContrFactuurBewerken::mobjArtikelController_SluitArtikel(
 void clsContrFactuurBewerken::ArtikelBewerken(qint32 lngArtikelID)
 {
     catchAndShow([&] {
-        clsControllerArtikel* artikelen = nieuweArtikelController();
+        clsControllerArtikel* artikelen = newArticleController();
         std::shared_ptr<clsObjFactuur::LineList> lijst
             = requireObject(mobjFactuur, "clsContrFactuurBewerken.ArtikelBewerken")->ArtikelenPerFactuur();
         // A copy of the list: the dialog's notification refills the window meanwhile.
@@ -394,7 +394,7 @@ void clsContrFactuurBewerken::ArtikelBewerken(qint32 lngArtikelID)
             const qint32 versie = ArticleVersion::current(lngArtikelID);
             const qint32 voor = opgeslagenVoorraad(versie);
             artikelen->BewerkGeselecteerdArtikel(*regel);
-            noteerVoorraad(versie, qint64(opgeslagenVoorraad(versie)) - voor);
+            recordStockChange(versie, qint64(opgeslagenVoorraad(versie)) - voor);
         }
     });
 }
@@ -435,7 +435,7 @@ void clsContrFactuurBewerken::ArtikelenVerwijderen(const QList<qint32>& slngArti
                         const qint32 terug = Regional::toLong(regel.Aantal());
                         const qint32 versie = ArticleVersion::current(key);
                         modDatabase::BijwerkenVoorraad(versie, terug, true);
-                        noteerVoorraad(versie, terug);
+                        recordStockChange(versie, terug);
                     }
                     regels->removeAt(i);
                     break;
@@ -449,7 +449,7 @@ void clsContrFactuurBewerken::ArtikelenVerwijderen(const QList<qint32>& slngArti
 
 void clsContrFactuurBewerken::mobjKlantController_SluitKlant(bool blnGeannuleerd)
 {
-    terugNaarVenster();
+    returnToWindow();
     catchAndShow([&] {
         if (blnGeannuleerd || !mobjKlantController) return;
         std::shared_ptr<clsObjKlant> klant = mobjKlantController->GeselecteerdeKlant();
@@ -480,7 +480,7 @@ void clsContrFactuurBewerken::stopListening()
     mobjKlantController.clear();
 }
 
-bool clsContrFactuurBewerken::herstelVoorraad()
+bool clsContrFactuurBewerken::restoreStock()
 {
     // One message for the first change that cannot be written; what was
     // given back before it is no longer recorded, the rest stays recorded.
@@ -500,5 +500,5 @@ void clsContrFactuurBewerken::windowClosing()
     if (mblnBeeindigd) return;
     mblnBeeindigd = true;
     stopListening();
-    if (!mblnOpgeslagen) herstelVoorraad();
+    if (!mblnOpgeslagen) restoreStock();
 }

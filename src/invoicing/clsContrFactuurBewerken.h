@@ -89,14 +89,14 @@ public:
     const clsObjFactuur* Factuur() const { return mobjFactuur.get(); }
     // The stock changes written and not yet made final, per article key
     // (the sum of the stored value after minus before of each write).
-    const QHash<qint32, qint64>& VoorraadWijzigingen() const { return mVoorraadWijzigingen; }
+    const QHash<qint32, qint64>& stockChanges() const { return mVoorraadWijzigingen; }
     // The pickers listened to (the newest of each kind), or nullptr.
-    clsControllerArtikel* ArtikelController() const;
-    clsControllerKlant* KlantController() const;
+    clsControllerArtikel* articleController() const;
+    clsControllerKlant* customerController() const;
 
     // Whether another invoice than lngEigenID has the number: its text, or
     // the same whole number written with leading zeros.
-    static bool NummerBestaat(const QString& strNummer, qint32 lngEigenID);
+    static bool numberExists(const QString& strNummer, qint32 lngEigenID);
 
 private:
     // A line of the grid: its texts and its article's key.
@@ -110,13 +110,13 @@ private:
     void mobjArtikelController_BewerkArtikel(clsObjArtikelPerFactuur& objBewerkteRegel);
     void mobjKlantController_SluitKlant(bool blnGeannuleerd);
     void VulScherm();
-    void terugNaarVenster();
+    void returnToWindow();
     frmFactuurBewerken& window(const char* source) const;
-    clsControllerArtikel* nieuweArtikelController();
+    clsControllerArtikel* newArticleController();
     void stopListening();
-    void noteerVoorraad(qint32 artikelID, qint64 wijziging);
+    void recordStockChange(qint32 artikelID, qint64 wijziging);
     // True when every recorded change is given back (or none was left).
-    bool herstelVoorraad();
+    bool restoreStock();
 
     QPointer<clsControllerFacturen> mobjParent;
     bool mblnNieuw = false;

@@ -34,7 +34,7 @@ clsContrInstellingen::clsContrInstellingen(QObject* parent)
 
 clsContrInstellingen::~clsContrInstellingen() = default;
 
-clsObjInstellingen& clsContrInstellingen::requiredInstellingen() const
+clsObjInstellingen& clsContrInstellingen::requiredSettings() const
 {
     if (!mobjInstellingen) throw AppError::objectNotSet(QStringLiteral("clsContrInstellingen.Instellingen"));
     return *mobjInstellingen;
@@ -86,7 +86,7 @@ frmInstellingen* clsContrInstellingen::Scherm() const
     return mfrmInstellingen.data();
 }
 
-frmInstellingen& clsContrInstellingen::scherm(const char* source) const
+frmInstellingen& clsContrInstellingen::settingsWindow(const char* source) const
 {
     frmInstellingen* window = mfrmInstellingen.data();
     return *requireObject(window, source);
@@ -115,11 +115,11 @@ void clsContrInstellingen::RefreshScherm()
 
 void clsContrInstellingen::VulScherm()
 {
-    frmInstellingen& w = scherm("clsContrInstellingen.VulScherm");
+    frmInstellingen& w = settingsWindow("clsContrInstellingen.VulScherm");
     w.Laden();
     // Every control is filled, also when a stored value is odd, so that OK
     // never stores defaults over good data.
-    const clsObjInstellingen& s = requiredInstellingen();
+    const clsObjInstellingen& s = requiredSettings();
     w.txtBedrijfsnaam->setText(s.Bedrijfsnaam());
     w.txtAdres->setText(s.Adres());
     w.txtPostcode->setText(s.Postcode());
@@ -143,14 +143,14 @@ void clsContrInstellingen::VulScherm()
     w.txtBTWTarief1->setText(mobjBTW ? Regional::numberText(mobjBTW->BTW1()) : QString());
     w.txtBTWTarief2->setText(mobjBTW ? Regional::numberText(mobjBTW->BTW2()) : QString());
     w.chkNoSound->setChecked(s.NoSound() == 1);
-    w.KiesLettertype(s.FontName());
+    w.chooseFont(s.FontName());
     w.cboPoint->setEditText(sizeText(s.FontSize()));
     InstellenLogo(s.Logo());
 }
 
 void clsContrInstellingen::ToonMarges()
 {
-    clsObjInstellingen& s = requiredInstellingen();
+    clsObjInstellingen& s = requiredSettings();
     const auto marges = frmMarges::ask({s.MargeBoven(), s.MargeLinks(), s.MargeFactuurBoven(), s.MargeFactuurOnder()},
                                        mfrmInstellingen.data());
     if (!marges) return;
@@ -172,7 +172,7 @@ void clsContrInstellingen::OphalenLogo()
 
 void clsContrInstellingen::InstellenLogo(const QString& sLogo)
 {
-    frmInstellingen& w = scherm("clsContrInstellingen.InstellenLogo");
+    frmInstellingen& w = settingsWindow("clsContrInstellingen.InstellenLogo");
     w.txtLogo->setText(sLogo);
     // A file that is no picture is shown as a missing one.
     QPixmap picture;
@@ -182,9 +182,9 @@ void clsContrInstellingen::InstellenLogo(const QString& sLogo)
     w.lblGeenAfbeelding->setVisible(!shown);
 }
 
-clsContrInstellingen::Invoer clsContrInstellingen::leesScherm() const
+clsContrInstellingen::Invoer clsContrInstellingen::readScreen() const
 {
-    const frmInstellingen& w = scherm("clsContrInstellingen.Opslaan");
+    const frmInstellingen& w = settingsWindow("clsContrInstellingen.Opslaan");
     Invoer in;
     in.Bedrijfsnaam = w.txtBedrijfsnaam->text();
     in.Adres = w.txtAdres->text();
@@ -206,7 +206,7 @@ clsContrInstellingen::Invoer clsContrInstellingen::leesScherm() const
     in.BTWTarief1 = w.txtBTWTarief1->text();
     in.BTWTarief2 = w.txtBTWTarief2->text();
     in.FontSize = w.cboPoint->currentText();
-    in.FontName = w.GekozenLettertype();
+    in.FontName = w.chosenFont();
     in.NoSound = w.chkNoSound->isChecked();
     return in;
 }
@@ -221,7 +221,7 @@ void clsContrInstellingen::Bewaar(const Invoer& in)
     const double size = boxValue(in.FontSize, "cboPoint");
     if (!(size > 0) || size > std::numeric_limits<float>::max()) throw AppError::typeMismatch(QStringLiteral("cboPoint"));
 
-    clsObjInstellingen settings = requiredInstellingen();
+    clsObjInstellingen settings = requiredSettings();
     settings.setBedrijfsnaam(in.Bedrijfsnaam);
     settings.setAdres(in.Adres);
     settings.setPostcode(in.Postcode);
@@ -274,20 +274,20 @@ void clsContrInstellingen::Bewaar(const Invoer& in)
 void clsContrInstellingen::Opslaan()
 {
     frmInstellingen* w = mfrmInstellingen.data();
-    if (!w || !w->ControleerVelden() || !w->checkValues()) return;
-    const bool saved = catchAndShow([&] { Bewaar(leesScherm()); }, kSaveTitle);
+    if (!w || !w->checkFields() || !w->checkValues()) return;
+    const bool saved = catchAndShow([&] { Bewaar(readScreen()); }, kSaveTitle);
     if (!saved) return;
     emit SluitInstellingen();
-    sluitScherm();
+    closeScreen();
 }
 
 void clsContrInstellingen::Annuleren()
 {
     emit SluitInstellingen();
-    sluitScherm();
+    closeScreen();
 }
 
-void clsContrInstellingen::sluitScherm()
+void clsContrInstellingen::closeScreen()
 {
     if (mfrmInstellingen && !mfrmInstellingen->isUnloading()) mfrmInstellingen->Unload();
 }

@@ -43,7 +43,7 @@ public:
     std::shared_ptr<clsObjBTW> BTW() const { return mobjBTW; }
 
     // The same, raising error 91 where the object is missing (Ophalen failed).
-    clsObjInstellingen& requiredInstellingen() const;
+    clsObjInstellingen& requiredSettings() const;
     clsObjBTW& requiredBTW() const;
 
     // Loads both rows afresh. Shows any error (titled with the product title)
@@ -87,9 +87,9 @@ signals:
 
 private:
     void VulScherm();
-    frmInstellingen& scherm(const char* source) const;
-    Invoer leesScherm() const;
-    void sluitScherm();
+    frmInstellingen& settingsWindow(const char* source) const;
+    Invoer readScreen() const;
+    void closeScreen();
 
     QPointer<frmInstellingen> mfrmInstellingen;
 

@@ -94,11 +94,11 @@ void clsControllerFacturen::VulFacturenGrid()
     }
 }
 
-QString clsControllerFacturen::VolgendNummer()
+QString clsControllerFacturen::nextInvoiceNumber()
 {
     const QString next = NextNumber::forTable(QStringLiteral("Factuur"));
     // An invoice holds a 32-bit number: past it no editor opens.
-    if (!InvoiceNumbering::nummerIn(next))
+    if (!InvoiceNumbering::numberFromText(next))
         throw AppError::overflow(QStringLiteral("clsControllerFacturen.NieuwFactuur"));
     if (InvoiceNumbering::beyondNineDigits(next))
         msgBox(QStringLiteral("Het opvolgende factuurnummer is groter dan 999.999.999 waardoor\r\n"
@@ -110,7 +110,7 @@ QString clsControllerFacturen::VolgendNummer()
 void clsControllerFacturen::NieuwFactuur()
 {
     catchAndShow([&] {
-        const QString nummer = VolgendNummer();
+        const QString nummer = nextInvoiceNumber();
         clsContrInstellingen instellingen;
         instellingen.Ophalen();
         auto factuur = std::make_shared<clsObjFactuur>();
@@ -177,7 +177,7 @@ void clsControllerFacturen::OpenSjabloon(const QString& strFactuurIds)
     catchAndShow([&] {
         clsContrInstellingen instellingen;
         instellingen.Ophalen();
-        const qint16 sjabloon = instellingen.requiredInstellingen().Sjabloon();
+        const qint16 sjabloon = instellingen.requiredSettings().Sjabloon();
         std::shared_ptr<FactuurSjabloon> layout = InvoiceLayoutChoice::make(sjabloon);
         if (!layout) {
             msgBox(QStringLiteral("Factuur sjabloon niet gevonden."), MessageService::Information,

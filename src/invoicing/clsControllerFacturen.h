@@ -59,7 +59,7 @@ public:
     // The proposed number of a new invoice, from the stored numbers; after
     // 999.999.999 a warning box first. Overflow (6) when it does not fit 32
     // bits: an invoice could not hold it.
-    static QString VolgendNummer();
+    static QString nextInvoiceNumber();
 
 signals:
     // False after "OK", true after the window's close box.

@@ -20,7 +20,7 @@ ReportPreview* clsObjSjabloon::OpenSjabloon(const QString& strFactuurIds,
         FactuurSjabloon& layout = *requireObject(objSjabloon, "clsObjSjabloon.OpenSjabloon");
         clsContrInstellingen instellingen;
         instellingen.Ophalen();
-        const clsObjInstellingen& settings = instellingen.requiredInstellingen();
+        const clsObjInstellingen& settings = instellingen.requiredSettings();
         clsDatabase().MaakConnectie();
         layout.setDataSource(InvoiceReportRows::load(InvoiceReportRows::parseKeyList(strFactuurIds)));
 

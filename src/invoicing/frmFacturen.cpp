@@ -56,7 +56,7 @@ QString frmFacturen::selectedIdList() const
     return ids.join(QLatin1Char(','));
 }
 
-int frmFacturen::klantnaamWidth(int gridWidthTwips)
+int frmFacturen::customerNameWidth(int gridWidthTwips)
 {
     return std::max(0, gridWidthTwips - kNummerWidth - kDatumWidth - kTotaalWidth - kScrollBar);
 }
@@ -98,5 +98,5 @@ void frmFacturen::setColumnWidths(int gridWidthTwips)
     grid->setColWidth(0, kNummerWidth);
     grid->setColWidth(2, kDatumWidth);
     grid->setColWidth(3, kTotaalWidth);
-    grid->setColWidth(1, klantnaamWidth(gridWidthTwips));
+    grid->setColWidth(1, customerNameWidth(gridWidthTwips));
 }

@@ -26,7 +26,7 @@ public:
     // texts joined by "," without blanks, top-down ("12,13,14").
     QString selectedIdList() const;
     // The width of column 1 (Klantnaam) for a grid width, in twips.
-    static int klantnaamWidth(int gridWidthTwips);
+    static int customerNameWidth(int gridWidthTwips);
 
 protected:
     void newItem() override;

@@ -134,7 +134,7 @@ frmFactuurBewerken::frmFactuurBewerken(QWidget* parent)
 
     mCheckNummer = new FieldCheck(
         txtNummer,
-        [](QLineEdit& box) { return box.text().isEmpty() || InvoiceNumbering::nummerIn(box.text()).has_value(); },
+        [](QLineEdit& box) { return box.text().isEmpty() || InvoiceNumbering::numberFromText(box.text()).has_value(); },
         kOngeldig, kNummerTitel);
 
     connectGuarded(txtNummer, &QLineEdit::textChanged, this, [this] { txtNummer_Change(); });
@@ -164,11 +164,11 @@ clsContrFactuurBewerken& frmFactuurBewerken::controller() const
     return *requireObject(controller, "frmFactuurBewerken.mobjController");
 }
 
-std::optional<qint32> frmFactuurBewerken::checkNummer()
+std::optional<qint32> frmFactuurBewerken::checkNumber()
 {
     // An empty box passes when the focus leaves it, but is no number to save.
     if (!mCheckNummer->run()) return std::nullopt;
-    const std::optional<qint32> nummer = InvoiceNumbering::nummerIn(txtNummer->text());
+    const std::optional<qint32> nummer = InvoiceNumbering::numberFromText(txtNummer->text());
     if (!nummer) {
         msgBox(kOngeldig, MessageService::Exclamation, kNummerTitel);
         txtNummer->setFocus(Qt::OtherFocusReason);
@@ -177,14 +177,14 @@ std::optional<qint32> frmFactuurBewerken::checkNummer()
     return nummer;
 }
 
-int frmFactuurBewerken::vrijeKolomBreedte(int gridWidthTwips, int firstColumnTwips)
+int frmFactuurBewerken::freeColumnWidth(int gridWidthTwips, int firstColumnTwips)
 {
     int vrij = gridWidthTwips - kScrollBar - (firstColumnTwips - kColWidths[0]);
     for (int width : kColWidths) vrij -= width;
     return vrij <= 0 ? 0 : int(Regional::roundHalfEven(vrij / 2.0));
 }
 
-int frmFactuurBewerken::eersteKolomBreedte() const
+int frmFactuurBewerken::firstColumnWidth() const
 {
     const QHeaderView* header = fgrArtikelen->horizontalHeader();
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
@@ -195,7 +195,7 @@ int frmFactuurBewerken::eersteKolomBreedte() const
 void frmFactuurBewerken::txtNummer_Change()
 {
     // Only a whole number reaches the invoice; an emptied box changes nothing.
-    if (const std::optional<qint32> nummer = InvoiceNumbering::nummerIn(txtNummer->text()))
+    if (const std::optional<qint32> nummer = InvoiceNumbering::numberFromText(txtNummer->text()))
         controller().ChangeFN(*nummer);
 }
 
@@ -226,8 +226,8 @@ QList<qint32> frmFactuurBewerken::selectedKeys() const
 
 void frmFactuurBewerken::cmdSelecteerDatum_Click()
 {
-    const QDate gekozen = frmSelecteerDatum::ask(InvoiceNumbering::datumIn(txtDatum->text()), this);
-    if (gekozen.isValid()) txtDatum->setText(InvoiceNumbering::datumTekst(gekozen));
+    const QDate gekozen = frmSelecteerDatum::ask(InvoiceNumbering::dateFromText(txtDatum->text()), this);
+    if (gekozen.isValid()) txtDatum->setText(InvoiceNumbering::dateText(gekozen));
 }
 
 void frmFactuurBewerken::MouseWheel(qint32 MouseKeys, qint32 Rotation, qint32 Xpos, qint32 Ypos)
@@ -280,8 +280,8 @@ void frmFactuurBewerken::layoutControls()
     const int gridWidth = W - 2 * Margin;
     {
         const FlexGrid::RedrawOff redraw(*fgrArtikelen);
-        const int eerste = eersteKolomBreedte();
-        const int vrij = vrijeKolomBreedte(gridWidth, eerste);
+        const int eerste = firstColumnWidth();
+        const int vrij = freeColumnWidth(gridWidth, eerste);
         for (int col = 0; col < 8; ++col)
             fgrArtikelen->setColWidth(col, col == 0 ? eerste : col == 1 || col == 2 ? vrij : kColWidths[col]);
         const int gridTop = topTwips(fgrArtikelen);

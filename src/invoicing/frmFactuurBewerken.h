@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/EditorWindow.h"
+#include "ui/EditorWindow.h"
 #include "ui/MouseWheelWindow.h"
 
 #include <QList>
@@ -40,7 +40,7 @@ public:
     // The number box checked for a save: an empty, non-numeric or too large
     // number is refused with "Ongeldige waarde ingevoerd", the focus put in
     // the box and its text selected.
-    std::optional<qint32> checkNummer();
+    std::optional<qint32> checkNumber();
 
     // The row data of the selected block of lines, from the smaller to the
     // larger of the current row and the selection's end, top-down.
@@ -48,9 +48,9 @@ public:
 
     // The widths of the grid's columns 1 and 2 (each half of the free width)
     // for a grid width and the width of column 0, in twips.
-    static int vrijeKolomBreedte(int gridWidthTwips, int firstColumnTwips = 1100);
+    static int freeColumnWidth(int gridWidthTwips, int firstColumnTwips = 1100);
     // Column 0: 1100 twips, wider where its header "Artikelnummer" needs more.
-    int eersteKolomBreedte() const;
+    int firstColumnWidth() const;
 
     FlexGrid* fgrArtikelen;
     QLabel* lblFactuurNummer;

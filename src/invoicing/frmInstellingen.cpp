@@ -98,7 +98,7 @@ private:
 } // namespace
 
 frmInstellingen::frmInstellingen(QWidget* parent)
-    : ChildWindow(parent), mLayoutPreview(ToonSjabloonVoorbeeld)
+    : ChildWindow(parent), mLayoutPreview(showLayoutPreview)
 {
     setObjectName(QStringLiteral("frmInstellingen"));
     setWindowTitle(QStringLiteral("Instellingen"));
@@ -122,14 +122,14 @@ frmInstellingen::frmInstellingen(QWidget* parent)
     const QString frames[3] = {QStringLiteral("Bedrijfsgegevens"), QStringLiteral("Factuur"), QStringLiteral(" Rapporten")};
     for (int i = 0; i < 3; ++i) {
         cmdInstellingen[i] = button(this, QStringLiteral("cmdInstellingen_%1").arg(i), tabs[i]);
-        connectGuarded(cmdInstellingen[i], &QPushButton::clicked, this, [this, i] { KiesTab(i); });
+        connectGuarded(cmdInstellingen[i], &QPushButton::clicked, this, [this, i] { chooseTab(i); });
         fraInstellingen[i] = new QGroupBox(frames[i], this);
         fraInstellingen[i]->setObjectName(QStringLiteral("fraInstellingen_%1").arg(i));
         paintFrame(fraInstellingen[i]);
     }
-    bouwBedrijf();
-    bouwFactuur();
-    bouwRapport();
+    buildCompany();
+    buildInvoice();
+    buildReport();
 
     cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdAnnuleren = button(this, QStringLiteral("cmdAnnuleren"), QStringLiteral("Annuleren"));
@@ -140,9 +140,9 @@ frmInstellingen::frmInstellingen(QWidget* parent)
         if (mobjController) mobjController->Opslaan();
     });
     connectGuarded(cmdAnnuleren, &QPushButton::clicked, this, [this] {
-        if (mobjController && ControleerVelden()) mobjController->Annuleren();
+        if (mobjController && checkFields()) mobjController->Annuleren();
     });
-    zetTabVolgorde();
+    applyTabOrder();
 
     setMinimumOuterSizeTwips(10980, 6700);
     setOuterSizeTwips(10980, 7700);
@@ -155,7 +155,7 @@ void frmInstellingen::SetInstellingenController(clsContrInstellingen* objControl
     mobjController = objController;
 }
 
-QLineEdit* frmInstellingen::tekstvak(QWidget* parent, const QString& name, int maxLength)
+QLineEdit* frmInstellingen::lineBox(QWidget* parent, const QString& name, int maxLength)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -171,7 +171,7 @@ QLabel* frmInstellingen::label(QWidget* parent, const QString& caption, int x, i
     return l;
 }
 
-void frmInstellingen::bouwBedrijf()
+void frmInstellingen::buildCompany()
 {
     QGroupBox* tab = fraInstellingen[0];
     struct Field {
@@ -196,14 +196,14 @@ void frmInstellingen::bouwBedrijf()
     int y = 360;
     for (const Field& f : left) {
         label(tab, QString::fromUtf8(f.caption), 200, y);
-        *f.box = tekstvak(tab, QString::fromLatin1(f.name), f.maxLength);
+        *f.box = lineBox(tab, QString::fromLatin1(f.name), f.maxLength);
         place(*f.box, 1700, y, 3100, kBoxHeight);
         y += kRow;
     }
     y = 360;
     for (const Field& f : right) {
         label(tab, QString::fromUtf8(f.caption), 5100, y);
-        *f.box = tekstvak(tab, QString::fromLatin1(f.name), f.maxLength);
+        *f.box = lineBox(tab, QString::fromLatin1(f.name), f.maxLength);
         place(*f.box, 6800, y, 2800, kBoxHeight);
         y += kRow;
     }
@@ -229,7 +229,7 @@ void frmInstellingen::bouwBedrijf()
     mCheckTarief2 = new FieldCheck(txtBTWTarief2, FieldCheck::zeroWhenEmptyOrNumeric, invalid, QStringLiteral("BTW tarief 2"));
 }
 
-void frmInstellingen::bouwFactuur()
+void frmInstellingen::buildInvoice()
 {
     QGroupBox* tab = fraInstellingen[1];
     frafactuur = new QGroupBox(QStringLiteral("Sjabloon gegevens"), tab);
@@ -279,7 +279,7 @@ void frmInstellingen::bouwFactuur()
     place(txtOpmerking, 1900, 1300 + 2 * kRow, 4900, 1000);
 
     label(tab, QStringLiteral("Bedrijfslogo:"), 200, 2500 + 2 * kRow);
-    txtLogo = tekstvak(tab, QStringLiteral("txtLogo"), 255);
+    txtLogo = lineBox(tab, QStringLiteral("txtLogo"), 255);
     place(txtLogo, 1900, 2500 + 2 * kRow, 4400, kBoxHeight);
     cmdLogo = button(tab, QStringLiteral("cmdLogo"), QStringLiteral("..."));
     place(cmdLogo, 6400, 2480 + 2 * kRow, 400, 340);
@@ -312,7 +312,7 @@ void frmInstellingen::bouwFactuur()
     connectGuarded(cmbVb, &QPushButton::clicked, this, [this] { cmbVb_Click(); });
 }
 
-void frmInstellingen::bouwRapport()
+void frmInstellingen::buildReport()
 {
     QGroupBox* tab = fraInstellingen[2];
     chkNoSound = new QCheckBox(QStringLiteral("Geen geluid"), tab);
@@ -326,7 +326,7 @@ void frmInstellingen::bouwRapport()
     connectGuarded(cmdKlantOverzicht, &QPushButton::clicked, this, [] { modGlobal::ToonOverzicht(3, false); });
 }
 
-void frmInstellingen::zetTabVolgorde()
+void frmInstellingen::applyTabOrder()
 {
     const QList<QWidget*> order = {cmdInstellingen[0], cmdInstellingen[1], cmdInstellingen[2], txtBedrijfsnaam, txtAdres,
                                    txtPostcode, txtPlaats, txtLand, txtEmail, txtWebsite, txtTelefoonNummer, txtFaxNummer,
@@ -341,14 +341,14 @@ void frmInstellingen::Laden()
     if (mGeladen) return;
     mGeladen = true;
     setOuterSizeTwips(10980, 7700);
-    KiesTab(0);
+    chooseTab(0);
     cboFont->addItems(ReportFontList::installed());
     cboFont->setCurrentIndex(cboFont->count() > 0 ? 0 : -1);
     cboPoint->addItems({QStringLiteral("10"), QStringLiteral("12")});
     cboPoint->setCurrentIndex(1);
 }
 
-void frmInstellingen::KiesTab(int i)
+void frmInstellingen::chooseTab(int i)
 {
     for (int t = 0; t < 3; ++t) {
         fraInstellingen[t]->setVisible(t == i);
@@ -357,7 +357,7 @@ void frmInstellingen::KiesTab(int i)
     }
 }
 
-void frmInstellingen::KiesLettertype(const QString& naam)
+void frmInstellingen::chooseFont(const QString& naam)
 {
     if (naam.isEmpty() || naam == QLatin1String("0")) return;
     int index = cboFont->findText(naam, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -370,14 +370,14 @@ void frmInstellingen::KiesLettertype(const QString& naam)
     cboFont->setCurrentIndex(index);
 }
 
-QString frmInstellingen::GekozenLettertype() const
+QString frmInstellingen::chosenFont() const
 {
     // The selected entry, not a name typed into the box.
     const int index = cboFont->currentIndex();
     return index < 0 ? QString() : cboFont->itemText(index);
 }
 
-bool frmInstellingen::ControleerVelden()
+bool frmInstellingen::checkFields()
 {
     for (FieldCheck* check : {mCheckTarief1, mCheckTarief2, mCheckDagen}) {
         if (check->run()) continue;
@@ -393,7 +393,7 @@ bool frmInstellingen::ControleerVelden()
 void frmInstellingen::showTabOf(QWidget* box)
 {
     for (int t = 0; t < 3; ++t)
-        if (fraInstellingen[t]->isAncestorOf(box) && !fraInstellingen[t]->isVisible()) KiesTab(t);
+        if (fraInstellingen[t]->isAncestorOf(box) && !fraInstellingen[t]->isVisible()) chooseTab(t);
 }
 
 void frmInstellingen::refuseBox(QWidget* box, const QString& message, const QString& title)
@@ -525,7 +525,7 @@ void frmInstellingen::cmdExReport_Click()
         // The first invoice by key, without reading the others.
         RecordSet facturen
             = database.ExecuteQuery(QStringLiteral("SELECT FactuurID FROM Factuur ORDER BY FactuurID LIMIT 1"));
-        const PreviewFontOverride override(GekozenLettertype(), cboPoint->currentText());
+        const PreviewFontOverride override(chosenFont(), cboPoint->currentText());
         if (facturen.isEOF()) {
             msgBox(QStringLiteral("Zorg voor een voorbeeld dat er tenminste één factuur klaarstaat!"),
                    MessageService::Information);

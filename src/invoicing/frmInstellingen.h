@@ -36,14 +36,14 @@ public:
     // The load step, once: first tab, font list, size list.
     void Laden();
     // Shows tab i (0 to 2).
-    void KiesTab(int i);
+    void chooseTab(int i);
     // Selects the stored report font; a name missing from the list is added
     // as an entry of its own. An empty name or "0" (a Null) changes nothing.
-    void KiesLettertype(const QString& naam);
+    void chooseFont(const QString& naam);
     // The selected entry of the font list ("" when none).
-    QString GekozenLettertype() const;
+    QString chosenFont() const;
     // Runs the checks of the rate and days boxes; false at the first refusal.
-    bool ControleerVelden();
+    bool checkFields();
     // The values a save would store: every text fits its column, the rates
     // lie from 0 to 100, the payment term from 0 to 32767 days and the font
     // size above 0 and at most what the report font takes. False at the first
@@ -115,11 +115,11 @@ private:
     // Shows the tab that holds the box, then refuses the box (FieldCheck::refuse).
     void refuseBox(QWidget* box, const QString& message, const QString& title);
     void showTabOf(QWidget* box);
-    void bouwBedrijf();
-    void bouwFactuur();
-    void bouwRapport();
-    void zetTabVolgorde();
-    QLineEdit* tekstvak(QWidget* parent, const QString& name, int maxLength);
+    void buildCompany();
+    void buildInvoice();
+    void buildReport();
+    void applyTabOrder();
+    QLineEdit* lineBox(QWidget* parent, const QString& name, int maxLength);
     QLabel* label(QWidget* parent, const QString& caption, int x, int y);
 
     void cmdExReport_Click();

@@ -73,7 +73,7 @@ QDate frmSelecteerDatum::ask(const QDate& datDatum, QWidget* parent)
     frmSelecteerDatum dialog(parent);
     dialog.SetDatum(datDatum);
     dialog.exec();
-    return dialog.GeselecteerdeDatum();
+    return dialog.chosenDate();
 }
 
 bool frmSelecteerDatum::eventFilter(QObject* watched, QEvent* event)

@@ -23,7 +23,7 @@ public:
     // invalid date leaves the calendar as it is.
     void SetDatum(const QDate& datDatum);
     // The day chosen with "OK"; a null date until then.
-    QDate GeselecteerdeDatum() const { return mGeselecteerdeDatum; }
+    QDate chosenDate() const { return mGeselecteerdeDatum; }
 
     // Shows the dialog modally on the date (today when it is not valid) and
     // returns the chosen day, or a null date when nothing was chosen.

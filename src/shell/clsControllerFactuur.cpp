@@ -16,12 +16,12 @@ clsControllerFactuur::clsControllerFactuur(QObject* parent)
 
 clsControllerFactuur::~clsControllerFactuur() = default;
 
-clsControllerArtikel* clsControllerFactuur::ArtikelController() const
+clsControllerArtikel* clsControllerFactuur::articleController() const
 {
     return mobjArtikelEvent.get();
 }
 
-clsControllerKlant* clsControllerFactuur::KlantController() const
+clsControllerKlant* clsControllerFactuur::customerController() const
 {
     return mobjKlantEvent.get();
 }
@@ -31,7 +31,7 @@ clsControllerFacturen* clsControllerFactuur::FacturenController() const
     return mobjFactuurEvent.get();
 }
 
-clsContrInstellingen* clsControllerFactuur::InstellingenController() const
+clsContrInstellingen* clsControllerFactuur::settingsController() const
 {
     return mobjInstellingenEvent.get();
 }

@@ -22,10 +22,10 @@ public:
     ~clsControllerFactuur() override;
 
     // The area controllers held now (nullptr when the area is closed).
-    clsControllerArtikel* ArtikelController() const;
-    clsControllerKlant* KlantController() const;
+    clsControllerArtikel* articleController() const;
+    clsControllerKlant* customerController() const;
     clsControllerFacturen* FacturenController() const;
-    clsContrInstellingen* InstellingenController() const;
+    clsContrInstellingen* settingsController() const;
 
 public slots:
     // The article list, not in pick mode.

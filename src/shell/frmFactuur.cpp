@@ -19,7 +19,7 @@
 #include "shell/frmImport.h"
 #include "shell/frmSplash.h"
 #include "shell/modGlobal.h"
-#include "catalogue/EditorWindow.h"
+#include "ui/EditorWindow.h"
 #include "invoicing/frmInstellingen.h"
 #include "ui/AccessKeys.h"
 #include "ui/ProductPicture.h"
@@ -188,7 +188,7 @@ frmFactuur::StartResult frmFactuur::MDIForm_Load()
             frmSplash splash;
             splash.exec();
         }
-        mobjController = NieuweController();
+        mobjController = newController();
         readSettings();
         showUpdateState();
     } catch (const std::exception& error) {
@@ -274,7 +274,7 @@ clsControllerFactuur& frmFactuur::requiredController() const
     return *mobjController;
 }
 
-clsControllerFactuur* frmFactuur::NieuweController()
+clsControllerFactuur* frmFactuur::newController()
 {
     return new clsControllerFactuur(this);
 }

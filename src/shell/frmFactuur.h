@@ -53,7 +53,7 @@ public:
 
 protected:
     // Makes the main controller during start-up.
-    virtual clsControllerFactuur* NieuweController();
+    virtual clsControllerFactuur* newController();
     // The actions of the menu that belong to the main window itself.
     //
     // The backup of "db.daa" into a chosen folder ("ddmmyyyy" + "db.bu1");

@@ -91,7 +91,7 @@ frmImport::frmImport()
     layout->addLayout(bottom);
 }
 
-QString frmImport::HelpTekst(int Index)
+QString frmImport::fieldHelpText(int Index)
 {
     const QString table = Index == 0 ? QStringLiteral("klant") : QStringLiteral("artikel");
     clsDatabase().MaakConnectie();
@@ -109,6 +109,6 @@ QString frmImport::HelpTekst(int Index)
 
 void frmImport::cmdHelpKlanten_Click(int Index)
 {
-    const QString text = HelpTekst(Index);
+    const QString text = fieldHelpText(Index);
     frmHelpImport::Toon()->LabelTekst(text);
 }

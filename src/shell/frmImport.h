@@ -23,7 +23,7 @@ public:
     // The help text for the table of the help button: index 0 the customers,
     // 1 the articles. It lists the table's columns in order, without the key
     // and without any column whose name holds "Extra".
-    static QString HelpTekst(int Index);
+    static QString fieldHelpText(int Index);
 
     QLabel* lblKop;
     QLabel* Label1;

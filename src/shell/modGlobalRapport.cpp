@@ -49,7 +49,7 @@ void ZetRapportLettertype(ReportLayout& rapport)
 {
     clsContrInstellingen accessor;
     accessor.Ophalen();
-    const clsObjInstellingen& settings = accessor.requiredInstellingen();
+    const clsObjInstellingen& settings = accessor.requiredSettings();
     QString name = settings.FontName();
     QString sizeText = Regional::numberText(settings.FontSize());
     if (!gRapportLettertype.isEmpty()) {
@@ -68,14 +68,14 @@ void ZetRapportLettertype(ReportLayout& rapport)
     });
 }
 
-QString ArtikelOverzichtSql()
+QString articleOverviewSql()
 {
     return QStringLiteral(
         "SELECT Nummer, Omschrijving, Eenheid, CASE WHEN NegVoorToestaan <> 0 THEN 'Ja' ELSE 'Neen' END AS Neg, "
         "Prijs, Zichtbaar, Voorraad, BTWTarief FROM Artikel WHERE Zichtbaar <> 0 ORDER BY Nummer");
 }
 
-QString KlantOverzichtSql()
+QString customerOverviewSql()
 {
     return QStringLiteral(
         "SELECT *, CASE WHEN BTW <> 0 THEN 'Ja' ELSE 'Nee' END AS NulP, "
@@ -89,8 +89,8 @@ ReportPreview* ToonOverzicht(qint32 soort, bool direct)
     clsDatabase database;
     database.MaakConnectie();
     switch (soort) {
-    case 1: return showOverview<repArtikelen>(ArtikelOverzichtSql(), QStringLiteral("Artikel"));
-    case 3: return showOverview<repKlanten>(KlantOverzichtSql(), QStringLiteral("Klant"));
+    case 1: return showOverview<repArtikelen>(articleOverviewSql(), QStringLiteral("Artikel"));
+    case 3: return showOverview<repKlanten>(customerOverviewSql(), QStringLiteral("Klant"));
     default: return nullptr;
     }
 }

@@ -32,7 +32,7 @@ void ZetRapportLettertype(ReportLayout& rapport);
 ReportPreview* ToonOverzicht(qint32 soort, bool direct);
 
 // The statements of the two overviews.
-QString ArtikelOverzichtSql();
-QString KlantOverzichtSql();
+QString articleOverviewSql();
+QString customerOverviewSql();
 
 } // namespace modGlobal

@@ -41,9 +41,9 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("width");
         QTest::addColumn<QList<int>>("margins"); // left, right, top, bottom
-        QTest::newRow("customers") << "repKlanten" << modGlobal::KlantOverzichtSql() << "Klant" << "Rapport klanten"
+        QTest::newRow("customers") << "repKlanten" << modGlobal::customerOverviewSql() << "Klant" << "Rapport klanten"
                                    << 11430 << QList<int>{100, 100, 100, 1440};
-        QTest::newRow("articles") << "repArtikelen" << modGlobal::ArtikelOverzichtSql() << "Artikel"
+        QTest::newRow("articles") << "repArtikelen" << modGlobal::articleOverviewSql() << "Artikel"
                                   << "Rapport Artikelen " << 10410 << QList<int>{720, 720, 1440, 1440};
     }
 
@@ -91,7 +91,7 @@ private slots:
         db.exec("INSERT INTO Klant (Bedrijfsnaam, Adres, Plaats, Zichtbaar) VALUES ('A', ?, 'Ede', 1)", {address});
         db.exec("INSERT INTO Klant (Bedrijfsnaam, Adres, Plaats, Zichtbaar) VALUES ('B', 'Kort 1', 'Ede', 1)");
         auto report = std::make_shared<repKlanten>();
-        report->setDataSource(rowsOf(modGlobal::KlantOverzichtSql(), "Klant"));
+        report->setDataSource(rowsOf(modGlobal::customerOverviewSql(), "Klant"));
         const ReportDocument doc = report->paginate(ReportPaper::a4());
 
         QVector<const ReportItem*> addresses, towns, lines;
@@ -122,8 +122,8 @@ private slots:
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("table");
-        QTest::newRow("customers") << "repKlanten" << modGlobal::KlantOverzichtSql() << "Klant";
-        QTest::newRow("articles") << "repArtikelen" << modGlobal::ArtikelOverzichtSql() << "Artikel";
+        QTest::newRow("customers") << "repKlanten" << modGlobal::customerOverviewSql() << "Klant";
+        QTest::newRow("articles") << "repArtikelen" << modGlobal::articleOverviewSql() << "Artikel";
     }
 
     void longValuesPrintWholeInTheirRows()

@@ -427,9 +427,9 @@ private slots:
         TestDatabase db;
         FakeMessageService messages;
         addArtikel(db, QStringLiteral("7"), QStringLiteral("Gewoon"));
-        QVERIFY(!clsContrArtikelBewerken::NummerBestaat(QStringLiteral("1' OR '1'='1")));
+        QVERIFY(!clsContrArtikelBewerken::numberExists(QStringLiteral("1' OR '1'='1")));
         addArtikel(db, QStringLiteral("1'2"), QStringLiteral("Ingelezen"));
-        QVERIFY(clsContrArtikelBewerken::NummerBestaat(QStringLiteral("1'2")));
+        QVERIFY(clsContrArtikelBewerken::numberExists(QStringLiteral("1'2")));
 
         // Its own stored number is accepted, although it is not a number.
         List list;

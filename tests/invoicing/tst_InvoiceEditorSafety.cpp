@@ -278,7 +278,7 @@ private slots:
         QVERIFY(editor && editor->isVisible());
         QCOMPARE(messages.calls.size(), 1);
         QCOMPARE(messages.calls.first().title, QStringLiteral("LORVANTIS BRANTOVEL"));
-        QCOMPARE(controllerOf(editor)->VoorraadWijzigingen().size(), 2);
+        QCOMPARE(controllerOf(editor)->stockChanges().size(), 2);
         lock.release();
         QCOMPARE(stock(db, a), 7);
         QCOMPARE(stock(db, b), 6);

@@ -102,7 +102,7 @@ private slots:
         db.exec("INSERT INTO Factuur (Nummer) VALUES (NULL)");
         if (!fits) {
             try {
-                clsControllerFacturen::VolgendNummer();
+                clsControllerFacturen::nextInvoiceNumber();
                 QFAIL("no overflow");
             } catch (const AppError& error) {
                 QCOMPARE(error.Number(), long(AppError::Overflow));
@@ -110,7 +110,7 @@ private slots:
             QVERIFY(messages.calls.isEmpty());
             return;
         }
-        QCOMPARE(clsControllerFacturen::VolgendNummer(), next);
+        QCOMPARE(clsControllerFacturen::nextInvoiceNumber(), next);
         QCOMPARE(messages.calls.size(), warning ? 1 : 0);
         if (warning) {
             QCOMPARE(messages.calls.first().title, QStringLiteral("Factuurnummer"));

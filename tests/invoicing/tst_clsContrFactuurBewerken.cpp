@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(editor->fgrArtikelen->TextMatrix(1, 6), QStringLiteral("15%"));
         QVERIFY(editor->fgrArtikelen->TextMatrix(1, 7).contains(QStringLiteral("25,50")));
         QCOMPARE(stock(db, artikel), 7);
-        QCOMPARE(controllerOf(editor)->VoorraadWijzigingen().value(artikel), -3);
+        QCOMPARE(controllerOf(editor)->stockChanges().value(artikel), -3);
     }
 
     // The number test: a new invoice is always tested, a stored one when its
@@ -336,9 +336,9 @@ private slots:
         TestDatabase db;
         const qint32 own = addInvoice(db, "7");
         addInvoice(db, "8");
-        QVERIFY(!clsContrFactuurBewerken::NummerBestaat("x' OR '1'='1", 0));
-        QVERIFY(!clsContrFactuurBewerken::NummerBestaat("7", own));
-        QVERIFY(clsContrFactuurBewerken::NummerBestaat("0008", own));
+        QVERIFY(!clsContrFactuurBewerken::numberExists("x' OR '1'='1", 0));
+        QVERIFY(!clsContrFactuurBewerken::numberExists("7", own));
+        QVERIFY(clsContrFactuurBewerken::numberExists("0008", own));
         QCOMPARE(invoiceCount(db), 2);
     }
 

@@ -293,9 +293,9 @@ private slots:
                 if (auto* p = qobject_cast<ReportPreview*>(w); p && p->isVisible()) found << p;
             return found;
         };
-        ToonSjabloonVoorbeeld(QString::number(keys.gewoon), -1);
+        showLayoutPreview(QString::number(keys.gewoon), -1);
         QVERIFY(previews().isEmpty());
-        ToonSjabloonVoorbeeld(QString::number(keys.gewoon), 0);
+        showLayoutPreview(QString::number(keys.gewoon), 0);
         QCOMPARE(previews().size(), 1);
         std::unique_ptr<ReportPreview> shown(previews().first());
         QVERIFY(texts(shown->document(), "lblBedrijfsgegevens").contains(QStringLiteral("BEDRIJFSGEGEVENS:")));

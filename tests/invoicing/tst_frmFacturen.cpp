@@ -224,9 +224,9 @@ private slots:
         QCOMPARE(grid.ColWidth(0), 1300);
         QCOMPARE(grid.ColWidth(2), 1100);
         QCOMPARE(grid.ColWidth(3), 1500);
-        QCOMPARE(grid.ColWidth(1), frmFacturen::klantnaamWidth(w.outerWidthTwips() - 800));
-        QCOMPARE(frmFacturen::klantnaamWidth(7200), 3050);
-        QCOMPARE(frmFacturen::klantnaamWidth(1000), 0);
+        QCOMPARE(grid.ColWidth(1), frmFacturen::customerNameWidth(w.outerWidthTwips() - 800));
+        QCOMPARE(frmFacturen::customerNameWidth(7200), 3050);
+        QCOMPARE(frmFacturen::customerNameWidth(1000), 0);
         QVERIFY(messages.calls.isEmpty());
     }
 
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(w.outerWidthTwips(), pixelled(8000)); // springs back to the minimum
         QCOMPARE(ChildWindow::twips(w.frame()->height()), pixelled(4500));
         w.frame()->resize(ChildWindow::px(12000), ChildWindow::px(9000));
-        QCOMPARE(list.grid().ColWidth(1), frmFacturen::klantnaamWidth(12000 - 800));
+        QCOMPARE(list.grid().ColWidth(1), frmFacturen::customerNameWidth(12000 - 800));
         QCOMPARE(w.cmdOK->x(), ChildWindow::px(12000 - 400 - 975));
     }
 

@@ -120,15 +120,15 @@ private slots:
         const int first = w->fgrArtikelen->ColWidth(0);
         QVERIFY(first >= 1100);
         QVERIFY(ChildWindow::px(first) >= header->fontMetrics().horizontalAdvance(QStringLiteral("Artikelnummer")) + 8);
-        const int free = frmFactuurBewerken::vrijeKolomBreedte(W - 800, first);
+        const int free = frmFactuurBewerken::freeColumnWidth(W - 800, first);
         const int widths[] = {first, free, free, 1150, 645, 500, 700, 1150};
         for (int col = 0; col < 8; ++col) QCOMPARE(w->fgrArtikelen->ColWidth(col), widths[col]);
         // Half of the free width, halves to even; nothing when too narrow.
-        QCOMPARE(frmFactuurBewerken::vrijeKolomBreedte(10000), 2252); // 4505 / 2
-        QCOMPARE(frmFactuurBewerken::vrijeKolomBreedte(10001), 2253);
-        QCOMPARE(frmFactuurBewerken::vrijeKolomBreedte(10002), 2254); // 4507 / 2
-        QCOMPARE(frmFactuurBewerken::vrijeKolomBreedte(5000), 0);
-        QCOMPARE(frmFactuurBewerken::vrijeKolomBreedte(10000, 1300), 2152); // 200 twips less free
+        QCOMPARE(frmFactuurBewerken::freeColumnWidth(10000), 2252); // 4505 / 2
+        QCOMPARE(frmFactuurBewerken::freeColumnWidth(10001), 2253);
+        QCOMPARE(frmFactuurBewerken::freeColumnWidth(10002), 2254); // 4507 / 2
+        QCOMPARE(frmFactuurBewerken::freeColumnWidth(5000), 0);
+        QCOMPARE(frmFactuurBewerken::freeColumnWidth(10000, 1300), 2152); // 200 twips less free
 
     }
 

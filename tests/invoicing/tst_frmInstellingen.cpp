@@ -224,7 +224,7 @@ private slots:
         QVERIFY(target);
         if (box == QLatin1String("cboPoint")) s.w->cboPoint->setEditText(text);
         else s.w->findChild<QLineEdit*>(box)->setText(text);
-        s.w->KiesTab(tab == 0 ? 2 : 0); // another tab is shown when OK is clicked
+        s.w->chooseTab(tab == 0 ? 2 : 0); // another tab is shown when OK is clicked
         const QByteArray before = db.bytes();
         s.w->cmdOK->click();
 
@@ -496,7 +496,7 @@ private slots:
             layoutSeen = sjabloon;
         });
         s.w->cmbSjabloon->setCurrentIndex(5);
-        s.w->KiesLettertype(QStringLiteral("Arial"));
+        s.w->chooseFont(QStringLiteral("Arial"));
         s.w->cboPoint->setEditText(QStringLiteral("10.5"));
 
         s.w->cmdExReport->click(); // no invoice stored
@@ -552,7 +552,7 @@ private slots:
         db.exec("UPDATE Instellingen SET Opmerking = 'Betaling binnen dertig dagen'");
         FakeMessageService messages;
         Scherm s;
-        s.w->KiesTab(1);
+        s.w->chooseTab(1);
         QVERIFY(EditorFixture::focusIn(s.w, s.w->txtDagen));
         if (click) {
             const QRect first = s.w->txtOpmerking->cursorRect(QTextCursor(s.w->txtOpmerking->document()));
@@ -598,7 +598,7 @@ private slots:
         FakeMessageService messages;
         FakeSoundService sound;
         Scherm s;
-        s.w->KiesTab(0);
+        s.w->chooseTab(0);
         s.w->txtBTWTarief1->setFocus();
         s.w->txtBTWTarief1->setText(QStringLiteral("2"));
         s.w->txtBTWTarief1->setCursorPosition(1);
@@ -607,7 +607,7 @@ private slots:
         QCOMPARE(s.w->txtBTWTarief1->text(), QStringLiteral("21,5"));
         QCOMPARE(sound.clicks, 2);
 
-        s.w->KiesTab(1);
+        s.w->chooseTab(1);
         s.w->txtOpmerking->setFocus();
         s.w->txtOpmerking->setPlainText(QStringLiteral("regel"));
         s.w->txtOpmerking->moveCursor(QTextCursor::End);
@@ -626,7 +626,7 @@ private slots:
         FakeMessageService messages;
         clsControllerFactuur main;
         main.StartInstellingen();
-        clsContrInstellingen* controller = main.InstellingenController();
+        clsContrInstellingen* controller = main.settingsController();
         QVERIFY(controller);
         QSignalSpy closed(controller, &clsContrInstellingen::SluitInstellingen);
         QPointer<frmInstellingen> window = controller->Scherm();
@@ -634,16 +634,16 @@ private slots:
         window->txtBedrijfsnaam->setText(QStringLiteral("niet bewaard"));
         window->close();
         QCOMPARE(closed.count(), 1);
-        QVERIFY(!main.InstellingenController());
+        QVERIFY(!main.settingsController());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
         QCOMPARE(db.scalar("SELECT Bedrijfsnaam FROM Instellingen").toString(), QString());
 
         // The next start builds a fresh controller and window.
         main.StartInstellingen();
-        QVERIFY(main.InstellingenController());
-        QVERIFY(main.InstellingenController() != controller);
-        delete main.InstellingenController()->Scherm();
+        QVERIFY(main.settingsController());
+        QVERIFY(main.settingsController() != controller);
+        delete main.settingsController()->Scherm();
     }
 };
 

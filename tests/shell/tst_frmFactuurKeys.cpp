@@ -197,13 +197,13 @@ private slots:
         press(Qt::Key_N);
         QVERIFY2(messages.calls.isEmpty(), qPrintable(messages.calls.value(0).text));
         QCOMPARE(childNames(main), afterAltN);
-        QVERIFY(!main->controller()->InstellingenController());
+        QVERIFY(!main->controller()->settingsController());
         QVERIFY(!QApplication::activePopupWidget());
 
         // No window has "&K": the menu's "&Klanten" opens the customer list.
-        QVERIFY(!main->controller()->KlantController() || tool == QLatin1String("tlKlanten"));
+        QVERIFY(!main->controller()->customerController() || tool == QLatin1String("tlKlanten"));
         press(Qt::Key_K);
-        QVERIFY(main->controller()->KlantController());
+        QVERIFY(main->controller()->customerController());
         QVERIFY(messages.calls.isEmpty());
     }
 

@@ -64,7 +64,7 @@ public:
     RecordingController* recorder = nullptr;
 
 protected:
-    clsControllerFactuur* NieuweController() override { return recorder = new RecordingController(log, this); }
+    clsControllerFactuur* newController() override { return recorder = new RecordingController(log, this); }
     void MaakBackup() override { log << QStringLiteral("MaakBackup"); }
     void HerstelBackup() override { log << QStringLiteral("HerstelBackup"); }
     void ExporteerNaarCsv(const QString& strTool, const QString& strFormaat) override
@@ -367,10 +367,10 @@ private slots:
         first->close(); // its close box
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
-        QVERIFY(!window->controller()->ArtikelController());
+        QVERIFY(!window->controller()->articleController());
         window->tool(QStringLiteral("tlArtikelen"))->trigger();
         QCOMPARE(window->mdiArea()->subWindowList().size(), 3);
-        QVERIFY(window->controller()->ArtikelController());
+        QVERIFY(window->controller()->articleController());
     }
 
     // The wheel works in a list that was just opened, without any other step:

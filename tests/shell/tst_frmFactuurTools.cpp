@@ -32,7 +32,7 @@ namespace {
 QStringList listedCustomers(const frmFactuur& window)
 {
     QStringList names;
-    clsControllerKlant* controller = window.controller()->KlantController();
+    clsControllerKlant* controller = window.controller()->customerController();
     if (!controller || !controller->Window()) return names;
     const FlexGrid* grid = controller->Window()->fgrKlanten();
     for (int row = 1; row < grid->Rows(); ++row) names << grid->TextMatrix(row, 0);
@@ -142,7 +142,7 @@ private slots:
         f.click(QStringLiteral("tlKlanten"));
         f.click(QStringLiteral("tImportOnderM"));
         QCOMPARE(listedCustomers(*f.window), QStringList{"Na de backup"});
-        QPointer<clsControllerKlant> list = f.window->controller()->KlantController();
+        QPointer<clsControllerKlant> list = f.window->controller()->customerController();
         QCOMPARE(childWindowNames(*f.window), (QStringList{"frmKlant", "frmImport"}));
 
         f.dialogs.answer = backup;
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(f.shown.calls[0].icon, int(MessageService::Question));
         QCOMPARE(f.shown.calls[0].defaultButton, int(MessageService::DefaultButton2));
         QCOMPARE(f.shown.calls[0].title, QStringLiteral("LORVANTIS BRANTOVEL"));
-        QVERIFY(!f.window->controller()->KlantController());
+        QVERIFY(!f.window->controller()->customerController());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!list);
         QVERIFY(f.window->mdiArea()->subWindowList().isEmpty());
@@ -202,7 +202,7 @@ private slots:
         ToolsFixture f(QStringLiteral("Janssen"));
         QVERIFY(f.window);
         f.click(QStringLiteral("tlKlanten"));
-        QPointer<clsControllerKlant> list = f.window->controller()->KlantController();
+        QPointer<clsControllerKlant> list = f.window->controller()->customerController();
         QTemporaryDir folder;
         f.dialogs.answer = folder.filePath(QStringLiteral("kapot.bu1"));
         if (!bytes.isEmpty()) {
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(f.db.bytes(), before);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(list);
-        QCOMPARE(f.window->controller()->KlantController(), list.data());
+        QCOMPARE(f.window->controller()->customerController(), list.data());
         QCOMPARE(childWindowNames(*f.window), QStringList{"frmKlant"});
         // Nothing beside "db.daa" but the running program's lock.
         QCOMPARE(QDir(f.db.folder()).entryList(QDir::Files | QDir::Hidden), (QStringList{".db.daa.lock", "db.daa"}));

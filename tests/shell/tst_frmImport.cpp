@@ -147,7 +147,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, columns);
         TestDatabase db;
-        QCOMPARE(frmImport::HelpTekst(index),
+        QCOMPARE(frmImport::fieldHelpText(index),
                  QStringLiteral("Voor de gekozen tabel moet het te importeren bestand de volgende velden bevatten. Elk "
                                 "veld moet worden afgesloten met een puntkomma, maar kan eventueel leeg zijn, dus ';;;'. "
                                 "Een regel bevat ten minste één puntkomma.\r\n")

@@ -1,4 +1,4 @@
-#include "catalogue/EditorWindow.h"
+#include "ui/EditorWindow.h"
 
 #include "ui/ProductPicture.h"
 #include "ui/TypedInputFilter.h"
