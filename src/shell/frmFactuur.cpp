@@ -392,7 +392,7 @@ void frmFactuur::closeEvent(QCloseEvent* event)
     if (!m_closing && hasUnsavedWindows()
         && msgBox(QStringLiteral("Er zijn nog vensters met gegevens die niet zijn opgeslagen. "
                                  "Wilt u het programma toch afsluiten?"),
-                  MessageService::YesNo | MessageService::Question | MessageService::DefaultButton2)
+                  int(MessageService::YesNo) | int(MessageService::Question) | int(MessageService::DefaultButton2))
             != MessageService::Yes) {
         event->ignore();
         return;
