@@ -362,44 +362,27 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT min(KlantID) FROM Klant")).toInt(), 4); // keys are never reused
     }
 
-    // Files that hold no line to store: refused as such, nothing stored.
-    void fileWithoutLinesStoresNothing_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("only a byte-order mark") << kBom;
-        QTest::newRow("only the header line") << kBom + kArticleHeader + "\r\n";
-        QTest::newRow("header ended by a separator") << kArticleHeader + ";\r\n";
-        QTest::newRow("empty lines") << QByteArray("\r\n\r\n\n");
-        QTest::newRow("header and lines of separators") << kArticleHeader + "\r\n;;;;;;;;;\r\n;\r\n7;;;;;;;;;\r\n";
-        QTest::newRow("lines without separator") << QByteArray("een\r\ntwee\r\n");
-    }
-    void fileWithoutLinesStoresNothing()
-    {
-        QFETCH(QByteArray, bytes);
-        TestDatabase db;
-        QTemporaryDir source;
-        const QString file = source.filePath(QStringLiteral("artikelen.csv"));
-        QVERIFY(writeFileBytes(file, bytes));
-        clsXport xport;
-        QVERIFY(!xport.Mport(QStringLiteral("Artikel"), file));
-        QCOMPARE(xport.Reden(), kNoLines);
-        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Artikel")).toInt(), 0);
-    }
-
-    // A file that is no text is refused as such, naming the line, whatever
-    // the lines before it held.
-    void fileThatIsNoTextStoresNothing_data()
+    // Files that hold no line to store, and files that are no text (named by
+    // the line, whatever the lines before it held): refused as such, nothing
+    // stored.
+    void fileWithoutImportableLinesStoresNothing_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
+        QTest::newRow("empty file") << QByteArray() << kNoLines;
+        QTest::newRow("only a byte-order mark") << kBom << kNoLines;
+        QTest::newRow("only the header line") << kBom + kArticleHeader + "\r\n" << kNoLines;
+        QTest::newRow("header ended by a separator") << kArticleHeader + ";\r\n" << kNoLines;
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\n\n") << kNoLines;
+        QTest::newRow("header and lines of separators") << kArticleHeader + "\r\n;;;;;;;;;\r\n;\r\n7;;;;;;;;;\r\n" << kNoLines;
+        QTest::newRow("lines without separator") << QByteArray("een\r\ntwee\r\n") << kNoLines;
         QTest::newRow("NUL in a line") << bytesOf("A1;Pen\r\nA2;P\0en\r\n") << notText(2);
         QTest::newRow("NUL in a line without separator") << bytesOf("A1;Pen\r\n\0\0\0\x01\x02") << notText(2);
         QTest::newRow("byte unknown to both encodings") << QByteArray("A1;Caf\xE9\r\nA2;\x81\xE9\r\n") << notText(2);
         QTest::newRow("binary junk") << bytesOf("PK\x03\x04\x14\0\x08\0\x08\0\xA3\x5B;\xFF\xFE\r\n") << notText(1);
         QTest::newRow("UTF-16") << bytesOf("\xFF\xFE" "A\0001\0;\0P\0") << notText(1);
     }
-    void fileThatIsNoTextStoresNothing()
+    void fileWithoutImportableLinesStoresNothing()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
