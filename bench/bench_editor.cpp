@@ -6,6 +6,7 @@
 #include "BenchTiming.h"
 #include "data/Connection.h"
 #include "data/clsObjFactuur.h"
+#include "data/clsObjKlant.h"
 #include "invoicing/clsContrFactuurBewerken.h"
 #include "invoicing/clsControllerFacturen.h"
 #include "invoicing/frmFacturen.h"
@@ -55,6 +56,12 @@ std::shared_ptr<clsObjFactuur> newInvoice()
     factuur->setNummer(clsControllerFacturen::nextInvoiceNumber());
     factuur->setDatum(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
     factuur->setBTWId(1);
+    // The customer picked, as an invoice is stored only with one.
+    auto klant = std::make_shared<clsObjKlant>();
+    klant->setKlantID(1);
+    klant->setBedrijfsnaam(QStringLiteral("Bakkerij De Korenbloem"));
+    factuur->setKlantID(1);
+    factuur->setKlant(klant);
     return factuur;
 }
 
@@ -97,7 +104,6 @@ int main(int argc, char* argv[])
     // The baselines: the save road alone, the list's refresh alone.
     const qint64 saveRoad = bestOf(rounds, [] {
         const std::shared_ptr<clsObjFactuur> factuur = newInvoice();
-        factuur->setKlant(std::make_shared<clsObjKlant>());
         factuur->LaadArtikelenPerFactuur();
         addLines(*factuur);
         factuur->OpslaanFactuur();
