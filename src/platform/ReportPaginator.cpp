@@ -4,6 +4,7 @@
 #include "platform/Currency.h"
 #include "platform/Regional.h"
 #include "platform/ReportFormat.h"
+#include "platform/ReportGrowth.h"
 #include "platform/ReportLayout.h"
 
 #include <QFontMetricsF>
@@ -14,6 +15,11 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+using ReportGrowth::GrowthPlan;
+using ReportGrowth::WrappedLine;
+using ReportGrowth::makeGrowthPlan;
+using ReportGrowth::wrap;
 
 namespace {
 
@@ -69,89 +75,6 @@ void moveItem(ReportItem& item, const QPoint& offset)
     for (auto& line : item.lines) line.baseline += offset;
     item.pictureRect.translate(offset);
     if (item.clip.isValid()) item.clip.translate(offset);
-}
-
-struct WrappedLine {
-    QString text;
-    qreal advance;
-};
-
-// The lines of the text and their widths: at its line breaks, and
-// wherever a line would be wider than width, at a word boundary, or
-// inside a word that is wider than width by itself.
-QVector<WrappedLine> wrap(const QString& text, const QFont& font, const QFontMetricsF& metrics, qreal width)
-{
-    QVector<WrappedLine> lines;
-    if (text.isEmpty()) return lines;
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
-        const qreal advance = metrics.horizontalAdvance(text);
-        if (advance <= width) {
-            lines.append({text, advance});
-            return lines;
-        }
-    }
-    QString normalized = text;
-    normalized.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    for (const QString& paragraph : normalized.split(QLatin1Char('\n'))) {
-        const qreal advance = metrics.horizontalAdvance(paragraph);
-        if (advance <= width) {
-            lines.append({paragraph, advance});
-            continue;
-        }
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            QString piece = paragraph.mid(line.textStart(), line.textLength());
-            while (piece.endsWith(QLatin1Char(' '))) piece.chop(1);
-            lines.append({piece, metrics.horizontalAdvance(piece)});
-        }
-        layout.endLayout();
-    }
-    return lines;
-}
-
-// How the growing text boxes of a section move the other controls: the
-// growing boxes from top to bottom, and for each control the growing boxes
-// whose bottom lies at or above its top (the rows it lies wholly below,
-// whatever its horizontal place) and, for a frame, the growing boxes it
-// holds.
-struct GrowthPlan {
-    std::vector<int> growers;
-    std::vector<std::vector<int>> below;
-    std::vector<std::vector<int>> holds;
-};
-
-GrowthPlan makeGrowthPlan(const ReportSection& section)
-{
-    GrowthPlan plan;
-    const int count = int(section.Controls.size());
-    // Extents; a line may be given from either end.
-    std::vector<QRect> boxes;
-    for (const ReportControl& c : section.Controls) boxes.push_back(c.rect.normalized());
-    auto bottom = [&](int i) { return boxes[i].y() + boxes[i].height(); };
-    for (int i = 0; i < count; ++i)
-        if (section.Controls.at(i).CanGrow && section.Controls.at(i).hasText()) plan.growers.push_back(i);
-    if (plan.growers.empty()) return plan;
-    std::stable_sort(plan.growers.begin(), plan.growers.end(), [&](int a, int b) {
-        return boxes[a].y() != boxes[b].y() ? boxes[a].y() < boxes[b].y() : bottom(a) < bottom(b);
-    });
-    plan.below.resize(count);
-    plan.holds.resize(count);
-    for (int i = 0; i < count; ++i) {
-        const bool frame = section.Controls.at(i).kind == ReportControl::Shape;
-        for (const int j : plan.growers) {
-            if (j == i) continue;
-            if (bottom(j) <= boxes[i].y())
-                plan.below[i].push_back(j);
-            else if (frame && boxes[i].y() < boxes[j].y() && bottom(j) <= bottom(i) && boxes[i].contains(boxes[j]))
-                plan.holds[i].push_back(j);
-        }
-    }
-    return plan;
 }
 
 class Paginator {
