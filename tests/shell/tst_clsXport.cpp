@@ -76,6 +76,17 @@ void addCustomers(const TestDatabase& db)
     db.exec(insert, {1002, QStringLiteral("Café Zoë"), "", "", "", "", "", "", "", "", "", "", 0, 1, 0, QVariant()});
 }
 
+// The reason the import of the bytes as an article file gives for its
+// refusal; an empty text when the file was imported.
+QString articleImportRefusal(const QByteArray& bytes)
+{
+    QTemporaryDir source;
+    const QString file = source.filePath(QStringLiteral("artikelen.csv"));
+    if (!writeFileBytes(file, bytes)) return QStringLiteral("(het bestand is niet geschreven)");
+    clsXport xport;
+    return xport.Mport(QStringLiteral("Artikel"), file) ? QString() : xport.Reden();
+}
+
 } // namespace
 
 class tst_clsXport : public QObject {
@@ -387,12 +398,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         TestDatabase db;
-        QTemporaryDir source;
-        const QString file = source.filePath(QStringLiteral("artikelen.csv"));
-        QVERIFY(writeFileBytes(file, bytes));
-        clsXport xport;
-        QVERIFY(!xport.Mport(QStringLiteral("Artikel"), file));
-        QCOMPARE(xport.Reden(), reason);
+        QCOMPARE(articleImportRefusal(bytes), reason);
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Artikel")).toInt(), 0);
     }
 
@@ -411,8 +417,6 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, reason);
         TestDatabase db;
-        QTemporaryDir source;
-        const QString file = source.filePath(QStringLiteral("artikelen.csv"));
         QByteArray bytes("A1;Pen\r\nA2;");
         if (length > 0) {
             bytes += QByteArray(length, 'x');
@@ -423,10 +427,7 @@ private slots:
             bytes += '"';
         }
         bytes += "\r\nA3;Pen\r\n";
-        QVERIFY(writeFileBytes(file, bytes));
-        clsXport xport;
-        QVERIFY(!xport.Mport(QStringLiteral("Artikel"), file));
-        QCOMPARE(xport.Reden(), reason);
+        QCOMPARE(articleImportRefusal(bytes), reason);
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Artikel")).toInt(), 0);
     }
 
@@ -525,12 +526,7 @@ private slots:
         db.exec(QStringLiteral("INSERT INTO Artikel (Nummer, Omschrijving, Zichtbaar) VALUES ('B1', 'Pen', 1), "
                                "('VERBORGEN', 'Oud', 0)"));
         const QStringList before = rows(db, QStringLiteral("Artikel"));
-        QTemporaryDir source;
-        const QString file = source.filePath(QStringLiteral("artikelen.csv"));
-        QVERIFY(writeFileBytes(file, bytes));
-        clsXport xport;
-        QVERIFY(!xport.Mport(QStringLiteral("Artikel"), file));
-        QCOMPARE(xport.Reden(), reason);
+        QCOMPARE(articleImportRefusal(bytes), reason);
         QCOMPARE(rows(db, QStringLiteral("Artikel")), before);
     }
 
