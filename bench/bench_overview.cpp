@@ -79,8 +79,8 @@ int main(int argc, char* argv[])
         QElapsedTimer t;
         t.start();
         auto report = std::make_shared<repKlanten>();
-        report->setDataSource(
-            ReportRows::fromRecordSet(gobjConnectie().select(modGlobal::customerOverviewSql()), {QStringLiteral("Klant")}));
+        report->setDataSource(ReportRows::fromRecordSet(
+            gobjConnectie().select(modGlobal::customerOverviewSql()), {QStringLiteral("Klant")}));
         QElapsedTimer p;
         p.start();
         const ReportDocument doc = report->paginate(ReportPaper::a4());

@@ -3,16 +3,16 @@
 #include "catalogue/clsContrArtikelBewerken.h"
 #include "catalogue/frmArtikel.h"
 #include "catalogue/frmBewerkRegel.h"
-#include "platform/EntryGuard.h"
-#include "ui/RemoveAfterQuestion.h"
 #include "data/ArticleVersion.h"
 #include "data/clsObjArtikelPerFactuur.h"
 #include "data/modDatabase.h"
 #include "invoicing/clsContrInstellingen.h"
+#include "platform/EntryGuard.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
 #include "ui/FieldCheck.h"
+#include "ui/RemoveAfterQuestion.h"
 
 #include <QHash>
 #include <QLineEdit>

@@ -116,15 +116,15 @@ bool readShape(sqlite3* handle, Shape& shape)
 {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(handle,
-                           "SELECT lower(m.name), lower(c.name), lower(trim(c.type)) FROM sqlite_master AS m, "
-                           "pragma_table_info(m.name) AS c WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
-                           -1, &statement, nullptr)
+            "SELECT lower(m.name), lower(c.name), lower(trim(c.type)) FROM sqlite_master AS m, "
+            "pragma_table_info(m.name) AS c WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+            -1, &statement, nullptr)
         != SQLITE_OK)
         return false;
     int rc;
     auto text = [&](int column) {
         return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                 sqlite3_column_bytes(statement, column));
+            sqlite3_column_bytes(statement, column));
     };
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         QString type = text(2);
@@ -168,8 +168,8 @@ bool hasProgramShape(sqlite3* handle)
     if (!readShape(handle, shape)) return false;
     const Shape& program = programShape();
     if (program.isEmpty() || shape.size() != program.size()) return false;
-    static const QHash<QString, QString> upgradeColumns{{QStringLiteral("artikel"), QStringLiteral("geenvoorraad")},
-                                                        {QStringLiteral("instellingen"), QStringLiteral("nosound")}};
+    static const QHash<QString, QString> upgradeColumns {{QStringLiteral("artikel"), QStringLiteral("geenvoorraad")},
+        {QStringLiteral("instellingen"), QStringLiteral("nosound")}};
     for (auto table = program.cbegin(); table != program.cend(); ++table) {
         if (!shape.contains(table.key())) return false;
         QHash<QString, QString> columns = shape.value(table.key());

@@ -9,9 +9,12 @@ DatabaseLock::DatabaseLock(const QString& databasePath)
     // A lock of a running program never grows stale however long it runs;
     // only one whose process has ended is taken over.
     m_file.setStaleLockTime(0);
-    if (m_file.tryLock(0)) m_state = Held;
-    else if (m_file.error() == QLockFile::LockFailedError) m_state = HeldByAnother;
-    else m_state = Unavailable;
+    if (m_file.tryLock(0))
+        m_state = Held;
+    else if (m_file.error() == QLockFile::LockFailedError)
+        m_state = HeldByAnother;
+    else
+        m_state = Unavailable;
 }
 
 QString DatabaseLock::lockFilePath(const QString& databasePath)

@@ -11,9 +11,9 @@
 class DatabaseLock {
 public:
     enum State {
-        Held,          // this program holds the lock
+        Held, // this program holds the lock
         HeldByAnother, // another running program holds it
-        Unavailable    // no lock file can be made (a read-only folder)
+        Unavailable // no lock file can be made (a read-only folder)
     };
 
     explicit DatabaseLock(const QString& databasePath);

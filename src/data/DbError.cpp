@@ -5,8 +5,8 @@
 AppError databaseInUseError()
 {
     return AppError(AppError::DatabaseError, QStringLiteral("SQLite"),
-                    QStringLiteral("De database is in gebruik door een ander programma. "
-                                   "Er is niets opgeslagen; probeer het opslaan opnieuw."));
+        QStringLiteral("De database is in gebruik door een ander programma. "
+                       "Er is niets opgeslagen; probeer het opslaan opnieuw."));
 }
 
 AppError dbError(const QSqlError& error, const QString& context)

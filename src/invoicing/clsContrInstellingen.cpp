@@ -163,8 +163,9 @@ void clsContrInstellingen::ToonMarges()
 void clsContrInstellingen::OphalenLogo()
 {
     catchAndShow([this] {
-        const QString path = FileDialogService::instance().openFile(
-            QString(), QString(), modGlobal::toQtFileFilter(QStringLiteral("Afbeelding (*.bmp;*.jpg;*.jpeg;*.gif;*.png)|*.bmp;*.jpg;*.jpeg;*.gif;*.png")));
+        const QString path = FileDialogService::instance().openFile(QString(), QString(),
+            modGlobal::toQtFileFilter(
+                QStringLiteral("Afbeelding (*.bmp;*.jpg;*.jpeg;*.gif;*.png)|*.bmp;*.jpg;*.jpeg;*.gif;*.png")));
         if (path.isEmpty()) return; // cancelled
         InstellenLogo(path);
     });

@@ -98,7 +98,8 @@ private:
 } // namespace
 
 frmInstellingen::frmInstellingen(QWidget* parent)
-    : ChildWindow(parent), mLayoutPreview(showLayoutPreview)
+    : ChildWindow(parent)
+    , mLayoutPreview(showLayoutPreview)
 {
     setObjectName(QStringLiteral("frmInstellingen"));
     setWindowTitle(QStringLiteral("Instellingen"));
@@ -535,11 +536,12 @@ void frmInstellingen::cmdExReport_Click()
             // A stored layout outside the list selects nothing: say which one.
             const std::shared_ptr<clsObjInstellingen> stored
                 = mobjController ? mobjController->Instellingen() : nullptr;
-            const QString which = stored ? QStringLiteral(" Het opgeslagen sjabloon %1 bestaat niet.").arg(stored->Sjabloon())
-                                         : QString();
+            const QString which = stored
+                ? QStringLiteral(" Het opgeslagen sjabloon %1 bestaat niet.").arg(stored->Sjabloon())
+                : QString();
             msgBox(QStringLiteral("Er is geen sjabloon gekozen.") + which
-                       + QStringLiteral(" Kies een sjabloon in de lijst voor het voorbeeld."),
-                   MessageService::Information);
+                    + QStringLiteral(" Kies een sjabloon in de lijst voor het voorbeeld."),
+                MessageService::Information);
             return;
         }
         mLayoutPreview(facturen.Value(u"FactuurID").toString(), cmbSjabloon->currentIndex());

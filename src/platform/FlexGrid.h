@@ -223,6 +223,6 @@ private:
     int m_highLight = HighLightAlways;
     int m_rowHeightPx = 19;
     int m_printRow = 1;                 // next row of the page printing
-    std::vector<int> m_printWidth;      // device pixels per column, for the print under way
+    std::vector<int> m_printWidth; // device pixels per column, for the print under way
     mutable QString m_searchBuffer;     // reused by RowTextContains
 };

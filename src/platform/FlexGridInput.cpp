@@ -63,7 +63,8 @@ void FlexGrid::scrollToRow(int row)
     if (row == 0) return;
     const int full = std::max(1, fullyVisibleDataRows());
     if (row < m_topRow) setTopRow(row);
-    else if (row >= m_topRow + full) setTopRow(std::min(m_rows - 1, row - full + 1));
+    else if (row >= m_topRow + full)
+        setTopRow(std::min(m_rows - 1, row - full + 1));
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event)
@@ -130,8 +131,8 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         updateMouseCell(mouse->position().toPoint(), true);
-        if (m_headerPressed && (mouse->position().toPoint() - m_headerPressPos).manhattanLength()
-                >= QApplication::startDragDistance())
+        if (m_headerPressed
+            && (mouse->position().toPoint() - m_headerPressPos).manhattanLength() >= QApplication::startDragDistance())
             m_headerDragged = true;
         return false;
     }

@@ -46,8 +46,10 @@ public:
             } else if (c.isLetter() || c == QLatin1Char('\'')) {
                 m_simple = false;
             } else {
-                if (m_fields.empty()) m_leading += QString(run, c);
-                else m_fields.back().after += QString(run, c);
+                if (m_fields.empty())
+                    m_leading += QString(run, c);
+                else
+                    m_fields.back().after += QString(run, c);
             }
             i += run;
         }
@@ -72,9 +74,12 @@ public:
             if (digits == 0) return {};
             if (field.letter == 'y' && field.count == 2 && digits != 2) return {};
             if (field.letter == 'y' && field.count == 4 && digits != 4) return {};
-            if (field.letter == 'd') day = value;
-            else if (field.letter == 'M') month = value;
-            else year = field.count == 2 ? 1900 + value : value;
+            if (field.letter == 'd')
+                day = value;
+            else if (field.letter == 'M')
+                month = value;
+            else
+                year = field.count == 2 ? 1900 + value : value;
             if (QStringView(text).mid(at, field.after.size()) != field.after) return {};
             at += field.after.size();
         }
@@ -179,7 +184,10 @@ void FlexGrid::setSort(int order)
     }
     std::move(cells.begin(), cells.end(), m_cells.begin() + std::ptrdiff_t(first) * m_cols);
     std::copy(data.begin(), data.end(), m_rowData.begin() + first);
-    if (!m_redraw) { m_stale = true; return; }
+    if (!m_redraw) {
+        m_stale = true;
+        return;
+    }
     m_model->publishRows(first, last);
 }
 

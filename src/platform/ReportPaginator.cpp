@@ -17,9 +17,9 @@
 #include <vector>
 
 using ReportGrowth::GrowthPlan;
-using ReportGrowth::WrappedLine;
 using ReportGrowth::makeGrowthPlan;
 using ReportGrowth::wrap;
+using ReportGrowth::WrappedLine;
 
 namespace {
 

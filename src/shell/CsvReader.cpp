@@ -53,8 +53,7 @@ bool CsvReader::next(Record& record)
             for (;;) {
                 if (m_pos >= m_current.size()) {
                     // A line end inside the field is part of its value, as written.
-                    if (m_currentEnd.isEmpty() || value.size() > TextLineReader::MaxLineBytes)
-                        break;
+                    if (m_currentEnd.isEmpty() || value.size() > TextLineReader::MaxLineBytes) break;
                     value += m_currentEnd;
                     if (!nextLine()) break;
                     continue;

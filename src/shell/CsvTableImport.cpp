@@ -114,8 +114,12 @@ bool CsvTableImport::run(CsvReader& reader)
         }
         transaction.commit();
     } catch (const CsvReader::Error& error) {
-        if (error.field() < 0) m_reason = QStringLiteral("Regel %1: %2").arg(error.line()).arg(error.reason());
-        else m_reason = QStringLiteral("Regel %1: %2: %3").arg(error.line()).arg(fieldName(error.field(), keyed), error.reason());
+        if (error.field() < 0)
+            m_reason = QStringLiteral("Regel %1: %2").arg(error.line()).arg(error.reason());
+        else
+            m_reason = QStringLiteral("Regel %1: %2: %3")
+                           .arg(error.line())
+                           .arg(fieldName(error.field(), keyed), error.reason());
         return false;
     } catch (const TextLineReader::Error& error) {
         if (error.kind() == TextLineReader::Error::LineTooLong)
@@ -180,7 +184,8 @@ bool CsvTableImport::store(int line, const QStringList& fields, bool keyed)
         const bool present = field < fieldCount;
         // Nothing leaves the column at its default; a quoted "" is an empty
         // text where the column holds text.
-        const bool emptyText = present && fields.at(field).isEmpty() && !fields.at(field).isNull() && isTextColumn(column);
+        const bool emptyText
+            = present && fields.at(field).isEmpty() && !fields.at(field).isNull() && isTextColumn(column);
         if (emptyText) {
             m_values << QVariant(QString(fields.at(field)));
             continue;

@@ -195,8 +195,7 @@ char16_t unit(QChar c)
     return c.unicode();
 }
 
-template <typename Text>
-bool startsLikeFormula(const Text& text)
+template <typename Text> bool startsLikeFormula(const Text& text)
 {
     qsizetype i = 0;
     while (i < text.size() && unit(text[i]) == u'\'') ++i;

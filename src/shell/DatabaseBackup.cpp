@@ -51,7 +51,8 @@ QString freshId()
 QString nameBeside(const QString& path, const QString& tag, const QString& id)
 {
     const QFileInfo info(path);
-    return info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QLatin1Char('.') + tag + QLatin1Char('-') + id);
+    return info.absoluteDir().filePath(
+        QLatin1Char('.') + info.fileName() + QLatin1Char('.') + tag + QLatin1Char('-') + id);
 }
 
 // The hidden files in the folder whose names match the pattern, with their paths.
@@ -82,8 +83,10 @@ bool copyWhole(const QString& from, const QString& to)
         if (got <= 0) break;
         for (ssize_t done = 0; copied && done < got;) {
             const ssize_t put = ::write(target, buffer.constData() + done, size_t(got - done));
-            if (put <= 0) copied = false;
-            else done += put;
+            if (put <= 0)
+                copied = false;
+            else
+                done += put;
         }
     }
     if (copied) copied = FileSync::syncDescriptor(target);

@@ -185,8 +185,9 @@ bool clsXport::ExportFacturen(const QString& strBestand)
                                           QStringLiteral("Totaalprijs"), QStringLiteral("Totaalprijs ex. BTW")});
     const Regional::CurrencyFormat money;
     for (const auto& invoice : invoices) {
-        CsvWriter::appendLine(file.buffer(), {textCell(invoice->Nummer()), textCell(invoice->Klantnaam()), Regional::shortDate(invoice->Datum()),
-                                              money.text(invoice->TotaalPrijs()), money.text(invoice->TotaalPrijsExBTW())});
+        CsvWriter::appendLine(file.buffer(),
+            {textCell(invoice->Nummer()), textCell(invoice->Klantnaam()), Regional::shortDate(invoice->Datum()),
+                money.text(invoice->TotaalPrijs()), money.text(invoice->TotaalPrijsExBTW())});
         file.lineDone();
     }
     CsvWriter::endLine(file.buffer());

@@ -1,12 +1,13 @@
 #include "shell/frmFactuur.h"
 
 #include "catalogue/frmEtiket.h"
+#include "data/Connection.h"
 #include "data/DatabaseCheck.h"
 #include "data/DatabaseLock.h"
 #include "data/clsFoutCodeVertaler.h"
-#include "data/Connection.h"
 #include "data/clsObjAppInstellingen.h"
 #include "data/clsObjInstellingen.h"
+#include "invoicing/frmInstellingen.h"
 #include "platform/Clock.h"
 #include "platform/MessageService.h"
 #include "platform/Product.h"
@@ -19,9 +20,8 @@
 #include "shell/frmImport.h"
 #include "shell/frmSplash.h"
 #include "shell/modGlobal.h"
-#include "ui/EditorWindow.h"
-#include "invoicing/frmInstellingen.h"
 #include "ui/AccessKeys.h"
+#include "ui/EditorWindow.h"
 #include "ui/ProductPicture.h"
 
 #include <QAction>
@@ -161,8 +161,8 @@ frmFactuur::StartResult frmFactuur::MDIForm_Load()
     m_databaseLock.reset();
     m_databaseLock = std::make_unique<DatabaseLock>(database);
     if (m_databaseLock->state() == DatabaseLock::HeldByAnother) {
-        showStartProblem(QStringLiteral("Het programma is al gestart met deze database.\r\n")
-                         + QDir::toNativeSeparators(database));
+        showStartProblem(
+            QStringLiteral("Het programma is al gestart met deze database.\r\n") + QDir::toNativeSeparators(database));
         m_databaseLock.reset();
         return StartFailed;
     }
@@ -304,9 +304,9 @@ void frmFactuur::HerstelBackup()
                                                   QStringLiteral("Kies backup bestand"), programFolder());
     if (backup.isEmpty()) return;
     if (msgBox(QStringLiteral("Alle huidige gegevens worden vervangen door de gegevens uit de backup\r\n")
-                   + QDir::toNativeSeparators(backup) + QStringLiteral("\r\nWilt u doorgaan?"),
-               int(MessageService::YesNo) | int(MessageService::Question) | int(MessageService::DefaultButton2),
-               Product::title())
+                + QDir::toNativeSeparators(backup) + QStringLiteral("\r\nWilt u doorgaan?"),
+            int(MessageService::YesNo) | int(MessageService::Question) | int(MessageService::DefaultButton2),
+            Product::title())
         != MessageService::Yes)
         return;
     if (!DatabaseCheck::isSoundProgramDatabase(backup)) {
@@ -392,7 +392,7 @@ void frmFactuur::closeEvent(QCloseEvent* event)
     if (!m_closing && hasUnsavedWindows()
         && msgBox(QStringLiteral("Er zijn nog vensters met gegevens die niet zijn opgeslagen. "
                                  "Wilt u het programma toch afsluiten?"),
-                  int(MessageService::YesNo) | int(MessageService::Question) | int(MessageService::DefaultButton2))
+               int(MessageService::YesNo) | int(MessageService::Question) | int(MessageService::DefaultButton2))
             != MessageService::Yes) {
         event->ignore();
         return;

@@ -57,8 +57,8 @@ frmImport::frmImport()
         connectGuarded(help, &QToolButton::clicked, this, [this, index] { cmdHelpKlanten_Click(index); });
     }
     lblUitleg = label(QStringLiteral("lblUitleg"),
-                      QStringLiteral("De te gebruiken bestanden zijn tekstbestanden met alle velden van de desbetreffende "
-                                     "tabel, gescheiden door \"puntkomma\""));
+        QStringLiteral("De te gebruiken bestanden zijn tekstbestanden met alle velden van de desbetreffende "
+                       "tabel, gescheiden door \"puntkomma\""));
     QPalette blue = lblUitleg->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     lblUitleg->setPalette(blue);
@@ -101,9 +101,10 @@ QString frmImport::fieldHelpText(int Index)
         if (columns.at(c).name.contains(QLatin1String("extra"), Qt::CaseInsensitive)) continue;
         list += columns.at(c).name + QStringLiteral(";\r\n");
     }
-    return QStringLiteral("Voor de gekozen tabel moet het te importeren bestand de volgende velden bevatten. Elk veld "
-                          "moet worden afgesloten met een puntkomma, maar kan eventueel leeg zijn, dus ';;;'. Een regel "
-                          "bevat ten minste één puntkomma.\r\n")
+    return QStringLiteral(
+               "Voor de gekozen tabel moet het te importeren bestand de volgende velden bevatten. Elk veld "
+               "moet worden afgesloten met een puntkomma, maar kan eventueel leeg zijn, dus ';;;'. Een regel "
+               "bevat ten minste één puntkomma.\r\n")
         + list;
 }
 

@@ -53,7 +53,7 @@ QString KiesMap(const QString& strTitel)
 void ImporteerBestand(const QString& strTabel)
 {
     QString file = KiesBestand(QStringLiteral("Tekstbestanden|*.csv;*.txt|Alle bestanden|*"),
-                               QStringLiteral("Kies te importeren bestand"), programFolder());
+        QStringLiteral("Kies te importeren bestand"), programFolder());
     if (file.isEmpty()) return;
     TrimNull(file);
     clsXport xport;

@@ -89,8 +89,10 @@ ReportPreview* ToonOverzicht(qint32 soort, bool direct)
     clsDatabase database;
     database.MaakConnectie();
     switch (soort) {
-    case 1: return showOverview<repArtikelen>(articleOverviewSql(), QStringLiteral("Artikel"));
-    case 3: return showOverview<repKlanten>(customerOverviewSql(), QStringLiteral("Klant"));
+    case 1:
+        return showOverview<repArtikelen>(articleOverviewSql(), QStringLiteral("Artikel"));
+    case 3:
+        return showOverview<repKlanten>(customerOverviewSql(), QStringLiteral("Klant"));
     default: return nullptr;
     }
 }

@@ -83,8 +83,10 @@ bool AccessKeys::route(const QKeySequence& key)
     const QList<QWidget*> own = active && active->widget() ? controlsWithKey(active->widget(), key) : QList<QWidget*>();
     if (own.size() == 1) {
         QWidget* control = own.first();
-        if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
-        else if (QWidget* target = focusTarget(control)) target->setFocus(Qt::ShortcutFocusReason);
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->click();
+        else if (QWidget* target = focusTarget(control))
+            target->setFocus(Qt::ShortcutFocusReason);
         return true;
     }
     if (own.size() > 1) {

@@ -38,7 +38,8 @@ protected:
         if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) return false;
         if (!QApplication::activePopupWidget()) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool popupKey = key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool popupKey
+            = key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
         if (popupKey && modifiers == Qt::NoModifier) event->accept();
         return false;
@@ -94,8 +95,10 @@ void ChildWindow::keepOnScreen()
 {
     QWidget* outer = frame();
     QRect room;
-    if (QMdiSubWindow* sub = subWindow(); sub && sub->mdiArea()) room = sub->mdiArea()->viewport()->rect();
-    else if (const QScreen* screen = outer->screen()) room = screen->availableGeometry();
+    if (QMdiSubWindow* sub = subWindow(); sub && sub->mdiArea())
+        room = sub->mdiArea()->viewport()->rect();
+    else if (const QScreen* screen = outer->screen())
+        room = screen->availableGeometry();
     if (room.isEmpty()) return;
     QRect placed = outer->frameGeometry();
     const QSize margin = placed.size() - outer->size(); // a window manager's frame around a window of its own
@@ -107,7 +110,8 @@ void ChildWindow::keepOnScreen()
     // The title bar with its close box first, when the window is larger than the room.
     const int left = std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width()));
     const int top = std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height()));
-    if (left != placed.left() || top != placed.top()) outer->move(outer->pos() + QPoint(left - placed.left(), top - placed.top()));
+    if (left != placed.left() || top != placed.top())
+        outer->move(outer->pos() + QPoint(left - placed.left(), top - placed.top()));
 }
 
 void ChildWindow::Unload()

@@ -52,10 +52,11 @@ protected:
 // editor the window's child (the editor lives as long as its window), fills
 // and shows it. When start fails, its error is shown and nothing of the
 // editor stays: the window (and the editor with it), or the editor alone.
-template <class Start>
-void startEditor(QObject& editor, Start start)
+template <class Start> void startEditor(QObject& editor, Start start)
 {
     if (catchAndShow(start)) return;
-    if (auto* window = qobject_cast<EditorWindow*>(editor.parent())) window->deleteLater();
-    else editor.deleteLater();
+    if (auto* window = qobject_cast<EditorWindow*>(editor.parent()))
+        window->deleteLater();
+    else
+        editor.deleteLater();
 }

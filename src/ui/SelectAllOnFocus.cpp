@@ -7,7 +7,8 @@
 #include <QTimer>
 
 SelectAllOnFocus::SelectAllOnFocus(QWidget* box)
-    : QObject(box), m_box(box)
+    : QObject(box)
+    , m_box(box)
 {
     box->installEventFilter(this);
 }
@@ -21,8 +22,10 @@ bool SelectAllOnFocus::eventFilter(QObject* watched, QEvent* event)
         // After the event that brought the focus: a click places the cursor first.
         QTimer::singleShot(0, m_box, [box = QPointer<QWidget>(m_box)] {
             if (!box || !box->hasFocus()) return;
-            if (auto* line = qobject_cast<QLineEdit*>(box.data())) line->selectAll();
-            else if (auto* text = qobject_cast<QPlainTextEdit*>(box.data())) text->selectAll();
+            if (auto* line = qobject_cast<QLineEdit*>(box.data()))
+                line->selectAll();
+            else if (auto* text = qobject_cast<QPlainTextEdit*>(box.data()))
+                text->selectAll();
         });
     }
     return false;

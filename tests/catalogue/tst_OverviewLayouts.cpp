@@ -41,10 +41,10 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("width");
         QTest::addColumn<QList<int>>("margins"); // left, right, top, bottom
-        QTest::newRow("customers") << "repKlanten" << modGlobal::customerOverviewSql() << "Klant" << "Rapport klanten"
-                                   << 11430 << QList<int>{100, 100, 100, 1440};
+        QTest::newRow("customers") << "repKlanten" << modGlobal::customerOverviewSql() << "Klant"
+                                   << "Rapport klanten" << 11430 << QList<int> {100, 100, 100, 1440};
         QTest::newRow("articles") << "repArtikelen" << modGlobal::articleOverviewSql() << "Artikel"
-                                  << "Rapport Artikelen " << 10410 << QList<int>{720, 720, 1440, 1440};
+                                  << "Rapport Artikelen " << 10410 << QList<int> {720, 720, 1440, 1440};
     }
 
     void layouts()

@@ -100,10 +100,10 @@ private slots:
         QTest::newRow("9 and 10: as numbers") << QStringList{"9", "10"} << QStringList{} << "11";
         QTest::newRow("900 and 1000") << QStringList{"1000", "900"} << QStringList{} << "1001";
         QTest::newRow("non-numeric passed over")
-            << QStringList{"12", "A-99", "99x", "1,5", " 50", "", "1e3"} << QStringList{"80x"} << "13";
-        QTest::newRow("visible 12, removed 13") << QStringList{"12"} << QStringList{"13"} << "14";
-        QTest::newRow("removed 80 counts") << QStringList{"12", "A-99"} << QStringList{"80"} << "81";
-        QTest::newRow("only removed ones") << QStringList{} << QStringList{"0041"} << "42";
+            << QStringList {"12", "A-99", "99x", "1,5", " 50", "", "1e3"} << QStringList {"80x"} << "13";
+        QTest::newRow("visible 12, removed 13") << QStringList {"12"} << QStringList {"13"} << "14";
+        QTest::newRow("removed 80 counts") << QStringList {"12", "A-99"} << QStringList {"80"} << "81";
+        QTest::newRow("only removed ones") << QStringList {} << QStringList {"0041"} << "42";
         QTest::newRow("leading zeros") << QStringList{"0099", "12"} << QStringList{} << "100";
         QTest::newRow("zeros only") << QStringList{"000"} << QStringList{} << "1";
         QTest::newRow("25 digits") << QStringList{"9999999999999999999999999", "3"} << QStringList{}
@@ -378,7 +378,9 @@ private slots:
         QTest::addColumn<QString>("boxAfter"); // empty: saved
         QTest::newRow("changed to a hidden article's number") << QStringList{"7"} << QStringList{"5"} << "7" << "5" << "7";
         QTest::newRow("changed to a visible number") << QStringList{"7", "9"} << QStringList{} << "7" << "9" << "7";
-        QTest::newRow("proposal passes a hidden article's number") << QStringList{"7"} << QStringList{"8"} << "" << "" << "";
+        QTest::newRow("proposal passes a hidden article's number") << QStringList {"7"} << QStringList {"8"} << ""
+                                                                   << ""
+                                                                   << "";
         QTest::newRow("new article, typed a used number") << QStringList{"7"} << QStringList{} << "" << "7" << "8";
         QTest::newRow("changed to a free number") << QStringList{"7"} << QStringList{"5"} << "7" << "6" << "";
         QTest::newRow("unchanged number") << QStringList{"7"} << QStringList{"7"} << "7" << "" << "";

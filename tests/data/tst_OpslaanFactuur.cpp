@@ -494,7 +494,8 @@ void tst_OpslaanFactuur::noOtherProgramWritesBetweenTestAndSave()
         return true;
     }));
     QVERIFY(!otherWrote);
-    QVERIFY(db.scalar(QStringLiteral("SELECT Bedrijfsnaam FROM Instellingen")).toString() != QStringLiteral("Ander programma"));
+    QVERIFY(db.scalar(QStringLiteral("SELECT Bedrijfsnaam FROM Instellingen")).toString()
+        != QStringLiteral("Ander programma"));
     QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Factuur WHERE Nummer = '17'")).toInt(), 1);
     // Once saved, the other program writes again.
     QVERIFY(other.run(QStringLiteral("UPDATE Factuur SET Nummer = Nummer")));
@@ -529,8 +530,9 @@ void tst_OpslaanFactuur::fileHeldByAnotherProgramIsSaidInDutch()
         factuur.OpslaanFactuur();
         QFAIL("saved while another program held the file");
     } catch (const AppError& error) {
-        QCOMPARE(error.Description(), QStringLiteral("De database is in gebruik door een ander programma. "
-                                                     "Er is niets opgeslagen; probeer het opslaan opnieuw."));
+        QCOMPARE(error.Description(),
+            QStringLiteral("De database is in gebruik door een ander programma. "
+                           "Er is niets opgeslagen; probeer het opslaan opnieuw."));
     }
     QCOMPARE(factuur.FactuurId(), 0);
     QVERIFY(other.run(QStringLiteral("ROLLBACK")));

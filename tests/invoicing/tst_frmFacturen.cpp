@@ -19,9 +19,9 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -100,9 +100,9 @@ private slots:
     {
         QTest::addColumn<int>("column");
         QTest::addColumn<QStringList>("ascending"); // the invoice numbers top-down
-        QTest::newRow("date across a year") << 2 << QStringList{"10", "2", "1"};
-        QTest::newRow("total by value") << 3 << QStringList{"1", "2", "10"};
-        QTest::newRow("number by value") << 0 << QStringList{"1", "2", "10"};
+        QTest::newRow("date across a year") << 2 << QStringList {"10", "2", "1"};
+        QTest::newRow("total by value") << 3 << QStringList {"1", "2", "10"};
+        QTest::newRow("number by value") << 0 << QStringList {"1", "2", "10"};
     }
     // A click on a header sorts the list on that column by value (dates by
     // date); the selected invoice stays selected and the second click

@@ -14,11 +14,11 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QHeaderView>
 #include <QtTest>
 
 using namespace InvoiceEditorFixture;
@@ -129,7 +129,6 @@ private slots:
         QCOMPARE(frmFactuurBewerken::freeColumnWidth(10002), 2254); // 4507 / 2
         QCOMPARE(frmFactuurBewerken::freeColumnWidth(5000), 0);
         QCOMPARE(frmFactuurBewerken::freeColumnWidth(10000, 1300), 2152); // 200 twips less free
-
     }
 
     // The number box takes digits and Backspace only; a letter beeps.

@@ -10,9 +10,9 @@
 #include "shell/clsControllerFactuur.h"
 #include "shell/modGlobal.h"
 #include "shell/modGlobalRapport.h"
+#include "support/EditorFixture.h"
 #include "support/FakeFileDialogService.h"
 #include "support/FakeMessageService.h"
-#include "support/EditorFixture.h"
 #include "support/FakeSoundService.h"
 #include "support/TestDatabase.h"
 
@@ -413,7 +413,7 @@ private slots:
         QCOMPARE(files.calls.size(), 1);
         // One entry with the picture types, PNG among them.
         QCOMPARE(files.calls.first().filter,
-                 QStringLiteral("Afbeelding (*.bmp;*.jpg;*.jpeg;*.gif;*.png) (*.bmp *.jpg *.jpeg *.gif *.png)"));
+            QStringLiteral("Afbeelding (*.bmp;*.jpg;*.jpeg;*.gif;*.png) (*.bmp *.jpg *.jpeg *.gif *.png)"));
         QCOMPARE(s.w->txtLogo->text(), path);
         QCOMPARE(s.w->imgBedrijfslogo->isVisibleTo(s.w->fraInstellingen[1]), shown);
         QCOMPARE(s.w->lblGeenAfbeelding->isVisibleTo(s.w->fraInstellingen[1]), !shown);
@@ -529,8 +529,9 @@ private slots:
         s.w->cmdExReport->click();
         QCOMPARE(shown, 0);
         QCOMPARE(messages.calls.size(), 1);
-        QCOMPARE(messages.calls[0].text, QStringLiteral("Er is geen sjabloon gekozen. Het opgeslagen sjabloon 9 bestaat "
-                                                        "niet. Kies een sjabloon in de lijst voor het voorbeeld."));
+        QCOMPARE(messages.calls[0].text,
+            QStringLiteral("Er is geen sjabloon gekozen. Het opgeslagen sjabloon 9 bestaat "
+                           "niet. Kies een sjabloon in de lijst voor het voorbeeld."));
         s.w->cmbSjabloon->setCurrentIndex(2);
         s.w->cmdExReport->click();
         QCOMPARE(shown, 1);
@@ -571,7 +572,8 @@ private slots:
     void marginBoxesSelectAllOnClick()
     {
         TestDatabase db;
-        db.exec("UPDATE Instellingen SET MargeBoven = 10, MargeLinks = 20, MargeFactuurBoven = 30, MargeFactuurOnder = 40");
+        db.exec(
+            "UPDATE Instellingen SET MargeBoven = 10, MargeLinks = 20, MargeFactuurBoven = 30, MargeFactuurOnder = 40");
         FakeMessageService messages;
         Scherm s;
         QStringList selected;
@@ -588,7 +590,7 @@ private slots:
             d->close();
         });
         s.w->cmdMarges->click();
-        QCOMPARE(selected, (QStringList{"20", "40", "10"}));
+        QCOMPARE(selected, (QStringList {"20", "40", "10"}));
         QVERIFY(messages.calls.isEmpty());
     }
 

@@ -155,17 +155,28 @@ private slots:
         QTest::newRow("number before text") << "99" << "abc" << -1;
         QTest::newRow("digits in text") << "Artikel 10" << "Artikel 9" << -1;
         QTest::newRow("empty before text") << "" << "a" << -1;
-        QTest::newRow("money with grouping") << "€ 1.234,50" << "€ 999,00" << 1;
-        QTest::newRow("negative money") << "-€ 1,00" << "€ 0,50" << -1;
-        QTest::newRow("money cents") << "€ 0,05" << "€ 0,50" << -1;
-        QTest::newRow("decimals by value") << "9,5" << "10" << -1;
-        QTest::newRow("dates across a year") << "11-12-2026" << "01-01-2027" << -1;
-        QTest::newRow("dates in one year") << "02-11-2026" << "01-12-2026" << -1;
-        QTest::newRow("dates by day") << "09-03-2024" << "10-03-2024" << -1;
-        QTest::newRow("equal dates") << "05-03-2024" << "05-03-2024" << 0;
-        QTest::newRow("date after number") << "12" << "01-01-2027" << -1;
-        QTest::newRow("date before text") << "31-12-2099" << "abc" << -1;
-        QTest::newRow("no such day is text") << "31-02-2026" << "01-01-2020" << 1;
+        QTest::newRow("money with grouping") << "€ 1.234,50"
+                                             << "€ 999,00" << 1;
+        QTest::newRow("negative money") << "-€ 1,00"
+                                        << "€ 0,50" << -1;
+        QTest::newRow("money cents") << "€ 0,05"
+                                     << "€ 0,50" << -1;
+        QTest::newRow("decimals by value") << "9,5"
+                                           << "10" << -1;
+        QTest::newRow("dates across a year") << "11-12-2026"
+                                             << "01-01-2027" << -1;
+        QTest::newRow("dates in one year") << "02-11-2026"
+                                           << "01-12-2026" << -1;
+        QTest::newRow("dates by day") << "09-03-2024"
+                                      << "10-03-2024" << -1;
+        QTest::newRow("equal dates") << "05-03-2024"
+                                     << "05-03-2024" << 0;
+        QTest::newRow("date after number") << "12"
+                                           << "01-01-2027" << -1;
+        QTest::newRow("date before text") << "31-12-2099"
+                                          << "abc" << -1;
+        QTest::newRow("no such day is text") << "31-02-2026"
+                                             << "01-01-2020" << 1;
     }
     void genericComparison()
     {

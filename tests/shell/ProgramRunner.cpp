@@ -47,7 +47,7 @@ int start()
 
 int restore(const QString& backup, const QString& stepName, bool links)
 {
-    static const QHash<QString, DatabaseBackup::RestoreStep> steps{
+    static const QHash<QString, DatabaseBackup::RestoreStep> steps {
         {QStringLiteral("CopyBackup"), DatabaseBackup::RestoreStep::CopyBackup},
         {QStringLiteral("KeepOld"), DatabaseBackup::RestoreStep::KeepOld},
         {QStringLiteral("Swap"), DatabaseBackup::RestoreStep::Swap},

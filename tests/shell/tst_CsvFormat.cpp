@@ -77,12 +77,11 @@ private slots:
         // The CR the last byte of the first 64 KB read, its LF the first of the next.
         const QString longLine(65533, u'x');
         QTest::newRow("CR LF across the read edge")
-            << longLine + QStringLiteral(";a\r\nb;c") << QStringList{"1:" + longLine + "|a", "2:b|c"};
-        QTest::newRow("CR at the read edge") << QString(65536, u'x') + QStringLiteral("\rb;c")
-                                             << QStringList{"1:" + QString(65536, u'x'), "2:b|c"};
-        QTest::newRow("quoted CR LF across the read edge")
-            << QStringLiteral("\"") + longLine + QStringLiteral("x\r\nz\";a\r\n")
-            << QStringList{"1:" + longLine + "x\r\nz|a"};
+            << longLine + QStringLiteral(";a\r\nb;c") << QStringList {"1:" + longLine + "|a", "2:b|c"};
+        QTest::newRow("CR at the read edge")
+            << QString(65536, u'x') + QStringLiteral("\rb;c") << QStringList {"1:" + QString(65536, u'x'), "2:b|c"};
+        QTest::newRow("quoted CR LF across the read edge") << QStringLiteral("\"") + longLine
+                + QStringLiteral("x\r\nz\";a\r\n") << QStringList {"1:" + longLine + "x\r\nz|a"};
     }
     void readsAFile()
     {

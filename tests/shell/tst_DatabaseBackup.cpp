@@ -182,10 +182,12 @@ private slots:
             clsObjAppInstellingen().AanpassenDatabase();
             gobjConnectie().close();
         }
-        const QHash<QString, QStringList> changes{
+        const QHash<QString, QStringList> changes {
             {"index", {"CREATE INDEX KlantPlaats ON Klant (Plaats)"}},
-            {"other columns", {"DROP TABLE Artikel", "CREATE TABLE Artikel (ArtikelID INTEGER PRIMARY KEY, Tekst TEXT)"}},
-            {"other type", {"ALTER TABLE Klant RENAME COLUMN Plaats TO Oud", "ALTER TABLE Klant ADD COLUMN Plaats BLOB"}},
+            {"other columns",
+                {"DROP TABLE Artikel", "CREATE TABLE Artikel (ArtikelID INTEGER PRIMARY KEY, Tekst TEXT)"}},
+            {"other type",
+                {"ALTER TABLE Klant RENAME COLUMN Plaats TO Oud", "ALTER TABLE Klant ADD COLUMN Plaats BLOB"}},
             {"column more", {"ALTER TABLE Instellingen ADD COLUMN Wachtwoord TEXT"}},
             {"table more", {"CREATE TABLE Foto (Id INTEGER PRIMARY KEY, Naam TEXT)"}},
             {"trigger", {"CREATE TRIGGER Wis AFTER UPDATE ON Artikel BEGIN DELETE FROM Factuur; END"}},
@@ -211,10 +213,11 @@ private slots:
         TestDatabase db;
         QTemporaryDir folder;
         const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
-        const QStringList leftoversInFolder{".06032026db.bu1.tmp-" + id, ".07032026db.bu1.tmp-" + id + "-journal"};
-        const QStringList leftoversBeside{".db.daa.herstel-" + id, ".db.daa.vorige-" + id, ".08032026db.bu1.tmp-" + id};
-        const QStringList othersInFolder{".06032026db.bu1.tmp-kort", "06032026db.bu1.tmp-" + id, "notities.txt"};
-        const QStringList othersBeside{".db.daa.herstel-" + id + ".txt", "db.daa.vorige-" + id};
+        const QStringList leftoversInFolder {".06032026db.bu1.tmp-" + id, ".07032026db.bu1.tmp-" + id + "-journal"};
+        const QStringList leftoversBeside {
+            ".db.daa.herstel-" + id, ".db.daa.vorige-" + id, ".08032026db.bu1.tmp-" + id};
+        const QStringList othersInFolder {".06032026db.bu1.tmp-kort", "06032026db.bu1.tmp-" + id, "notities.txt"};
+        const QStringList othersBeside {".db.daa.herstel-" + id + ".txt", "db.daa.vorige-" + id};
         for (const QString& name : leftoversInFolder + othersInFolder)
             QVERIFY(writeFileBytes(folder.filePath(name), QByteArray(4096, 'x')));
         for (const QString& name : leftoversBeside + othersBeside)
@@ -231,7 +234,7 @@ private slots:
         expected << QStringLiteral("db.daa");
         expected.sort();
         QCOMPARE(filesIn(db.folder()), expected);
-        QCOMPARE(customers(), QStringList{"Janssen"});
+        QCOMPARE(customers(), QStringList {"Janssen"});
     }
 
     // A customer only in the backup is read through the shared connection
@@ -298,7 +301,8 @@ private slots:
         DatabaseBackup::setHardLinksUsed(links);
         std::optional<FileSizeLimit> limit;
         DatabaseBackup::setRestoreStepHook([&](DatabaseBackup::RestoreStep step) {
-            if (failure == QLatin1String("full") && step == DatabaseBackup::RestoreStep::CopyBackup) limit.emplace(16384);
+            if (failure == QLatin1String("full") && step == DatabaseBackup::RestoreStep::CopyBackup)
+                limit.emplace(16384);
             // Room for the restored copy, none for a copy of the old file.
             if (failure == QLatin1String("full later") && step == DatabaseBackup::RestoreStep::KeepOld)
                 limit.emplace(before.size() / 2);

@@ -12,15 +12,15 @@
 #include "invoicing/frmSelecteerDatum.h"
 #include "platform/FlexGrid.h"
 #include "platform/ReportPreview.h"
-#include "ui/ListSearch.h"
-#include "ui/ListWindow.h"
-#include "ui/clsFlexgrid.h"
 #include "shell/frmFactuur.h"
 #include "support/EditorFixture.h"
 #include "support/FakeMessageService.h"
 #include "support/FakeSoundService.h"
 #include "support/StartedMainWindow.h"
 #include "support/TestDatabase.h"
+#include "ui/ListSearch.h"
+#include "ui/ListWindow.h"
+#include "ui/clsFlexgrid.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -103,7 +103,7 @@ private slots:
             const char* window;
             const char* list;
         } lists[] = {{"settings", "cmbSjabloon"}, {"settings", "cboFont"}, {"settings", "cboPoint"},
-                     {"article", "cmbBTWTarief"}};
+            {"article", "cmbBTWTarief"}};
         for (const auto& l : lists) {
             QTest::addRow("%s %s Esc", l.window, l.list) << l.window << l.list << int(Qt::Key_Escape);
             QTest::addRow("%s %s Enter", l.window, l.list) << l.window << l.list << int(Qt::Key_Return);
@@ -130,7 +130,8 @@ private slots:
             for (int tab = 0; tab < 3 && !box->isVisible(); ++tab) settings->cmdInstellingen[tab]->click();
         QVERIFY(box->isVisible());
         QVERIFY(box->count() > 1);
-        auto* typed = w->findChild<QLineEdit*>(window == QLatin1String("settings") ? "txtBedrijfsnaam" : "txtOmschrijving");
+        auto* typed
+            = w->findChild<QLineEdit*>(window == QLatin1String("settings") ? "txtBedrijfsnaam" : "txtOmschrijving");
         QVERIFY(typed);
         typed->setText(QStringLiteral("Half ingevuld"));
         const QByteArray stored = db.bytes();
@@ -211,10 +212,14 @@ private slots:
     {
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QString>("button");
-        QTest::newRow("articles, next") << "tlArtikelen" << "cmdVerder";
-        QTest::newRow("customers, next") << "tlKlanten" << "cmdVerder";
-        QTest::newRow("invoices, next") << "tlFacturerenArtikelen" << "cmdVerder";
-        QTest::newRow("invoices, previous") << "tlFacturerenArtikelen" << "cmdTerug";
+        QTest::newRow("articles, next") << "tlArtikelen"
+                                        << "cmdVerder";
+        QTest::newRow("customers, next") << "tlKlanten"
+                                         << "cmdVerder";
+        QTest::newRow("invoices, next") << "tlFacturerenArtikelen"
+                                        << "cmdVerder";
+        QTest::newRow("invoices, previous") << "tlFacturerenArtikelen"
+                                            << "cmdTerug";
     }
     // Enter on a list's focused picture button presses that button (a find),
     // not the list's default button: the list stays open.

@@ -26,8 +26,7 @@ using namespace InvoiceEditorFixture;
 
 namespace {
 
-template <class Window>
-Window* child(const frmFactuur* main)
+template <class Window> Window* child(const frmFactuur* main)
 {
     for (QMdiSubWindow* sub : main->mdiArea()->subWindowList())
         if (auto* window = qobject_cast<Window*>(sub->widget()); window && window->isVisible()) return window;
@@ -37,11 +36,16 @@ Window* child(const frmFactuur* main)
 // Opens the window by its name the way a user does, from what is open.
 void open(frmFactuur* main, const QString& name)
 {
-    if (name == QLatin1String("frmArtikel")) main->abMenu_ToolClick(QStringLiteral("tlArtikelen"));
-    else if (name == QLatin1String("frmKlant")) main->abMenu_ToolClick(QStringLiteral("tlKlanten"));
-    else if (name == QLatin1String("frmFacturen")) main->abMenu_ToolClick(QStringLiteral("tlFacturerenArtikelen"));
-    else if (name == QLatin1String("frmInstellingen")) main->abMenu_ToolClick(QStringLiteral("tlInstellingen"));
-    else if (name == QLatin1String("frmImport")) main->abMenu_ToolClick(QStringLiteral("tImportOnderM"));
+    if (name == QLatin1String("frmArtikel"))
+        main->abMenu_ToolClick(QStringLiteral("tlArtikelen"));
+    else if (name == QLatin1String("frmKlant"))
+        main->abMenu_ToolClick(QStringLiteral("tlKlanten"));
+    else if (name == QLatin1String("frmFacturen"))
+        main->abMenu_ToolClick(QStringLiteral("tlFacturerenArtikelen"));
+    else if (name == QLatin1String("frmInstellingen"))
+        main->abMenu_ToolClick(QStringLiteral("tlInstellingen"));
+    else if (name == QLatin1String("frmImport"))
+        main->abMenu_ToolClick(QStringLiteral("tImportOnderM"));
     else if (name == QLatin1String("frmHelpImport")) {
         open(main, QStringLiteral("frmImport"));
         child<frmImport>(main)->cmdHelpKlanten[0]->click();
@@ -71,8 +75,9 @@ private slots:
         // 800 x 600: a main window smaller than some of its windows.
         for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(800, 600)})
             for (const char* window : {"frmArtikel", "frmKlant", "frmFacturen", "frmInstellingen", "frmImport",
-                                       "frmHelpImport", "frmArtikelBewerken", "frmKlantBewerken", "frmFactuurBewerken"})
-                QTest::addRow("%dx%d %s", screen.width(), screen.height(), window) << screen << QString::fromLatin1(window);
+                     "frmHelpImport", "frmArtikelBewerken", "frmKlantBewerken", "frmFactuurBewerken"})
+                QTest::addRow("%dx%d %s", screen.width(), screen.height(), window)
+                    << screen << QString::fromLatin1(window);
     }
     void everyWindowOpensInsideTheArea()
     {
@@ -94,14 +99,14 @@ private slots:
         QCOMPARE(sub->widget()->objectName(), window);
         const QRect area = main->mdiArea()->viewport()->rect();
         QVERIFY2(area.contains(sub->geometry()),
-                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
-                                .arg(window)
-                                .arg(sub->x())
-                                .arg(sub->y())
-                                .arg(sub->width())
-                                .arg(sub->height())
-                                .arg(area.width())
-                                .arg(area.height())));
+            qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                           .arg(window)
+                           .arg(sub->x())
+                           .arg(sub->y())
+                           .arg(sub->width())
+                           .arg(sub->height())
+                           .arg(area.width())
+                           .arg(area.height())));
         // Its own controls are not cut off: the whole window is its size or larger.
         QVERIFY(sub->widget()->width() >= sub->widget()->minimumWidth());
         QVERIFY(messages.calls.isEmpty());

@@ -27,8 +27,7 @@ const QByteArray kArticleHeader(
     "ArtikelID;Nummer;Omschrijving;Eenheid;Voorraad;Prijs;NegVoorToestaan;BTWTarief;Zichtbaar;GeenVoorraad");
 
 // The bytes of a literal that holds NULs, without its closing NUL.
-template <std::size_t N>
-QByteArray bytesOf(const char (&literal)[N])
+template <std::size_t N> QByteArray bytesOf(const char (&literal)[N])
 {
     return QByteArray(literal, qsizetype(N - 1));
 }
@@ -46,7 +45,8 @@ long residentKilobytes(const char* field)
 
 QString notText(int line)
 {
-    return QStringLiteral("Het bestand is geen tekstbestand: regel %1 bevat tekens die in geen tekst voorkomen.").arg(line);
+    return QStringLiteral("Het bestand is geen tekstbestand: regel %1 bevat tekens die in geen tekst voorkomen.")
+        .arg(line);
 }
 
 // The non-key columns of every row, in key order, with their stored kinds
@@ -245,28 +245,49 @@ private slots:
         QTest::newRow("number stays text") << "0012;x" << "'0012'|'x'|NULL|NULL|NULL|0|NULL|0|0" << "";
         QTest::newRow("quoted separator") << "\"A6;x\";Pen" << "'A6;x'|'Pen'|NULL|NULL|NULL|0|NULL|0|0" << "";
         QTest::newRow("stray quote is a character") << "A7 5\";Pen \"rood\"" << "'A7 5\"'|'Pen \"rood\"'|NULL|NULL|NULL|0|NULL|0|0" << "";
-        QTest::newRow("every field ended by a separator")
-            << "A1;Pen;stuk;10;12;Waar;1;TRUE;onwaar;" << "'A1'|'Pen'|'stuk'|10|120000|1|1|1|0" << "";
-        QTest::newRow("two fields ended by a separator") << "A3;Pen;" << "'A3'|'Pen'|NULL|NULL|NULL|0|NULL|0|0" << "";
-        QTest::newRow("smallest amount and stock")
-            << "A14;;;-2147483648;-922337203685477,5808"
-            << "'A14'|NULL|NULL|-2147483648|-9223372036854775808|0|NULL|0|0" << "";
+        QTest::newRow("every field ended by a separator") << "A1;Pen;stuk;10;12;Waar;1;TRUE;onwaar;"
+                                                          << "'A1'|'Pen'|'stuk'|10|120000|1|1|1|0"
+                                                          << "";
+        QTest::newRow("two fields ended by a separator") << "A3;Pen;"
+                                                         << "'A3'|'Pen'|NULL|NULL|NULL|0|NULL|0|0"
+                                                         << "";
+        QTest::newRow("smallest amount and stock") << "A14;;;-2147483648;-922337203685477,5808"
+                                                   << "'A14'|NULL|NULL|-2147483648|-9223372036854775808|0|NULL|0|0"
+                                                   << "";
         QTest::newRow("largest amount") << "A15;;;;922337203685477,5807"
-                                        << "'A15'|NULL|NULL|NULL|9223372036854775807|0|NULL|0|0" << "";
-        QTest::newRow("formula mark taken off a text")
-            << "'=1+1;''@x;'s-Hertogenbosch" << "'=1+1'|'''@x'|'''s-Hertogenbosch'|NULL|NULL|0|NULL|0|0" << "";
-        QTest::newRow("line without separator is skipped")
-            << "alleen tekst" << "" << "Er zijn geen regels gevonden om te importeren.";
-        QTest::newRow("empty line is skipped") << "" << "" << "Er zijn geen regels gevonden om te importeren.";
-        QTest::newRow("line of separators only is skipped")
-            << ";;;;;;;;;" << "" << "Er zijn geen regels gevonden om te importeren.";
-        QTest::newRow("exponent in an amount") << "A16;;;;1e5" << "" << "Regel 1: Prijs: geen bedrag";
-        QTest::newRow("exponent in a stock") << "A17;;;1e5" << "" << "Regel 1: Voorraad: geen geheel getal";
+                                        << "'A15'|NULL|NULL|NULL|9223372036854775807|0|NULL|0|0"
+                                        << "";
+        QTest::newRow("formula mark taken off a text") << "'=1+1;''@x;'s-Hertogenbosch"
+                                                       << "'=1+1'|'''@x'|'''s-Hertogenbosch'|NULL|NULL|0|NULL|0|0"
+                                                       << "";
+        QTest::newRow("line without separator is skipped") << "alleen tekst"
+                                                           << ""
+                                                           << "Er zijn geen regels gevonden om te importeren.";
+        QTest::newRow("empty line is skipped") << ""
+                                               << ""
+                                               << "Er zijn geen regels gevonden om te importeren.";
+        QTest::newRow("line of separators only is skipped") << ";;;;;;;;;"
+                                                            << ""
+                                                            << "Er zijn geen regels gevonden om te importeren.";
+        QTest::newRow("exponent in an amount") << "A16;;;;1e5"
+                                               << ""
+                                               << "Regel 1: Prijs: geen bedrag";
+        QTest::newRow("exponent in a stock") << "A17;;;1e5"
+                                             << ""
+                                             << "Regel 1: Voorraad: geen geheel getal";
         QTest::newRow("two empty pieces beyond the columns")
-            << "A12;Pen;stuk;1;1;1;1;1;1;;" << "" << "Regel 1: veld 10: meer velden dan de 9 kolommen van Artikel";
-        QTest::newRow("grouped price") << "A8;Pen;stuk;10;1.234,5" << "'A8'|'Pen'|'stuk'|10|12345000|0|NULL|0|0" << "";
-        QTest::newRow("misplaced group in a price") << "A8;Pen;stuk;10;1.23,5" << "" << "Regel 1: Prijs: geen bedrag";
-        QTest::newRow("grouped price without decimals") << "A8;Pen;stuk;10;1.000" << "'A8'|'Pen'|'stuk'|10|10000000|0|NULL|0|0" << "";
+            << "A12;Pen;stuk;1;1;1;1;1;1;;"
+            << ""
+            << "Regel 1: veld 10: meer velden dan de 9 kolommen van Artikel";
+        QTest::newRow("grouped price") << "A8;Pen;stuk;10;1.234,5"
+                                       << "'A8'|'Pen'|'stuk'|10|12345000|0|NULL|0|0"
+                                       << "";
+        QTest::newRow("misplaced group in a price") << "A8;Pen;stuk;10;1.23,5"
+                                                    << ""
+                                                    << "Regel 1: Prijs: geen bedrag";
+        QTest::newRow("grouped price without decimals") << "A8;Pen;stuk;10;1.000"
+                                                        << "'A8'|'Pen'|'stuk'|10|10000000|0|NULL|0|0"
+                                                        << "";
         QTest::newRow("text in a number") << "A9;Pen;stuk;tien" << "" << "Regel 1: Voorraad: geen geheel getal";
         QTest::newRow("other word for yes") << "A10;Pen;stuk;1;1;ja" << "" << "Regel 1: NegVoorToestaan: geen Ja/Nee-waarde (Waar, Onwaar, True, False, 1 of 0)";
         QTest::newRow("rate out of range") << "A11;Pen;stuk;1;1;1;40000" << "" << "Regel 1: BTWTarief: getal buiten het bereik -32768 tot 32767";
@@ -385,13 +406,16 @@ private slots:
         QTest::newRow("only the header line") << kBom + kArticleHeader + "\r\n" << kNoLines;
         QTest::newRow("header ended by a separator") << kArticleHeader + ";\r\n" << kNoLines;
         QTest::newRow("empty lines") << QByteArray("\r\n\r\n\n") << kNoLines;
-        QTest::newRow("header and lines of separators") << kArticleHeader + "\r\n;;;;;;;;;\r\n;\r\n7;;;;;;;;;\r\n" << kNoLines;
+        QTest::newRow("header and lines of separators") << kArticleHeader + "\r\n;;;;;;;;;\r\n;\r\n7;;;;;;;;;\r\n"
+                                                        << kNoLines;
         QTest::newRow("lines without separator") << QByteArray("een\r\ntwee\r\n") << kNoLines;
         QTest::newRow("NUL in a line") << bytesOf("A1;Pen\r\nA2;P\0en\r\n") << notText(2);
         QTest::newRow("NUL in a line without separator") << bytesOf("A1;Pen\r\n\0\0\0\x01\x02") << notText(2);
         QTest::newRow("byte unknown to both encodings") << QByteArray("A1;Caf\xE9\r\nA2;\x81\xE9\r\n") << notText(2);
         QTest::newRow("binary junk") << bytesOf("PK\x03\x04\x14\0\x08\0\x08\0\xA3\x5B;\xFF\xFE\r\n") << notText(1);
-        QTest::newRow("UTF-16") << bytesOf("\xFF\xFE" "A\0001\0;\0P\0") << notText(1);
+        QTest::newRow("UTF-16") << bytesOf("\xFF\xFE"
+                                           "A\0001\0;\0P\0")
+                                << notText(1);
     }
     void fileWithoutImportableLinesStoresNothing()
     {
@@ -461,8 +485,8 @@ private slots:
             clsXport xport;
             const bool stored = xport.Mport(QStringLiteral("Artikel"), file);
             const long rise = cleared ? residentKilobytes("VmHWM:") - before : -1;
-            const QByteArray report =
-                (stored ? QStringLiteral("gelukt") : xport.Reden()).toUtf8() + '\n' + QByteArray::number(qlonglong(rise));
+            const QByteArray report = (stored ? QStringLiteral("gelukt") : xport.Reden()).toUtf8() + '\n'
+                + QByteArray::number(qlonglong(rise));
             const ssize_t written = write(pipeEnds[1], report.constData(), size_t(report.size()));
             _exit(written == report.size() ? 0 : 1);
         }
@@ -480,7 +504,8 @@ private slots:
         QCOMPARE(QString::fromUtf8(parts.at(0)), QStringLiteral("Regel 2: de regel is langer dan 1 MB"));
         const long riseKilobytes = parts.at(1).toLong();
         QVERIFY2(riseKilobytes >= 0, "the child could not measure its memory");
-        QVERIFY2(riseKilobytes < 200 * 1024, qPrintable(QStringLiteral("memory rose by %1 MB").arg(riseKilobytes / 1024)));
+        QVERIFY2(
+            riseKilobytes < 200 * 1024, qPrintable(QStringLiteral("memory rose by %1 MB").arg(riseKilobytes / 1024)));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Artikel")).toInt(), 0);
     }
 
@@ -496,8 +521,9 @@ private slots:
         QVERIFY2(xport.Mport(QStringLiteral("Artikel"), file), qPrintable(xport.Reden()));
         QStringList seen;
         for (const QString& row : rows(db, QStringLiteral("Artikel"))) seen << row.section(u'|', 0, 1);
-        QCOMPARE(seen, (QStringList{QStringLiteral("'A1'|'Café €'"), QStringLiteral("'A2'|'Café €'"),
-                                    QStringLiteral("'A3'|'Zoë Á'")}));
+        QCOMPARE(seen,
+            (QStringList {
+                QStringLiteral("'A1'|'Café €'"), QStringLiteral("'A2'|'Café €'"), QStringLiteral("'A3'|'Zoë Á'")}));
     }
 
     // An article number is unique: one that a stored row (hidden ones
@@ -515,8 +541,8 @@ private slots:
         QTest::newRow("twice in an exported file")
             << kArticleHeader + "\r\n1;N1;Nieuw;;;;Onwaar;;Waar;Onwaar\r\n2;N1;Nieuw;;;;Onwaar;;Waar;Onwaar\r\n"
             << "Regel 3: Nummer: het artikelnummer N1 staat ook op regel 2";
-        QTest::newRow("formula mark taken off first") << QByteArray("'=B;Nieuw\r\n=B;Weer\r\n")
-                                                      << "Regel 2: Nummer: het artikelnummer =B staat ook op regel 1";
+        QTest::newRow("formula mark taken off first")
+            << QByteArray("'=B;Nieuw\r\n=B;Weer\r\n") << "Regel 2: Nummer: het artikelnummer =B staat ook op regel 1";
     }
     void takenArticleNumberStoresNothing()
     {
@@ -557,24 +583,26 @@ private slots:
     void formulaTextsThroughExportAndImport()
     {
         TestDatabase db;
-        db.exec(QStringLiteral("INSERT INTO Klant (DebiteurNummer, Bedrijfsnaam, Email, Fax, Voorletters, Tussenvoegsel, "
-                               "Achternaam, Adres, Plaats, Land, Postcode, Telefoon, Zichtbaar, BTW, Dhr, Extra) VALUES "
-                               "(-7, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0, 1, ?)"),
-                {QStringLiteral("=HYPERLINK(\"http://x.invalid\";\"klik\")"), QStringLiteral("@home"),
-                 QStringLiteral("-123"), QStringLiteral("\tTab"), QStringLiteral("\r\nCR"), QStringLiteral("'s-Hertogenbosch"),
-                 QStringLiteral("'=al gemerkt"), QStringLiteral("''+twee"), QStringLiteral("a=b"), QStringLiteral("'"),
-                 QStringLiteral("+31 30 1234567"), QStringLiteral("=")});
+        db.exec(
+            QStringLiteral("INSERT INTO Klant (DebiteurNummer, Bedrijfsnaam, Email, Fax, Voorletters, Tussenvoegsel, "
+                           "Achternaam, Adres, Plaats, Land, Postcode, Telefoon, Zichtbaar, BTW, Dhr, Extra) VALUES "
+                           "(-7, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0, 1, ?)"),
+            {QStringLiteral("=HYPERLINK(\"http://x.invalid\";\"klik\")"), QStringLiteral("@home"),
+                QStringLiteral("-123"), QStringLiteral("\tTab"), QStringLiteral("\r\nCR"),
+                QStringLiteral("'s-Hertogenbosch"), QStringLiteral("'=al gemerkt"), QStringLiteral("''+twee"),
+                QStringLiteral("a=b"), QStringLiteral("'"), QStringLiteral("+31 30 1234567"), QStringLiteral("=")});
         const QStringList before = rows(db, QStringLiteral("Klant"));
         QTemporaryDir target;
         QString folder = target.path();
         QVERIFY(clsXport().Xport(QStringLiteral("klant"), QStringLiteral("csv"), folder, QString()));
         const QByteArray written = readFileBytes(target.filePath(QStringLiteral("klant.csv")));
         QCOMPARE(written.sliced(written.indexOf("\r\n") + 2),
-                 QByteArray("1;-7;\"'=HYPERLINK(\"\"http://x.invalid\"\";\"\"klik\"\")\";'@home;'-123;'\tTab;\"'\r\nCR\";"
-                            "'s-Hertogenbosch;''=al gemerkt;'''+twee;a=b;';'+31 30 1234567;Waar;Onwaar;Waar;'=\r\n"));
+            QByteArray("1;-7;\"'=HYPERLINK(\"\"http://x.invalid\"\";\"\"klik\"\")\";'@home;'-123;'\tTab;\"'\r\nCR\";"
+                       "'s-Hertogenbosch;''=al gemerkt;'''+twee;a=b;';'+31 30 1234567;Waar;Onwaar;Waar;'=\r\n"));
         db.exec(QStringLiteral("DELETE FROM Klant"));
         clsXport xport;
-        QVERIFY2(xport.Mport(QStringLiteral("Klant"), target.filePath(QStringLiteral("klant.csv"))), qPrintable(xport.Reden()));
+        QVERIFY2(xport.Mport(QStringLiteral("Klant"), target.filePath(QStringLiteral("klant.csv"))),
+            qPrintable(xport.Reden()));
         QCOMPARE(rows(db, QStringLiteral("Klant")), before);
 
         db.exec(QStringLiteral("INSERT INTO Artikel (Nummer, Omschrijving, Voorraad, Prijs, Zichtbaar) VALUES "
@@ -582,9 +610,11 @@ private slots:
         const QStringList articles = rows(db, QStringLiteral("Artikel"));
         QVERIFY(clsXport().Xport(QStringLiteral("artikel"), QStringLiteral("csv"), folder, QString()));
         const QByteArray articleFile = readFileBytes(target.filePath(QStringLiteral("artikel.csv")));
-        QCOMPARE(articleFile.sliced(articleFile.indexOf("\r\n") + 2), QByteArray("1;'-1;'+plus;;-3;-12,5;Onwaar;;Waar;Onwaar\r\n"));
+        QCOMPARE(articleFile.sliced(articleFile.indexOf("\r\n") + 2),
+            QByteArray("1;'-1;'+plus;;-3;-12,5;Onwaar;;Waar;Onwaar\r\n"));
         db.exec(QStringLiteral("DELETE FROM Artikel"));
-        QVERIFY2(xport.Mport(QStringLiteral("Artikel"), target.filePath(QStringLiteral("artikel.csv"))), qPrintable(xport.Reden()));
+        QVERIFY2(xport.Mport(QStringLiteral("Artikel"), target.filePath(QStringLiteral("artikel.csv"))),
+            qPrintable(xport.Reden()));
         QCOMPARE(rows(db, QStringLiteral("Artikel")), articles);
     }
 
@@ -600,10 +630,10 @@ private slots:
         const QString amount = Regional::currencyText(Currency::fromRaw(-100000));
         QVERIFY(amount.startsWith(u'-'));
         QCOMPARE(readFileBytes(target.filePath(QStringLiteral("FactArt.csv"))),
-                 kBom
-                     + (QStringLiteral("Nummer;Klantnaam;Datum;Totaalprijs;Totaalprijs ex. BTW\r\n'-2026;'=1+1;07-03-2026;")
-                        + amount + u';' + amount + QStringLiteral("\r\n\r\n"))
-                           .toUtf8());
+            kBom
+                + (QStringLiteral("Nummer;Klantnaam;Datum;Totaalprijs;Totaalprijs ex. BTW\r\n'-2026;'=1+1;07-03-2026;")
+                    + amount + u';' + amount + QStringLiteral("\r\n\r\n"))
+                      .toUtf8());
     }
 
     void headerIsRecognisedInAnyCase()

@@ -46,8 +46,7 @@ QPointer<frmFactuur> startWith(const QString& tool)
     return main;
 }
 
-template <class Window>
-Window* child(const frmFactuur* main)
+template <class Window> Window* child(const frmFactuur* main)
 {
     for (QMdiSubWindow* sub : main->mdiArea()->subWindowList())
         if (auto* window = qobject_cast<Window*>(sub->widget()); window && window->isVisible()) return window;
@@ -74,8 +73,7 @@ QStringList childNames(const frmFactuur* main)
 }
 
 // The one child window the action opens, or nullptr.
-template <class Window, class Action>
-Window* opened(const frmFactuur* main, Action action)
+template <class Window, class Action> Window* opened(const frmFactuur* main, Action action)
 {
     const QList<QMdiSubWindow*> before = main->mdiArea()->subWindowList();
     action();
@@ -172,14 +170,14 @@ private slots:
         QTest::addColumn<bool>("editor");
         QTest::addColumn<QStringList>("afterAltN");
         QTest::newRow("article list") << QStringLiteral("tlArtikelen") << false
-                                      << QStringList{"frmArtikel", "frmArtikelBewerken"};
+                                      << QStringList {"frmArtikel", "frmArtikelBewerken"};
         QTest::newRow("customer list") << QStringLiteral("tlKlanten") << false
-                                       << QStringList{"frmKlant", "frmKlantBewerken"};
+                                       << QStringList {"frmKlant", "frmKlantBewerken"};
         QTest::newRow("invoice list") << QStringLiteral("tlFacturerenArtikelen") << false
-                                      << QStringList{"frmFacturen", "frmFactuurBewerken"};
+                                      << QStringList {"frmFacturen", "frmFactuurBewerken"};
         // "&Nieuw artikel" opens the article picker.
         QTest::newRow("invoice editor") << QStringLiteral("tlFacturerenArtikelen") << true
-                                        << QStringList{"frmArtikel", "frmFacturen", "frmFactuurBewerken"};
+                                        << QStringList {"frmArtikel", "frmFacturen", "frmFactuurBewerken"};
     }
     void childAccessKeysComeFirst()
     {
@@ -214,16 +212,15 @@ private slots:
         QTest::addColumn<QString>("tool");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("opens");
-        const QList<std::pair<const char*, const char*>> windows{{"tlArtikelen", "articles"},
-                                                                 {"tlKlanten", "customers"},
-                                                                 {"tlFacturerenArtikelen", "invoices"},
-                                                                 {"tlInstellingen", "settings"},
-                                                                 {"tImportOnderM", "import"}};
+        const QList<std::pair<const char*, const char*>> windows {{"tlArtikelen", "articles"},
+            {"tlKlanten", "customers"}, {"tlFacturerenArtikelen", "invoices"}, {"tlInstellingen", "settings"},
+            {"tImportOnderM", "import"}};
         for (const auto& [tool, name] : windows) {
-            QTest::addRow("%s Alt+O", name) << QString::fromLatin1(tool) << int(Qt::Key_O) << QStringLiteral("bndOverig");
+            QTest::addRow("%s Alt+O", name)
+                << QString::fromLatin1(tool) << int(Qt::Key_O) << QStringLiteral("bndOverig");
             QTest::addRow("%s Alt+H", name) << QString::fromLatin1(tool) << int(Qt::Key_H) << QStringLiteral("bndHelp");
-            QTest::addRow("%s Alt+F", name) << QString::fromLatin1(tool) << int(Qt::Key_F)
-                                            << QStringLiteral("bndFactureren");
+            QTest::addRow("%s Alt+F", name)
+                << QString::fromLatin1(tool) << int(Qt::Key_F) << QStringLiteral("bndFactureren");
         }
     }
     void menuLettersWhereTheWindowHasNone()
@@ -251,8 +248,10 @@ private slots:
         QTest::addColumn<QString>("tool");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("settings Alt+R") << QStringLiteral("tlInstellingen") << int(Qt::Key_R) << QStringLiteral("frmArtikel");
-        QTest::newRow("settings Alt+K") << QStringLiteral("tlInstellingen") << int(Qt::Key_K) << QStringLiteral("frmKlant");
+        QTest::newRow("settings Alt+R") << QStringLiteral("tlInstellingen") << int(Qt::Key_R)
+                                        << QStringLiteral("frmArtikel");
+        QTest::newRow("settings Alt+K") << QStringLiteral("tlInstellingen") << int(Qt::Key_K)
+                                        << QStringLiteral("frmKlant");
         QTest::newRow("import Alt+N") << QStringLiteral("tImportOnderM") << int(Qt::Key_N)
                                       << QStringLiteral("frmInstellingen");
         QTest::newRow("invoices Alt+R") << QStringLiteral("tlFacturerenArtikelen") << int(Qt::Key_R)
@@ -284,9 +283,12 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("asks");
         for (const char* how : {"Afsluiten", "close box"}) {
-            QTest::addRow("invoice editor, %s", how) << QStringLiteral("frmFactuurBewerken") << QString::fromLatin1(how) << true;
-            QTest::addRow("article editor, %s", how) << QStringLiteral("frmArtikelBewerken") << QString::fromLatin1(how) << true;
-            QTest::addRow("customer editor, %s", how) << QStringLiteral("frmKlantBewerken") << QString::fromLatin1(how) << true;
+            QTest::addRow("invoice editor, %s", how)
+                << QStringLiteral("frmFactuurBewerken") << QString::fromLatin1(how) << true;
+            QTest::addRow("article editor, %s", how)
+                << QStringLiteral("frmArtikelBewerken") << QString::fromLatin1(how) << true;
+            QTest::addRow("customer editor, %s", how)
+                << QStringLiteral("frmKlantBewerken") << QString::fromLatin1(how) << true;
             QTest::addRow("settings, %s", how) << QStringLiteral("frmInstellingen") << QString::fromLatin1(how) << true;
             QTest::addRow("lists only, %s", how) << QStringLiteral("lists") << QString::fromLatin1(how) << false;
         }
@@ -318,8 +320,10 @@ private slots:
         }
         const QStringList open = childNames(main);
         auto end = [&] {
-            if (how == QLatin1String("Afsluiten")) main->tool(QStringLiteral("tlAfsluiten"))->trigger();
-            else main->close();
+            if (how == QLatin1String("Afsluiten"))
+                main->tool(QStringLiteral("tlAfsluiten"))->trigger();
+            else
+                main->close();
             EditorFixture::flushDeletes();
         };
 
@@ -349,8 +353,8 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("back");
         QTest::newRow("article editor cancelled") << QStringLiteral("article editor") << QStringLiteral("frmArtikel");
-        QTest::newRow("customer editor closed by its box") << QStringLiteral("customer editor")
-                                                           << QStringLiteral("frmKlant");
+        QTest::newRow("customer editor closed by its box")
+            << QStringLiteral("customer editor") << QStringLiteral("frmKlant");
         QTest::newRow("article picker") << QStringLiteral("article picker") << QStringLiteral("frmFactuurBewerken");
         QTest::newRow("customer picker") << QStringLiteral("customer picker") << QStringLiteral("frmFactuurBewerken");
         QTest::newRow("invoice editor") << QStringLiteral("invoice editor") << QStringLiteral("frmFacturen");

@@ -8,9 +8,9 @@
 #include "shell/modGlobal.h"
 #include "support/FakeHttpService.h"
 #include "support/FakeMessageService.h"
+#include "support/FakeSoundService.h"
 #include "support/FileBytes.h"
 #include "support/OldSchema.h"
-#include "support/FakeSoundService.h"
 #include "support/SplashCloser.h"
 #include "support/TestDatabase.h"
 
@@ -18,14 +18,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QPointer>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <memory>
 #include <QtTest>
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,10 +39,7 @@ QString boolText(bool value)
 // A second program on the folder, as a real process (see ProgramRunner.cpp).
 struct Runner {
     QProcess process;
-    explicit Runner(const QStringList& arguments)
-    {
-        process.start(QStringLiteral(PROGRAM_RUNNER), arguments);
-    }
+    explicit Runner(const QStringList& arguments) { process.start(QStringLiteral(PROGRAM_RUNNER), arguments); }
     ~Runner()
     {
         if (process.state() != QProcess::NotRunning) {
@@ -81,7 +78,9 @@ struct AsAnotherUser {
 
 QString customersIn(const TestDatabase& db)
 {
-    return db.scalar(QStringLiteral("SELECT group_concat(Bedrijfsnaam, ',') FROM (SELECT Bedrijfsnaam FROM Klant ORDER BY KlantID)"))
+    return db
+        .scalar(QStringLiteral(
+            "SELECT group_concat(Bedrijfsnaam, ',') FROM (SELECT Bedrijfsnaam FROM Klant ORDER BY KlantID)"))
         .toString();
 }
 
@@ -261,7 +260,8 @@ private slots:
         QVERIFY(runner.finished());
         QCOMPARE(runner.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(runner.process.exitCode(), int(frmFactuur::DatabaseMissing));
-        QVERIFY2(runner.errorText().contains(QStringLiteral("Databasebestand ontbreekt")), qPrintable(runner.errorText()));
+        QVERIFY2(
+            runner.errorText().contains(QStringLiteral("Databasebestand ontbreekt")), qPrintable(runner.errorText()));
         QVERIFY(!QFile::exists(db.path()));
     }
 
@@ -324,9 +324,11 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a folder named db.daa") << "folder" << "Het databasebestand \"db.daa\" is geen bestand maar een map.";
+        QTest::newRow("a folder named db.daa") << "folder"
+                                               << "Het databasebestand \"db.daa\" is geen bestand maar een map.";
         QTest::newRow("a read-only file of someone else")
-            << "file" << "Het databasebestand \"db.daa\" is alleen-lezen: er kan niets in worden opgeslagen.";
+            << "file"
+            << "Het databasebestand \"db.daa\" is alleen-lezen: er kan niets in worden opgeslagen.";
         QTest::newRow("a read-only folder")
             << "read-only folder"
             << "Het databasebestand \"db.daa\" staat in een map waarin niets kan worden opgeslagen (alleen-lezen).";
@@ -387,7 +389,8 @@ private slots:
             QTest::newRow(qPrintable("before copying" + how)) << "CopyBackup" << links << "" << old;
             QTest::newRow(qPrintable("before keeping the old file" + how)) << "KeepOld" << links << "" << old;
             QTest::newRow(qPrintable("before the swap" + how)) << "Swap" << links << "" << old;
-            QTest::newRow(qPrintable("before opening the restored file" + how)) << "OpenRestored" << links << "" << restored;
+            QTest::newRow(qPrintable("before opening the restored file" + how))
+                << "OpenRestored" << links << "" << restored;
             QTest::newRow(qPrintable("before removing the old file" + how)) << "RemoveOld" << links << "" << restored;
         }
         QTest::newRow("half-copied backup") << "KeepOld" << true << "incoming" << old;
@@ -408,11 +411,12 @@ private slots:
         QVERIFY(QFile::copy(db.path(), backup));
         db.exec(QStringLiteral("UPDATE Klant SET Bedrijfsnaam = 'Oud'"));
         // Enough pages that a half file is not whole.
-        db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-                               "INSERT INTO Artikel (Omschrijving) SELECT 'Artikel met een lange omschrijving ' || i FROM n"));
+        db.exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+            "INSERT INTO Artikel (Omschrijving) SELECT 'Artikel met een lange omschrijving ' || i FROM n"));
 
         Runner restore({QStringLiteral("restore"), db.folder(), backup, step,
-                        links ? QStringLiteral("links") : QStringLiteral("nolinks")});
+            links ? QStringLiteral("links") : QStringLiteral("nolinks")});
         QVERIFY(restore.finished());
         QCOMPARE(restore.process.exitCode(), 9); // died at the step
         QVERIFY(QFile::exists(DatabaseLock::lockFilePath(db.path())));
@@ -440,9 +444,9 @@ private slots:
         QVERIFY(messages.calls.isEmpty());
         QVERIFY(DatabaseCheck::isSoundProgramDatabase(db.path()));
         QCOMPARE(customersIn(db), customers);
-        QCOMPARE(filesIn(db.folder()), (QStringList{QStringLiteral(".db.daa.lock"), QStringLiteral("db.daa")}));
+        QCOMPARE(filesIn(db.folder()), (QStringList {QStringLiteral(".db.daa.lock"), QStringLiteral("db.daa")}));
         delete window;
-        QCOMPARE(filesIn(db.folder()), QStringList{QStringLiteral("db.daa")});
+        QCOMPARE(filesIn(db.folder()), QStringList {QStringLiteral("db.daa")});
     }
 
     // Hidden temporary files of killed backups and restores beside "db.daa"
@@ -451,8 +455,8 @@ private slots:
     {
         TestDatabase db;
         const QString id = QStringLiteral("fedcba9876543210fedcba9876543210");
-        const QStringList leftovers{".db.daa.herstel-" + id, ".db.daa.vorige-" + id, ".14122026db.bu1.tmp-" + id};
-        const QStringList others{".db.daa.herstel-" + id + "x", ".db.daa.vorige", "14122026db.bu1"};
+        const QStringList leftovers {".db.daa.herstel-" + id, ".db.daa.vorige-" + id, ".14122026db.bu1.tmp-" + id};
+        const QStringList others {".db.daa.herstel-" + id + "x", ".db.daa.vorige", "14122026db.bu1"};
         for (const QString& name : leftovers + others)
             QVERIFY(writeFileBytes(QDir(db.folder()).filePath(name), QByteArray(8192, '\0')));
         const QByteArray before = db.bytes();

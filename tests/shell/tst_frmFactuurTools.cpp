@@ -155,8 +155,9 @@ private slots:
         QCOMPARE(f.dialogs.calls.last().filter, QStringLiteral("bu1-bestanden (*.bu1)"));
         // One question, naming the file; Nee is the default.
         QCOMPARE(f.shown.calls.size(), 1);
-        QCOMPARE(f.shown.calls[0].text, QStringLiteral("Alle huidige gegevens worden vervangen door de gegevens uit de backup\r\n")
-                                            + backup + QStringLiteral("\r\nWilt u doorgaan?"));
+        QCOMPARE(f.shown.calls[0].text,
+            QStringLiteral("Alle huidige gegevens worden vervangen door de gegevens uit de backup\r\n") + backup
+                + QStringLiteral("\r\nWilt u doorgaan?"));
         QCOMPARE(f.shown.calls[0].buttons, int(MessageService::YesNo));
         QCOMPARE(f.shown.calls[0].icon, int(MessageService::Question));
         QCOMPARE(f.shown.calls[0].defaultButton, int(MessageService::DefaultButton2));
@@ -177,23 +178,24 @@ private slots:
     // right table names: refused after the question, "db.daa" byte-identical.
     void restoreOfAFileThatIsNoBackupChangesNothing_data()
     {
-        QTest::addColumn<QByteArray>("bytes");      // the file, or empty: a copy of the database ...
-        QTest::addColumn<QStringList>("changes");   // ... with these statements run on it
-        QTest::newRow("text file") << QByteArray("KlantID;Bedrijfsnaam\r\n1;Janssen\r\n") << QStringList{};
-        QTest::newRow("truncated database") << QByteArray() << QStringList{}; // cut short below
+        QTest::addColumn<QByteArray>("bytes"); // the file, or empty: a copy of the database ...
+        QTest::addColumn<QStringList>("changes"); // ... with these statements run on it
+        QTest::newRow("text file") << QByteArray("KlantID;Bedrijfsnaam\r\n1;Janssen\r\n") << QStringList {};
+        QTest::newRow("truncated database") << QByteArray() << QStringList {}; // cut short below
         QTest::newRow("right names, other columns")
             << QByteArray()
-            << QStringList{"DROP TABLE Klant", "CREATE TABLE Klant (KlantID INTEGER PRIMARY KEY, Naam TEXT, Zichtbaar YESNO)"};
+            << QStringList {
+                   "DROP TABLE Klant", "CREATE TABLE Klant (KlantID INTEGER PRIMARY KEY, Naam TEXT, Zichtbaar YESNO)"};
         QTest::newRow("a column of another type")
             << QByteArray()
-            << QStringList{"DROP TABLE BTW", "CREATE TABLE BTW (BTWID INTEGER PRIMARY KEY AUTOINCREMENT, BTW1 TEXT, "
-                                             "BTW2 TEXT, Zichtbaar TEXT)"};
-        QTest::newRow("a column more") << QByteArray() << QStringList{"ALTER TABLE Factuur ADD COLUMN Geheim TEXT"};
-        QTest::newRow("a table more") << QByteArray() << QStringList{"CREATE TABLE Notities (Tekst TEXT)"};
+            << QStringList {"DROP TABLE BTW",
+                   "CREATE TABLE BTW (BTWID INTEGER PRIMARY KEY AUTOINCREMENT, BTW1 TEXT, "
+                   "BTW2 TEXT, Zichtbaar TEXT)"};
+        QTest::newRow("a column more") << QByteArray() << QStringList {"ALTER TABLE Factuur ADD COLUMN Geheim TEXT"};
+        QTest::newRow("a table more") << QByteArray() << QStringList {"CREATE TABLE Notities (Tekst TEXT)"};
         QTest::newRow("a trigger of its own")
-            << QByteArray()
-            << QStringList{"CREATE TRIGGER Wis AFTER INSERT ON Factuur BEGIN DELETE FROM Klant; END"};
-        QTest::newRow("a view of its own") << QByteArray() << QStringList{"CREATE VIEW Alles AS SELECT * FROM Klant"};
+            << QByteArray() << QStringList {"CREATE TRIGGER Wis AFTER INSERT ON Factuur BEGIN DELETE FROM Klant; END"};
+        QTest::newRow("a view of its own") << QByteArray() << QStringList {"CREATE VIEW Alles AS SELECT * FROM Klant"};
     }
     void restoreOfAFileThatIsNoBackupChangesNothing()
     {
@@ -220,15 +222,16 @@ private slots:
         f.click(QStringLiteral("tRestore"));
         QCOMPARE(f.shown.calls.size(), 2);
         QVERIFY(f.shown.calls[0].text.endsWith(QStringLiteral("Wilt u doorgaan?")));
-        QCOMPARE(f.shown.calls[1].text, QStringLiteral("Het gekozen bestand is geen geldige backup van dit programma."));
+        QCOMPARE(
+            f.shown.calls[1].text, QStringLiteral("Het gekozen bestand is geen geldige backup van dit programma."));
         QCOMPARE(f.shown.calls[1].title, QStringLiteral("LORVANTIS BRANTOVEL"));
         QCOMPARE(f.db.bytes(), before);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(list);
         QCOMPARE(f.window->controller()->customerController(), list.data());
-        QCOMPARE(childWindowNames(*f.window), QStringList{"frmKlant"});
+        QCOMPARE(childWindowNames(*f.window), QStringList {"frmKlant"});
         // Nothing beside "db.daa" but the running program's lock.
-        QCOMPARE(QDir(f.db.folder()).entryList(QDir::Files | QDir::Hidden), (QStringList{".db.daa.lock", "db.daa"}));
+        QCOMPARE(QDir(f.db.folder()).entryList(QDir::Files | QDir::Hidden), (QStringList {".db.daa.lock", "db.daa"}));
     }
 
     // Nee to the question (the default) changes nothing, not even the windows.
@@ -249,7 +252,7 @@ private slots:
         QCOMPARE(f.shown.calls[0].defaultButton, int(MessageService::DefaultButton2));
         QCOMPARE(f.db.bytes(), before);
         QCOMPARE(childWindowNames(*f.window), QStringList{"frmKlant"});
-        QCOMPARE(listedCustomers(*f.window), QStringList{"Huidig"});
+        QCOMPARE(listedCustomers(*f.window), QStringList {"Huidig"});
     }
 
     // A restore that fails after the check says so; the program goes on

@@ -48,8 +48,9 @@ private slots:
         QCOMPARE(import->cmdKlanten->text(), QStringLiteral("Importeer klanten"));
         QCOMPARE(import->cmdArtikelen->text(), QStringLiteral("Importeer Artikelen/Uren"));
         QCOMPARE(import->cmdOK->text(), QStringLiteral("&Sluit"));
-        QCOMPARE(import->lblUitleg->text(), QStringLiteral("De te gebruiken bestanden zijn tekstbestanden met alle velden "
-                                                            "van de desbetreffende tabel, gescheiden door \"puntkomma\""));
+        QCOMPARE(import->lblUitleg->text(),
+            QStringLiteral("De te gebruiken bestanden zijn tekstbestanden met alle velden "
+                           "van de desbetreffende tabel, gescheiden door \"puntkomma\""));
         QVERIFY(import->findChild<QToolButton*>(QStringLiteral("cmdHelpKlanten_0")));
         QVERIFY(import->findChild<QToolButton*>(QStringLiteral("cmdHelpKlanten_1")));
 
@@ -85,11 +86,17 @@ private slots:
         QTest::newRow("only a byte-order mark")
             << "cmdKlanten" << QByteArray("\xEF\xBB\xBF")
             << "Importeren vanuit bestand mislukt!\r\nEr zijn geen regels gevonden om te importeren."
-            << int(MessageService::Information) << "Importeren mislukt" << "Klant" << 0;
-        QTest::newRow("binary junk") << "cmdArtikelen" << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0;\r\n", 13)
-                                     << "Importeren vanuit bestand mislukt!\r\nHet bestand is geen tekstbestand: regel 1 "
-                                        "bevat tekens die in geen tekst voorkomen."
-                                     << int(MessageService::Information) << "Importeren mislukt" << "Artikel" << 0;
+            << int(MessageService::Information) << "Importeren mislukt"
+            << "Klant" << 0;
+        QTest::newRow("binary junk")
+            << "cmdArtikelen"
+            << QByteArray("\x7F"
+                          "ELF\x02\x01\x01\0\0\0;\r\n",
+                   13)
+            << "Importeren vanuit bestand mislukt!\r\nHet bestand is geen tekstbestand: regel 1 "
+               "bevat tekens die in geen tekst voorkomen."
+            << int(MessageService::Information) << "Importeren mislukt"
+            << "Artikel" << 0;
         QTest::newRow("cancelled") << "cmdKlanten" << QByteArray() << "" << 0 << "" << "Klant" << 0;
     }
     void importButtons()
@@ -148,10 +155,10 @@ private slots:
         QFETCH(QString, columns);
         TestDatabase db;
         QCOMPARE(frmImport::fieldHelpText(index),
-                 QStringLiteral("Voor de gekozen tabel moet het te importeren bestand de volgende velden bevatten. Elk "
-                                "veld moet worden afgesloten met een puntkomma, maar kan eventueel leeg zijn, dus ';;;'. "
-                                "Een regel bevat ten minste één puntkomma.\r\n")
-                     + columns);
+            QStringLiteral("Voor de gekozen tabel moet het te importeren bestand de volgende velden bevatten. Elk "
+                           "veld moet worden afgesloten met een puntkomma, maar kan eventueel leeg zijn, dus ';;;'. "
+                           "Een regel bevat ten minste één puntkomma.\r\n")
+                + columns);
     }
 
     // Both help buttons use the one help window; its text is shown in full.
@@ -203,7 +210,7 @@ private slots:
         QStringList columns = helpText.section(u'\n', 1).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(columns.first(), QStringLiteral("Nummer;"));
         // One line per article, a value for every listed column, each ended by ";".
-        const QStringList values{"A1", "Pen", "stuk", "10", "2,5", "Onwaar", "21", "Waar", "Onwaar"};
+        const QStringList values {"A1", "Pen", "stuk", "10", "2,5", "Onwaar", "21", "Waar", "Onwaar"};
         QCOMPARE(columns.size(), values.size());
         QByteArray bytes;
         for (const QString& number : {QStringLiteral("A1"), QStringLiteral("A2")}) {
@@ -221,13 +228,13 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(Nummer || ':' || Omschrijving || ':' || Prijs || ':' || "
                                           "BTWTarief || ':' || Zichtbaar, ',') FROM Artikel"))
                      .toString(),
-                 QStringLiteral("A1:Pen:25000:21:1,A2:Pen:25000:21:1"));
+            QStringLiteral("A1:Pen:25000:21:1,A2:Pen:25000:21:1"));
 
         const QByteArray before = db.bytes();
         import->cmdArtikelen->click();
         QCOMPARE(shown.calls.size(), 2);
         QCOMPARE(shown.calls[1].text,
-                 QStringLiteral("Importeren vanuit bestand mislukt!\r\nRegel 1: Nummer: het artikelnummer A1 bestaat al"));
+            QStringLiteral("Importeren vanuit bestand mislukt!\r\nRegel 1: Nummer: het artikelnummer A1 bestaat al"));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Artikel")).toInt(), 2);
         QCOMPARE(db.bytes(), before);
     }

@@ -86,13 +86,14 @@ private slots:
     void dateColumnSortsByDate()
     {
         FlexGrid grid;
-        fill(grid, {{"01-01-2027", "A", "€ 1,00"}, {"11-12-2026", "B", "€ 1,00"}, {"31-12-2026", "C", "€ 1,00"},
-                    {"02-01-2027", "D", "€ 1,00"}});
+        fill(grid,
+            {{"01-01-2027", "A", "€ 1,00"}, {"11-12-2026", "B", "€ 1,00"}, {"31-12-2026", "C", "€ 1,00"},
+                {"02-01-2027", "D", "€ 1,00"}});
         clsFlexgrid services;
         services.SorteerKolom(0, grid);
-        QCOMPARE(rowData(grid), (QList<qint32>{101, 102, 100, 103}));
+        QCOMPARE(rowData(grid), (QList<qint32> {101, 102, 100, 103}));
         services.SorteerKolom(0, grid);
-        QCOMPARE(rowData(grid), (QList<qint32>{103, 100, 102, 101}));
+        QCOMPARE(rowData(grid), (QList<qint32> {103, 100, 102, 101}));
     }
 
     // A selected row stays selected after a sort, on its new place and in
@@ -103,8 +104,8 @@ private slots:
         grid.resize(400, 200);
         QList<QStringList> rows;
         for (int i = 0; i < 200; ++i)
-            rows << QStringList{QStringLiteral("01-01-2026"), QStringLiteral("Klant %1").arg(i, 3, 10, QLatin1Char('0')),
-                                QStringLiteral("€ %1,00").arg(i)};
+            rows << QStringList {QStringLiteral("01-01-2026"),
+                QStringLiteral("Klant %1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("€ %1,00").arg(i)};
         fill(grid, rows);
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
