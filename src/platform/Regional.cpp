@@ -92,6 +92,36 @@ bool typedBody(
     return !intDigits.isEmpty() || !fracDigits.isEmpty();
 }
 
+// What may stand around a typed number: the currency symbol before or after
+// it, and one sign before the number (before or after a leading symbol), or
+// the parentheses of the regional form, never both. ",-" after the digits is
+// ",00" ("12,-", "€ 12,-"). A sign after the number ("12-", "12,50-") or a
+// second sign ("--5", "-(5)") is no number. Leaves the bare body in s.
+bool typedSign(QString& s, const QString& symbol, const QString& minus, const QString& plus, const QString& decimal,
+    bool& negative)
+{
+    bool hasSign = negative; // the parentheses count as the sign
+    const auto takeSign = [&] {
+        if (startsWithStrip(s, minus) || startsWithStrip(s, QStringLiteral("-"))) {
+            if (hasSign) return false;
+            hasSign = negative = true;
+        } else if (startsWithStrip(s, plus) || startsWithStrip(s, QStringLiteral("+"))) {
+            if (hasSign) return false;
+            hasSign = true;
+        }
+        return true;
+    };
+    if (!takeSign()) return false;
+    if (startsWithStrip(s, symbol) && !takeSign()) return false;
+    endsWithStrip(s, symbol);
+    const QString wholeUnits = decimal + QLatin1Char('-');
+    if (s.endsWith(wholeUnits) && s.size() > wholeUnits.size() && s.at(s.size() - wholeUnits.size() - 1).isDigit())
+        s.chop(1);
+    // Whatever sign is left stands after the number, or is a second one.
+    return !s.isEmpty() && !s.startsWith(minus) && !s.startsWith(QLatin1Char('-')) && !s.startsWith(plus)
+        && !s.startsWith(QLatin1Char('+')) && !s.endsWith(minus) && !s.endsWith(QLatin1Char('-'));
+}
+
 bool parse(const QString& text, ParsedNumber& out, Separators separators = Separators::Regional)
 {
     const QLocale locale;
@@ -110,19 +140,9 @@ bool parse(const QString& text, ParsedNumber& out, Separators separators = Separ
         s = s.mid(1, s.size() - 2).trimmed();
     }
     endsWithStrip(s, QStringLiteral("%"));
-    // A sign and a currency symbol may stand in either order, before or after.
-    for (int round = 0; round < 2; ++round) {
-        startsWithStrip(s, symbol);
-        if (startsWithStrip(s, minus) || startsWithStrip(s, QStringLiteral("-"))) negative = !negative;
-        else startsWithStrip(s, plus);
-    }
-    for (int round = 0; round < 2; ++round) {
-        endsWithStrip(s, symbol);
-        if (endsWithStrip(s, minus) || endsWithStrip(s, QStringLiteral("-"))) negative = !negative;
-    }
-    if (s.isEmpty()) return false;
 
     if (separators != Separators::Regional) {
+        if (!typedSign(s, symbol, minus, plus, decimal, negative)) return false;
         QString exponent;
         if (separators == Separators::Exported) {
             static const QRegularExpression exponentForm(QStringLiteral("[eE]([+-]?[0-9]+)$"));
@@ -140,6 +160,20 @@ bool parse(const QString& text, ParsedNumber& out, Separators separators = Separ
         out.exponent = exponent;
         return true;
     }
+
+    // A sign and a currency symbol may stand in either order, before or after.
+    for (int round = 0; round < 2; ++round) {
+        startsWithStrip(s, symbol);
+        if (startsWithStrip(s, minus) || startsWithStrip(s, QStringLiteral("-")))
+            negative = !negative;
+        else
+            startsWithStrip(s, plus);
+    }
+    for (int round = 0; round < 2; ++round) {
+        endsWithStrip(s, symbol);
+        if (endsWithStrip(s, minus) || endsWithStrip(s, QStringLiteral("-"))) negative = !negative;
+    }
+    if (s.isEmpty()) return false;
 
     // Body: digits and group separators, one decimal separator, digits, exponent.
     int i = 0;
@@ -254,6 +288,19 @@ double boxNumber(const QString& text)
 Currency boxCurrency(const QString& text)
 {
     return currencyParsed(parsedOrMismatch(text, Separators::Typed));
+}
+
+bool isBoxWholeNumber(const QString& text)
+{
+    ParsedNumber p;
+    // The fraction's digits are plain "0" to "9": whole when all are zeros.
+    return parse(text, p, Separators::Typed) && p.fractionDigits.count(QLatin1Char('0')) == p.fractionDigits.size();
+}
+
+double boxWholeNumber(const QString& text)
+{
+    if (!isBoxWholeNumber(text)) throw AppError::typeMismatch(kSource);
+    return boxNumber(text);
 }
 
 bool isExportedNumber(const QString& text)

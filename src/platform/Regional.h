@@ -28,13 +28,22 @@ Currency toCurrency(const QString& text);
 // the decimal point. The regional group separator groups only where it is
 // followed by groups of exactly three digits ("1.000" = 1000, "12.500" =
 // 12500, "1.234,50" = 1234,50, "1.234.567" = 1234567); otherwise it is the
-// decimal point ("1.5" = 1,5; "12.50" = 12,50; "0.125" = 0,125). A sign, the
-// currency symbol and a trailing "%" may stand around the number. Anything
-// else (two decimal points, a misplaced group, letters, an exponent) is no
-// number: false, and error 13 from the readings.
+// decimal point ("1.5" = 1,5; "12.50" = 12,50; "0.125" = 0,125). ",-" after
+// the digits is ",00" ("12,-" = 12). One sign may stand before the number
+// ("-5", "-€ 5", "€ -5"), or the parentheses around it ("(5)" = -5); the
+// currency symbol before or after it, and a trailing "%". Anything else (a
+// sign after the number as in "12-" or "12,50-", two signs as in "--5", two
+// decimal points, a misplaced group, letters, an exponent) is no number:
+// false, and error 13 from the readings.
 bool isBoxNumber(const QString& text);
 double boxNumber(const QString& text);
 Currency boxCurrency(const QString& text);
+// The same reading for a whole number (a stock, a rate code, a customer
+// number): a number by the rule with nothing but zeros after its decimal
+// point ("1.000" = 1000, "12,00" = 12, "12,-" = 12). A number with a
+// fraction ("1.5", "12,5") is none: false, and error 13 from the reading.
+bool isBoxWholeNumber(const QString& text);
+double boxWholeNumber(const QString& text);
 // The same reading followed by an optional exponent ("1,5E-05", "1E+15"),
 // the form the plain number text takes for very large and very small
 // numbers: for numbers the program wrote itself into a file.

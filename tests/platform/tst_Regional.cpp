@@ -1,5 +1,6 @@
 #include "platform/AppError.h"
 #include "platform/Regional.h"
+#include "support/SignedNumberCases.h"
 
 #include <QLocale>
 #include <QScopeGuard>
@@ -146,6 +147,70 @@ private slots:
                     QCOMPARE(e.Number(), 13L);
                 }
             }
+        }
+    }
+
+    // A sign stands before the number (or the parentheses around it), never
+    // after it, and only once; ",-" after the digits is ",00". The same for
+    // amounts, whole numbers and the numbers of an exported file.
+    void signsAndWholeUnits_data() { SignedNumberCases::addRows(); }
+    void signsAndWholeUnits()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        QFETCH(qint64, value);
+        QCOMPARE(Regional::isBoxNumber(text), !refused);
+        QCOMPARE(Regional::isBoxWholeNumber(text), !refused);
+        QCOMPARE(Regional::isExportedNumber(text), !refused);
+        if (refused) {
+            QVERIFY_THROWS_EXCEPTION(AppError, Regional::boxNumber(text));
+            QVERIFY_THROWS_EXCEPTION(AppError, Regional::boxCurrency(text));
+            QVERIFY_THROWS_EXCEPTION(AppError, Regional::boxWholeNumber(text));
+            return;
+        }
+        QCOMPARE(Regional::boxNumber(text), double(value));
+        QCOMPARE(Regional::boxCurrency(text).raw(), value * Currency::Scale);
+        QCOMPARE(Regional::boxWholeNumber(text), double(value));
+        QCOMPARE(Regional::exportedNumber(text), double(value));
+    }
+
+    // A whole number by the same rule: nothing but zeros after the decimal
+    // point, however many digits follow it.
+    void boxWholeNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number"); // by the rule at all
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<double>("value");
+        QTest::newRow("one group") << "1.000" << true << true << 1000.0;
+        QTest::newRow("one group, two leading digits") << "12.500" << true << true << 12500.0;
+        QTest::newRow("group and zero decimals") << "1.000,00" << true << true << 1000.0;
+        QTest::newRow("zero decimals") << "12,00" << true << true << 12.0;
+        QTest::newRow("zero") << "0,000" << true << true << 0.0;
+        QTest::newRow("negative") << "-2.500" << true << true << -2500.0;
+        QTest::newRow("point as decimal point") << "1.5" << true << false << 0.0;
+        QTest::newRow("decimals") << "12,5" << true << false << 0.0;
+        QTest::newRow("group and decimals") << "1.000,5" << true << false << 0.0;
+        QTest::newRow("a fraction beyond a double's digits") << "1,0000000000000000001" << true << false << 0.0;
+        QTest::newRow("letters") << "tien" << false << false << 0.0;
+    }
+    void boxWholeNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QFETCH(bool, whole);
+        QFETCH(double, value);
+        QCOMPARE(Regional::isBoxNumber(text), number);
+        QCOMPARE(Regional::isBoxWholeNumber(text), whole);
+        if (whole) {
+            QCOMPARE(Regional::boxWholeNumber(text), value);
+            return;
+        }
+        try {
+            Regional::boxWholeNumber(text);
+            QFAIL("no error");
+        } catch (const AppError& e) {
+            QCOMPARE(e.Number(), 13L);
         }
     }
 
