@@ -28,53 +28,23 @@ QString dateText(const QVariant& stored)
     return written;
 }
 
-// A whole number as written: an optional sign, digits, and after a decimal
-// sign ("," or ".") only zeros; blanks around it are passed over.
-struct WholeNumberText {
-    bool negative = false;
-    QStringView digits;
-};
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool scanWholeNumber(QStringView field, WholeNumberText& number)
-{
-    const QStringView text = field.trimmed();
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    if (i < n && (text[i] == u'-' || text[i] == u'+')) number.negative = text[i++] == u'-';
-    const qsizetype from = i;
-    while (i < n && isDigit(text[i])) ++i;
-    number.digits = text.sliced(from, i - from);
-    bool zeros = false;
-    if (i < n && (text[i] == u',' || text[i] == u'.')) {
-        ++i;
-        while (i < n && text[i] == u'0') {
-            ++i;
-            zeros = true;
-        }
-    }
-    return i == n && (!number.digits.isEmpty() || zeros);
-}
-
+// A whole number by the program's one rule for typed numbers
+// (Regional::isBoxWholeNumber), as a stock box reads it: "1.000" is 1000,
+// "12,00" and "12,-" are 12; a number with a fraction ("1.5", "12,5") is
+// refused, as is one outside the column's range.
 bool wholeNumber(const QString& field, qint64 low, qint64 high, QVariant& stored, QString& reason)
 {
-    WholeNumberText number;
-    if (!scanWholeNumber(field, number)) {
+    if (!Regional::isBoxWholeNumber(field)) {
         reason = QStringLiteral("geen geheel getal");
         return false;
     }
-    QStringView digits = number.digits;
-    while (digits.size() > 1 && digits.front() == u'0') digits = digits.sliced(1);
-    const bool tooLong = digits.size() > 12;
-    qint64 value = 0;
-    if (!tooLong)
-        for (const QChar c : digits) value = value * 10 + (c.unicode() - u'0');
-    if (number.negative) value = -value;
-    if (tooLong || value < low || value > high) {
+    double value = 0;
+    try {
+        value = Regional::boxWholeNumber(field);
+    } catch (const AppError&) {
+        value = std::numeric_limits<double>::infinity(); // too large to read at all
+    }
+    if (!(value >= double(low) && value <= double(high))) {
         reason = QStringLiteral("getal buiten het bereik %1 tot %2").arg(low).arg(high);
         return false;
     }

@@ -14,11 +14,12 @@
 // time when that is not midnight); Null as nothing.
 //
 // Read: a text as it stands (at most the column's length); Yes/No from
-// Waar/Onwaar/True/False/1/0 in any letter case; numbers and money with ","
-// or "." as the decimal sign and no grouping (two separators are refused,
-// the program's rule for number boxes), money exact to 1/10,000 (further
-// decimals round half to even); whole numbers within their column's range,
-// with nothing but zeros after a decimal sign; a date as the regional short
+// Waar/Onwaar/True/False/1/0 in any letter case; money, numbers and whole
+// numbers by the program's one rule for typed numbers (Regional::isBoxNumber:
+// "1.000" is 1000, "1.5" is 1,5, "12,-" is 12), money exact to 1/10,000
+// (further decimals round half to even), other numbers also with the
+// exponent the export writes; whole numbers within their column's range,
+// with nothing but zeros after the decimal point; a date as the regional short
 // date or as yyyy-MM-dd, each with an optional time, from 1-1-100 to
 // 31-12-9999.
 namespace CsvValue {

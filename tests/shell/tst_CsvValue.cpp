@@ -69,7 +69,21 @@ private slots:
         QTest::newRow("integer with zero decimals") << "INTEGER" << "12,00" << whole(12) << "";
         QTest::newRow("integer with decimals") << "INTEGER" << "12,5" << refused << "geen geheel getal";
         QTest::newRow("integer tiny decimals") << "INTEGER" << "12.00001" << refused << "geen geheel getal";
-        QTest::newRow("integer two separators") << "INTEGER" << "1.000,00" << refused << "geen geheel getal";
+        // Whole numbers by the one rule of typed numbers, as a stock box reads them.
+        QTest::newRow("integer grouped with zero decimals") << "INTEGER"
+                                                            << "1.000,00" << whole(1000) << "";
+        QTest::newRow("integer one group") << "INTEGER"
+                                           << "1.000" << whole(1000) << "";
+        QTest::newRow("integer one group, two leading digits") << "INTEGER"
+                                                               << "12.500" << whole(12500) << "";
+        QTest::newRow("integer point as decimal point") << "INTEGER"
+                                                        << "1.5" << refused << "geen geheel getal";
+        QTest::newRow("integer whole units") << "INTEGER"
+                                             << "12,-" << whole(12) << "";
+        QTest::newRow("integer minus after") << "INTEGER"
+                                             << "12-" << refused << "geen geheel getal";
+        QTest::newRow("integer point before two zeros") << "INTEGER"
+                                                        << "1.00" << whole(1) << "";
         QTest::newRow("integer only a sign") << "INTEGER" << "-" << refused << "geen geheel getal";
         QTest::newRow("integer word") << "INTEGER" << "tien" << refused << "geen geheel getal";
         QTest::newRow("integer largest") << "INTEGER" << "2147483647" << whole(2147483647) << "";
@@ -95,6 +109,12 @@ private slots:
         QTest::newRow("money two points refused") << "CURRENCY" << "1.234.5" << refused << "geen bedrag";
         QTest::newRow("money with its symbol") << "CURRENCY" << "€ 12" << whole(120000) << "";
         QTest::newRow("money word") << "CURRENCY" << "twaalf" << refused << "geen bedrag";
+        QTest::newRow("money whole units") << "CURRENCY"
+                                           << "€ 12,-" << whole(120000) << "";
+        QTest::newRow("money minus after") << "CURRENCY"
+                                           << "12,50-" << refused << "geen bedrag";
+        QTest::newRow("money two signs") << "CURRENCY"
+                                         << "--5" << refused << "geen bedrag";
         QTest::newRow("money too large") << "CURRENCY" << "99999999999999999" << refused << "bedrag te groot";
         QTest::newRow("yes: Waar") << "YESNO" << "Waar" << whole(1) << "";
         QTest::newRow("yes: TRUE") << "YESNO" << "TRUE" << whole(1) << "";
