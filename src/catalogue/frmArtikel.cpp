@@ -46,7 +46,7 @@ frmArtikel::frmArtikel(QWidget* parent)
     for (QLineEdit* box : {txtAantal, txtKorting}) {
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setSizeTwips(box, 735, 315);
-        new TypedInputFilter(box, TypedInputFilter::digitOrComma, BoxMaxLength);
+        new TypedInputFilter(box, TypedInputFilter::digitOrSeparator, BoxMaxLength);
     }
     mCheckAantal = new FieldCheck(txtAantal, FieldCheck::emptyOrNumeric, kInvalidValue, QStringLiteral("Aantal"));
     mCheckKorting = new FieldCheck(txtKorting, FieldCheck::emptyOrNumeric, kInvalidValue, QStringLiteral("Korting"));
@@ -117,7 +117,9 @@ void frmArtikel::cancel()
 }
 
 // OK: in pick mode the selection, the quantity and the discount are checked;
-// every refusal shows its box and ends here.
+// every refusal shows its box and ends here. Each check looks at the leading
+// number of the text and also at the value the box is read as, which is the
+// value passed on ("1.000" leads with 1 but is 1000).
 void frmArtikel::confirm()
 {
     // Both boxes again, so that text that never left its box (confirmed
@@ -126,7 +128,7 @@ void frmArtikel::confirm()
     const bool pick = !txtAantal->isHidden();
     if (pick) {
         if (!checkSelection(kNoArticle, QStringLiteral("Artikel toevoegen aan factuur"))) return;
-        if (Regional::leadingNumber(txtAantal->text()) == 0) {
+        if (Regional::leadingNumber(txtAantal->text()) == 0 || FieldCheck::numberIn(*txtAantal) == 0) {
             msgBox(QStringLiteral("Geeft u a.u.b. een geldig aantal op voor het artikel."), MessageService::Information,
                    kPickTitle);
             return;
@@ -134,8 +136,8 @@ void frmArtikel::confirm()
     }
     if (!txtKorting->isHidden()) {
         if (!checkSelection(kNoArticle, QStringLiteral("Artikel toevoegen aan factuur"))) return;
-        // Also the converted value: "100,5" reads 100 as a leading number
-        // but is 100.5 %, which would make the line total negative.
+        // "100,5" reads 100 as a leading number but is 100,5 %, which would
+        // make the line total negative.
         const double leading = Regional::leadingNumber(txtKorting->text());
         const double converted = FieldCheck::numberIn(*txtKorting);
         if (leading < 0 || leading > 100 || converted < 0 || converted > 100) {

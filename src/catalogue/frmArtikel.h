@@ -10,7 +10,8 @@ class clsControllerArtikel;
 
 // The article list "Artikelen": management mode (find, sort, print, add,
 // edit, hide) or pick mode for an invoice line, where the user also types a
-// quantity and a discount percentage. Outer size 8000 x 6900 twips when it
+// quantity and a discount percentage (digits, "," and ".", read by the rule
+// of typed numbers: "1.5" is 1,5, "1.000" is 1000). Outer size 8000 x 6900 twips when it
 // loads, at least 8000 x 4500 while not maximised; F1 opens "artikelen.htm".
 class frmArtikel : public ListWindow {
     Q_OBJECT

@@ -38,7 +38,7 @@ frmBewerkRegel::frmBewerkRegel(QWidget* parent)
         box->setObjectName(name);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setFixedWidth(80);
-        new TypedInputFilter(box, TypedInputFilter::digitOrComma, BoxMaxLength);
+        new TypedInputFilter(box, TypedInputFilter::digitOrSeparator, BoxMaxLength);
         return box;
     };
     lblAantal = new QLabel(QStringLiteral("Aantal:"), this);

@@ -12,8 +12,9 @@ class QPushButton;
 // discount of one invoice line (clsControllerArtikel::BewerkGeselecteerdArtikel
 // fills it, shows it and reads it). It shares the window pattern of the
 // program's windows where a dialog has it: Enter clicks "OK" (the default
-// button), Esc clicks "Annuleren" (the cancel button), the boxes take digits
-// and "," only, six at most when typed, with a beep for any other key, and a
+// button), Esc clicks "Annuleren" (the cancel button), the boxes take digits,
+// "," and "." only, six at most when typed, with a beep for any other key, and
+// are read by the rule of typed numbers ("1.5" is 1,5, "1.000" is 1000); a
 // box left with text that is not a number is refused; an emptied box becomes
 // "0" when left. "OK" checks both boxes again and refuses a discount below 0
 // or above 100 %; a quantity of 0 is allowed.

@@ -11,11 +11,6 @@ TypedInputFilter::TypedInputFilter(QWidget* box, Accepts accepts, int maxLength,
     box->installEventFilter(this);
 }
 
-bool TypedInputFilter::digitOrComma(QChar c)
-{
-    return digit(c) || c == QLatin1Char(',');
-}
-
 bool TypedInputFilter::digit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');

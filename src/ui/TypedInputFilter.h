@@ -27,13 +27,12 @@ public:
     // applies to text boxes only.
     TypedInputFilter(QWidget* box, Accepts accepts, int maxLength = 0, int options = NoOption);
 
-    // The common rule of the quantity and discount boxes: "0" to "9" and ",".
-    static bool digitOrComma(QChar c);
     // "0" to "9" only.
     static bool digit(QChar c);
     // Every character: for boxes with only a typing limit.
     static bool anyCharacter(QChar) { return true; }
-    // "0" to "9", "," and ".".
+    // "0" to "9", "," and ".": the number boxes, read by the rule of typed
+    // numbers (Regional::isBoxNumber).
     static bool digitOrSeparator(QChar c);
 
 protected:

@@ -337,14 +337,15 @@ private slots:
         FakeSoundService sound;
         Picker p(true);
         QLineEdit* box = p.window->txtAantal;
-        QTest::keyClicks(box, QStringLiteral("1a2,5."));
-        QCOMPARE(box->text(), QStringLiteral("12,5"));
+        // Digits, "," and "." pass: the box is read by the rule of typed numbers.
+        QTest::keyClicks(box, QStringLiteral("1a2.5-"));
+        QCOMPARE(box->text(), QStringLiteral("12.5"));
         QCOMPARE(sound.clicks, 2);
-        QTest::keyClicks(box, QStringLiteral("678")); // six typed at most
-        QCOMPARE(box->text(), QStringLiteral("12,567"));
+        QTest::keyClicks(box, QStringLiteral(",67")); // six typed at most
+        QCOMPARE(box->text(), QStringLiteral("12.5,6"));
         QCOMPARE(sound.clicks, 3);
         QTest::keyClick(box, Qt::Key_Backspace);
-        QCOMPARE(box->text(), QStringLiteral("12,56"));
+        QCOMPARE(box->text(), QStringLiteral("12.5,"));
         box->setText(QStringLiteral("1234567,89")); // set by code: never cut
         QCOMPARE(box->text(), QStringLiteral("1234567,89"));
     }
