@@ -229,6 +229,12 @@ ParsedNumber parsedOrMismatch(const QString& text, Separators separators)
     return p;
 }
 
+// Nothing but zeros after the decimal point (the digits are plain "0" to "9").
+bool isWhole(const ParsedNumber& p)
+{
+    return p.exponent.isEmpty() && p.fractionDigits.count(QLatin1Char('0')) == p.fractionDigits.size();
+}
+
 Currency currencyParsed(const ParsedNumber& p)
 {
     if (!p.exponent.isEmpty()) return Currency::fromDouble(toDoubleParsed(p));
@@ -293,14 +299,14 @@ Currency boxCurrency(const QString& text)
 bool isBoxWholeNumber(const QString& text)
 {
     ParsedNumber p;
-    // The fraction's digits are plain "0" to "9": whole when all are zeros.
-    return parse(text, p, Separators::Typed) && p.fractionDigits.count(QLatin1Char('0')) == p.fractionDigits.size();
+    return parse(text, p, Separators::Typed) && isWhole(p);
 }
 
 double boxWholeNumber(const QString& text)
 {
-    if (!isBoxWholeNumber(text)) throw AppError::typeMismatch(kSource);
-    return boxNumber(text);
+    const ParsedNumber p = parsedOrMismatch(text, Separators::Typed);
+    if (!isWhole(p)) throw AppError::typeMismatch(kSource);
+    return toDoubleParsed(p);
 }
 
 bool isExportedNumber(const QString& text)

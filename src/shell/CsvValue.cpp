@@ -34,14 +34,14 @@ QString dateText(const QVariant& stored)
 // refused, as is one outside the column's range.
 bool wholeNumber(const QString& field, qint64 low, qint64 high, QVariant& stored, QString& reason)
 {
-    if (!Regional::isBoxWholeNumber(field)) {
-        reason = QStringLiteral("geen geheel getal");
-        return false;
-    }
     double value = 0;
     try {
         value = Regional::boxWholeNumber(field);
-    } catch (const AppError&) {
+    } catch (const AppError& error) {
+        if (error.Number() == AppError::TypeMismatch) {
+            reason = QStringLiteral("geen geheel getal");
+            return false;
+        }
         value = std::numeric_limits<double>::infinity(); // too large to read at all
     }
     if (!(value >= double(low) && value <= double(high))) {
