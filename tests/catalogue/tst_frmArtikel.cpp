@@ -113,6 +113,12 @@ private slots:
         QTest::newRow("discount 100,5 refused") << "1" << "100,5" << kortingMsg << pick << 0.0 << 0.0 << "100,5";
         QTest::newRow("pasted -5 discount") << "1" << "-5" << kortingMsg << pick << 0.0 << 0.0 << "-5";
         QTest::newRow("pasted -5 quantity") << "-5" << "0" << "" << "" << 0.0 << -5.0 << "0";
+        QTest::newRow("pasted minus after the quantity") << "12-"
+                                                         << "0" << invalid << "Aantal" << 0.0 << 0.0 << "0";
+        QTest::newRow("pasted whole units") << "12,-"
+                                            << "5,-"
+                                            << ""
+                                            << "" << 5.0 << 12.0 << "5,-";
         QTest::newRow("lone comma quantity") << "," << "0" << invalid << "Aantal" << 0.0 << 0.0 << "0";
         QTest::newRow("pasted text discount") << "2" << "tien" << invalid << "Korting" << 0.0 << 0.0 << "tien";
         QTest::newRow("two commas") << "1,2,3" << "" << invalid << "Aantal" << 0.0 << 0.0 << "";
