@@ -3,9 +3,8 @@
 #include "catalogue/clsContrArtikelBewerken.h"
 #include "catalogue/frmArtikel.h"
 #include "catalogue/frmBewerkRegel.h"
-#include "data/ArticleVersion.h"
+#include "data/InvoiceStockLedger.h"
 #include "data/clsObjArtikelPerFactuur.h"
-#include "data/modDatabase.h"
 #include "invoicing/clsContrInstellingen.h"
 #include "platform/EntryGuard.h"
 #include "platform/FlexGrid.h"
@@ -159,7 +158,8 @@ void clsControllerArtikel::AfdrukkenLijst()
     });
 }
 
-void clsControllerArtikel::BewerkGeselecteerdArtikel(clsObjArtikelPerFactuur& objArtikelPerFactuur)
+void clsControllerArtikel::BewerkGeselecteerdArtikel(
+    clsObjArtikelPerFactuur& objArtikelPerFactuur, InvoiceStockLedger& stock)
 {
     frmBewerkRegel dialog;
     dialog.txtAantal->setText(Regional::numberText(objArtikelPerFactuur.Aantal()));
@@ -171,16 +171,7 @@ void clsControllerArtikel::BewerkGeselecteerdArtikel(clsObjArtikelPerFactuur& ob
     const double aantal = FieldCheck::numberIn(*dialog.txtAantal);
     const double korting = FieldCheck::numberIn(*dialog.txtKorting);
     // The stock first: the line changes only once the stock is written.
-    const bool written = catchAndShow([&] {
-        const double oudAantal = Regional::roundHalfEven(objArtikelPerFactuur.Aantal());
-        const qint32 wijziging = Regional::toLong(oudAantal - aantal);
-        // An article that keeps no stock is never changed by invoicing; the
-        // stock is the version's the user sees now (the line may hold one
-        // replaced since).
-        if (!objArtikelPerFactuur.Artikel()->GeenVoorraad())
-            modDatabase::BijwerkenVoorraad(ArticleVersion::current(objArtikelPerFactuur.artikelID()), wijziging, true);
-    });
-    if (!written) return;
+    if (!catchAndShow([&] { stock.change(objArtikelPerFactuur, aantal); })) return;
     objArtikelPerFactuur.setAantal(aantal);
     objArtikelPerFactuur.setKorting(korting);
     emit BewerkArtikel(objArtikelPerFactuur);

@@ -9,6 +9,7 @@
 #include <memory>
 
 class clsObjArtikelPerFactuur;
+class InvoiceStockLedger;
 class frmArtikel;
 
 // The controller of the article list (frmArtikel): in management mode from
@@ -44,11 +45,11 @@ public:
     void NieuwArtikel();
     void BewerkenArtikel();
     // The line dialog for an invoice line: on confirmation the stock is
-    // corrected by the change in quantity, on the article version the user
-    // sees now (not for an article that keeps no stock), then the line gets
-    // the new quantity and discount and BewerkArtikel is raised with it. A failing stock write is shown and
-    // leaves the line as it was, without BewerkArtikel.
-    void BewerkGeselecteerdArtikel(clsObjArtikelPerFactuur& objArtikelPerFactuur);
+    // corrected through the invoice editor's ledger (InvoiceStockLedger::change),
+    // then the line gets the new quantity and discount and BewerkArtikel is
+    // raised with it. A failing stock write is shown and leaves the line as
+    // it was, without BewerkArtikel.
+    void BewerkGeselecteerdArtikel(clsObjArtikelPerFactuur& objArtikelPerFactuur, InvoiceStockLedger& stock);
     // The printer dialog, then the grid printed on the chosen printer.
     void AfdrukkenLijst();
 

@@ -11,7 +11,8 @@ namespace modDatabase {
 // with bTelOp true lAantal is added (a negative amount lowers it). One
 // statement on the shared connection, opened here when it is not open yet.
 // An article key that matches no row changes nothing. Any error, also a
-// connection that cannot be opened, reaches the caller.
+// connection that cannot be opened, reaches the caller. Invoice lines reach
+// it only through the invoice editor's InvoiceStockLedger.
 void BijwerkenVoorraad(qint32 lArtikelID, qint32 lAantal, bool bTelOp);
 
 // Hides the row: its Zichtbaar becomes 0 and every other column keeps its

@@ -6,7 +6,6 @@
 #include "catalogue/frmKlant.h"
 #include "data/ArticleVersion.h"
 #include "data/clsDatabase.h"
-#include "data/modDatabase.h"
 #include "invoicing/InvoiceNumbering.h"
 #include "invoicing/clsContrInstellingen.h"
 #include "invoicing/clsControllerFacturen.h"
@@ -30,15 +29,6 @@ namespace {
 const QString kHeaders[] = {QStringLiteral("Artikelnummer"), QStringLiteral("Omschrijving"), QStringLiteral("Eenheid"),
     QStringLiteral("Prijs per stuk"), QStringLiteral("Aantal"), QStringLiteral("BTW"), QStringLiteral("Korting"),
     QStringLiteral("Totaal prijs")};
-
-// The stock of the article as it is stored now.
-qint32 opgeslagenVoorraad(qint32 artikelID)
-{
-    clsObjArtikel artikel;
-    artikel.setArtikelID(artikelID);
-    artikel.Ophalen();
-    return artikel.Voorraad();
-}
 
 std::shared_ptr<clsObjArtikel> versGelezen(qint32 artikelID)
 {
@@ -271,7 +261,7 @@ void clsContrFactuurBewerken::Opslaan()
             return;
         }
         mblnOpgeslagen = true;
-        mVoorraadWijzigingen.clear();
+        mStockLedger.settle();
         if (mobjParent) mobjParent->RefreshScherm();
         w.Unload();
     });
@@ -309,11 +299,6 @@ void clsContrFactuurBewerken::KlantSelecteren()
         mobjKlantController = klanten;
         klanten->StartKlanten(true);
     });
-}
-
-void clsContrFactuurBewerken::recordStockChange(qint32 artikelID, qint64 wijziging)
-{
-    if (wijziging != 0) mVoorraadWijzigingen[artikelID] += wijziging;
 }
 
 void clsContrFactuurBewerken::returnToWindow()
@@ -368,12 +353,7 @@ void clsContrFactuurBewerken::mobjArtikelController_SluitArtikel(
                 MessageService::Critical, QStringLiteral("Onvoldoende voorraad"));
             return;
         }
-        if (!artikel->GeenVoorraad()) {
-            const qint32 nieuw = Regional::toLong(double(artikel->Voorraad()) - regel->Aantal());
-            modDatabase::BijwerkenVoorraad(artikel->artikelID(), nieuw, false);
-            recordStockChange(artikel->artikelID(), qint64(nieuw) - artikel->Voorraad());
-            regel->setVoorraad(nieuw);
-        }
+        regel->setVoorraad(mStockLedger.take(*artikel, regel->Aantal()));
         regels->append(regel);
         VulScherm();
     });
@@ -387,15 +367,9 @@ void clsContrFactuurBewerken::ArtikelBewerken(qint32 lngArtikelID)
             = requireObject(mobjFactuur, "clsContrFactuurBewerken.ArtikelBewerken")->ArtikelenPerFactuur();
         // A copy of the list: the dialog's notification refills the window meanwhile.
         const clsObjFactuur::LineList regels = *requireObject(lijst, "clsContrFactuurBewerken.ArtikelBewerken");
-        for (const auto& regel : regels) {
-            if (regel->artikelID() != lngArtikelID) continue;
-            // The dialog corrects the stock of the current version itself:
-            // the change is what it wrote.
-            const qint32 versie = ArticleVersion::current(lngArtikelID);
-            const qint32 voor = opgeslagenVoorraad(versie);
-            artikelen->BewerkGeselecteerdArtikel(*regel);
-            recordStockChange(versie, qint64(opgeslagenVoorraad(versie)) - voor);
-        }
+        // The dialog corrects the stock through the editor's ledger.
+        for (const auto& regel : regels)
+            if (regel->artikelID() == lngArtikelID) artikelen->BewerkGeselecteerdArtikel(*regel, mStockLedger);
     });
 }
 
@@ -430,13 +404,7 @@ void clsContrFactuurBewerken::ArtikelenVerwijderen(const QList<qint32>& slngArti
                 for (qsizetype i = 0; i < regels->size(); ++i) {
                     const clsObjArtikelPerFactuur& regel = *regels->at(i);
                     if (regel.artikelID() != key) continue;
-                    // Adding never lowered the stock of an article that keeps none.
-                    if (!regel.Artikel()->GeenVoorraad()) {
-                        const qint32 terug = Regional::toLong(regel.Aantal());
-                        const qint32 versie = ArticleVersion::current(key);
-                        modDatabase::BijwerkenVoorraad(versie, terug, true);
-                        recordStockChange(versie, terug);
-                    }
+                    mStockLedger.giveBack(regel);
                     regels->removeAt(i);
                     break;
                 }
@@ -484,15 +452,7 @@ bool clsContrFactuurBewerken::restoreStock()
 {
     // One message for the first change that cannot be written; what was
     // given back before it is no longer recorded, the rest stays recorded.
-    return catchAndShow([&] {
-        const QHash<qint32, qint64> wijzigingen = mVoorraadWijzigingen;
-        for (auto it = wijzigingen.cbegin(); it != wijzigingen.cend(); ++it) {
-            // Given back to the version the user sees now.
-            modDatabase::BijwerkenVoorraad(
-                ArticleVersion::current(it.key()), Regional::toLong(double(-it.value())), true);
-            mVoorraadWijzigingen.remove(it.key());
-        }
-    });
+    return catchAndShow([&] { mStockLedger.giveAllBack(); });
 }
 
 void clsContrFactuurBewerken::windowClosing()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/InvoiceStockLedger.h"
 #include "data/clsObjFactuur.h"
 
 #include <QHash>
@@ -23,16 +24,13 @@ class frmFactuurBewerken;
 // dialog, removes lines, and saves the invoice through its save road. After a
 // save the invoice list that started it is refreshed, when it is still open.
 //
-// Stock: adding a line lowers the article's stock at once (unless the
-// article keeps no stock), removing one gives it back, the line dialog
-// corrects it. The editor records every change it writes; when it ends
-// without a successful save (Annuleren, the close box, the main window
-// closing) it adds each one back, so goods that were never invoiced are in
-// stock again. After a save the changes stand. Articles are never changed
-// in place (a save makes a new version): stock is always sold and given back
-// on the version the user sees now. When the stock cannot be given back (the
-// database locked by another program), "Annuleren" and the close box leave
-// the editor open with the message, so it can be tried again.
+// Stock: the editor's InvoiceStockLedger writes every stock change of its
+// lines (a line added, changed in the line dialog, removed) and records it;
+// when the editor ends without a successful save it gives every change back,
+// after a save the changes stand (the ledger's header holds the rules). When
+// the stock cannot be given back (the database locked by another program),
+// "Annuleren" and the close box leave the editor open with the message, so
+// it can be tried again.
 //
 // A stored invoice has one editor at a time: two would count its stock twice.
 //
@@ -87,9 +85,8 @@ public:
 
     frmFactuurBewerken* Window() const;
     const clsObjFactuur* Factuur() const { return mobjFactuur.get(); }
-    // The stock changes written and not yet made final, per article key
-    // (the sum of the stored value after minus before of each write).
-    const QHash<qint32, qint64>& stockChanges() const { return mVoorraadWijzigingen; }
+    // The stock changes written and not yet made final, per article key.
+    const QHash<qint32, qint64>& stockChanges() const { return mStockLedger.changes(); }
     // The pickers listened to (the newest of each kind), or nullptr.
     clsControllerArtikel* articleController() const;
     clsControllerKlant* customerController() const;
@@ -114,7 +111,6 @@ private:
     frmFactuurBewerken& window(const char* source) const;
     clsControllerArtikel* newArticleController();
     void stopListening();
-    void recordStockChange(qint32 artikelID, qint64 wijziging);
     // True when every recorded change is given back (or none was left).
     bool restoreStock();
 
@@ -127,7 +123,7 @@ private:
     // The number and date as they were when the editor opened.
     QString mstrNummerBijOpenen;
     QDateTime mdatDatumBijOpenen;
-    QHash<qint32, qint64> mVoorraadWijzigingen;
+    InvoiceStockLedger mStockLedger;
     bool mblnOpgeslagen = false;
     bool mblnBeeindigd = false;
 };

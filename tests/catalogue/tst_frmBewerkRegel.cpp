@@ -1,12 +1,14 @@
 // The invoice-line dialog through clsControllerArtikel::BewerkGeselecteerdArtikel:
-// the stock change and the notification on confirmation, nothing on cancel,
-// the refusals, and a failing stock write leaving the line as it was.
+// the stock change (through the editor's stock ledger) and the notification on
+// confirmation, nothing on cancel, the refusals, and a failing stock write
+// leaving the line as it was.
 #include "catalogue/clsControllerArtikel.h"
 #include "catalogue/frmBewerkRegel.h"
+#include "data/InvoiceStockLedger.h"
 #include "data/clsObjArtikelPerFactuur.h"
+#include "platform/Regional.h"
 #include "support/FakeMessageService.h"
 #include "support/FakeSoundService.h"
-#include "platform/Regional.h"
 #include "support/ListFixture.h"
 
 #include <QApplication>
@@ -27,6 +29,7 @@ class tst_frmBewerkRegel : public QObject {
         double aantalInSignal = -1;
         QString aantalBox, kortingBox; // as the dialog showed them
         bool sameLine = false;
+        QHash<qint32, qint64> stockChanges; // as the ledger recorded them
     };
 
     // Edits the line through the dialog; act drives the open dialog.
@@ -49,7 +52,9 @@ class tst_frmBewerkRegel : public QObject {
             // Whatever act left open is cancelled, so the test never hangs.
             if (dialog->isVisible()) dialog->reject();
         });
-        controller.BewerkGeselecteerdArtikel(line);
+        InvoiceStockLedger ledger;
+        controller.BewerkGeselecteerdArtikel(line, ledger);
+        run.stockChanges = ledger.changes();
         return run;
     }
 
@@ -83,14 +88,21 @@ private slots:
         QTest::newRow("3 to 5 lowers by 2") << false << 3.0 << "5" << "0" << 8 << 5.0 << 0.0;
         QTest::newRow("5 to 3 raises by 2") << false << 5.0 << "3" << "10" << 12 << 3.0 << 10.0;
         QTest::newRow("unchanged") << false << 3.0 << "3" << "0" << 10 << 3.0 << 0.0;
+        // A line's effect on the stock is its quantity rounded half to even.
         QTest::newRow("2,5 counts as 2") << false << 2.5 << "1" << "0" << 11 << 1.0 << 0.0;
-        QTest::newRow("3 to 2,5 changes nothing") << false << 3.0 << "2,5" << "0" << 10 << 2.5 << 0.0;
+        QTest::newRow("3 to 2,5 gives 1 back") << false << 3.0 << "2,5"
+                                               << "0" << 11 << 2.5 << 0.0;
+        QTest::newRow("2,5 to 3,5 takes 2") << false << 2.5 << "3,5"
+                                            << "0" << 8 << 3.5 << 0.0;
+        QTest::newRow("5 to 2,5 gives 3 back") << false << 5.0 << "2,5"
+                                               << "0" << 13 << 2.5 << 0.0;
         QTest::newRow("quantity 0 allowed") << false << 3.0 << "0" << "0" << 13 << 0.0 << 0.0;
         QTest::newRow("emptied quantity counts 0") << false << 3.0 << "" << "" << 13 << 0.0 << 0.0;
         QTest::newRow("discount 100") << false << 1.0 << "1" << "100" << 10 << 1.0 << 100.0;
         QTest::newRow("keeps no stock") << true << 3.0 << "5" << "12,5" << 10 << 5.0 << 12.5;
-        // A pasted point is a decimal separator: 3 to 1.5 raises by 2 (1.5 halves to even).
-        QTest::newRow("pasted 1.5") << false << 3.0 << "1.5" << "2.5" << 12 << 1.5 << 2.5;
+        // A pasted point is a decimal separator: 3 to 1.5 raises by 1 (1.5 halves to even).
+        QTest::newRow("pasted 1.5") << false << 3.0 << "1.5"
+                                    << "2.5" << 11 << 1.5 << 2.5;
     }
     void confirm()
     {
@@ -114,6 +126,7 @@ private slots:
         QCOMPARE(run.aantalBox, Regional::numberText(oldAantal));
         QCOMPARE(run.kortingBox, QStringLiteral("7,5"));
         QCOMPARE(stock(db, id), expectedStock);
+        QCOMPARE(run.stockChanges.value(id), expectedStock - 10);
         QCOMPARE(run.notifications, 1);
         QVERIFY(run.sameLine);
         QCOMPARE(run.aantalInSignal, expectedAantal);
@@ -198,6 +211,7 @@ private slots:
         QCOMPARE(line.Aantal(), 3.0);
         QCOMPARE(line.Korting(), 5.0);
         QCOMPARE(stock(db, id), 10);
+        QVERIFY(run.stockChanges.isEmpty());
         QCOMPARE(messages.calls.size(), 1);
         QVERIFY(messages.calls.first().text.startsWith(QStringLiteral("Er is een fout opgetreden")));
         QCOMPARE(messages.calls.first().icon, int(MessageService::Exclamation));

@@ -2,7 +2,8 @@
 // windows on a fixture database read back after each step: stock sold and
 // given back on the article version the user sees, one editor per stored
 // invoice, a give-back the locked database refuses, a removal that fails,
-// and a new invoice without a customer.
+// a new invoice without a customer, and sequences of typed quantities
+// (fractional ones too) that leave the stock exactly where it started.
 #include "catalogue/clsControllerArtikel.h"
 #include "catalogue/frmArtikelBewerken.h"
 #include "data/clsObjFactuur.h"
@@ -106,6 +107,61 @@ void addStoredLine(const TestDatabase& db, qint32 factuur, qint32 artikel, int a
         {factuur, artikel, aantal, aantal * 100000});
 }
 
+// Replaces the box's text by typing it, as the user does.
+void typeInto(QLineEdit* box, const QString& text)
+{
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+}
+
+// "&Nieuw artikel", the article chosen, its quantity typed and Enter pressed.
+bool addLineByKeys(frmFactuurBewerken* editor, qint32 artikelID, const QString& aantal)
+{
+    // The editor coming back after an earlier picker first, so the new
+    // picker stays the active window.
+    QCoreApplication::sendPostedEvents();
+    QPointer<frmArtikel> picker = openArticlePicker(editor);
+    if (!picker || !selectKey(*picker->fgrArtikelen(), artikelID)) return false;
+    if (!EditorFixture::focusIn(picker, picker->txtAantal)) return false;
+    typeInto(picker->txtAantal, aantal);
+    if (picker->txtAantal->text() != aantal) return false;
+    QTest::keyClick(picker->txtAantal, Qt::Key_Return);
+    EditorFixture::flushDeletes();
+    return !picker || !picker->isVisible();
+}
+
+// "&Bewerk artikel" on the line, its quantity typed into the line dialog and
+// Enter pressed. False when the dialog did not take it.
+bool editLineByKeys(frmFactuurBewerken* editor, qint32 artikelID, const QString& aantal)
+{
+    if (!selectKey(*editor->fgrArtikelen, artikelID)) return false;
+    bool taken = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frmBewerkRegel*>(QApplication::activeModalWidget());
+        // The keys go to the dialog as the active window (the editor's own
+        // Enter would otherwise press its OK).
+        if (!dialog || !EditorFixture::focusIn(dialog, dialog->txtAantal)) return;
+        typeInto(dialog->txtAantal, aantal);
+        taken = dialog->txtAantal->text() == aantal;
+        QTest::keyClick(dialog->txtAantal, Qt::Key_Return);
+        if (dialog->isVisible()) {
+            taken = false;
+            dialog->reject();
+        }
+    });
+    editor->cmdBewerk->click();
+    return taken;
+}
+
+// Enter in the number box (OK), or Esc there (Annuleren).
+bool leaveByKey(frmFactuurBewerken* editor, Qt::Key key)
+{
+    if (!EditorFixture::focusIn(editor, editor->txtNummer)) return false;
+    QTest::keyClick(editor->txtNummer, key);
+    EditorFixture::flushDeletes();
+    return true;
+}
+
 } // namespace
 
 class tst_InvoiceEditorSafety : public QObject {
@@ -182,6 +238,68 @@ private slots:
             QCOMPARE(db.scalar("SELECT count(*) FROM ArtikelPerFactuur").toInt(), lines);
         }
         QCOMPARE(messages.calls.size(), how.startsWith("remove") ? 1 : 0); // the removal's question
+    }
+
+    // A line's effect on the stock is its quantity made whole (halves to
+    // even), and the sale, the line dialog's correction and the give-back all
+    // use it. Steps, with the quantities typed: "add q" (picker, Enter), "edit
+    // q" (line dialog, Enter), "remove" (answered Yes), "ok" (Enter), "cancel"
+    // (Esc), "open" (the stored invoice opened again from the list). The
+    // stock after each step; every sequence ends where it started.
+    void typedSequencesReturnTheStock_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("stocks");
+        using L = QList<int>;
+        using S = QStringList;
+        QTest::newRow("whole, up and down, cancelled")
+            << 10 << S {"add 3", "edit 5", "edit 1", "cancel"} << L {7, 5, 9, 10};
+        QTest::newRow("2,5 changed to 4, cancelled") << 25 << S {"add 2,5", "edit 4", "cancel"} << L {23, 21, 25};
+        QTest::newRow("2,5 changed to 4, removed, cancelled")
+            << 25 << S {"add 2,5", "edit 4", "remove", "cancel"} << L {23, 21, 25, 25};
+        QTest::newRow("halves, up and down, removed, saved")
+            << 25 << S {"add 3,5", "edit 2,5", "edit 0,5", "edit 7", "remove", "ok"} << L {21, 23, 25, 18, 25, 25};
+        QTest::newRow("saved, changed and cancelled, removed and saved")
+            << 25 << S {"add 2,5", "ok", "open", "edit 4", "cancel", "open", "remove", "ok"}
+            << L {23, 23, 23, 21, 23, 23, 25, 25};
+    }
+    void typedSequencesReturnTheStock()
+    {
+        QFETCH(int, start);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, stocks);
+        QCOMPARE(stocks.last(), start);
+        TestDatabase db;
+        FakeMessageService messages;
+        const qint32 artikel = addArticle(db, "12", "Plank", 100000, start);
+        const qint32 klant = addCustomer(db, "Bakker BV");
+        List list;
+        QPointer<frmFactuurBewerken> editor = list.nieuw();
+        QVERIFY(editor);
+        QVERIFY(pickCustomer(editor, klant));
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const QString step = steps.at(i);
+            const QString aantal = step.section(u' ', 1);
+            if (step.startsWith("add")) {
+                QVERIFY(addLineByKeys(editor, artikel, aantal));
+            } else if (step.startsWith("edit")) {
+                QVERIFY(editLineByKeys(editor, artikel, aantal));
+            } else if (step == "remove") {
+                messages.answers = {MessageService::Yes};
+                removeRows(editor, 1, 1);
+            } else if (step == "ok" || step == "cancel") {
+                QVERIFY(leaveByKey(editor, step == "ok" ? Qt::Key_Return : Qt::Key_Escape));
+                QVERIFY(!editor);
+            } else if (step == "open") {
+                editor = list.bewerk(db.scalar("SELECT max(FactuurID) FROM Factuur").toInt());
+                QVERIFY(editor);
+            }
+            if (!aantal.isEmpty()) QCOMPARE(editor->fgrArtikelen->TextMatrix(1, 4), aantal);
+            QVERIFY2(stock(db, artikel) == stocks.at(i),
+                qPrintable(QStringLiteral("after \"%1\": %2").arg(step).arg(stock(db, artikel))));
+        }
+        QCOMPARE(messages.calls.size(), steps.count("remove")); // the removal's question only
     }
 
     // A picker opened before the article was edited still lists the old

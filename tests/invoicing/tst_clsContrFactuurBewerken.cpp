@@ -101,8 +101,8 @@ private slots:
     }
 
     // The stock test and write when a line is added: the stock is read
-    // afresh, lowered by the quantity made whole (halves to even), and never
-    // written for an article that keeps no stock.
+    // afresh, lowered by the quantity made whole (halves to even), whatever
+    // the stock, and never written for an article that keeps no stock.
     void stockTest_data()
     {
         QTest::addColumn<int>("voorraad");
@@ -116,8 +116,9 @@ private slots:
         QTest::newRow("keeps no stock") << 3 << false << true << "5" << 1 << "" << 1 << 3;
         QTest::newRow("negative allowed") << 3 << true << false << "5" << 1 << "" << 1 << -2;
         QTest::newRow("enough") << 10 << false << false << "4" << 1 << "" << 1 << 6;
-        QTest::newRow("enough, 7.5 to even") << 10 << false << false << "2,5" << 1 << "" << 1 << 8;
-        QTest::newRow("enough, 6.5 to even") << 10 << false << false << "3,5" << 1 << "" << 1 << 6;
+        QTest::newRow("enough, 2,5 takes 2") << 10 << false << false << "2,5" << 1 << "" << 1 << 8;
+        QTest::newRow("enough, 3,5 takes 4") << 10 << false << false << "3,5" << 1 << "" << 1 << 6;
+        QTest::newRow("odd stock, 2,5 takes 2") << 25 << false << false << "2,5" << 1 << "" << 1 << 23;
         QTest::newRow("all of it") << 5 << false << false << "5" << 1 << "" << 1 << 0;
         QTest::newRow("not enough") << 3 << false << false << "5" << 1 << kOnvoldoende << 0 << 3;
         QTest::newRow("same article twice") << 10 << false << false << "2" << 2 << kDubbel << 1 << 8;
@@ -174,7 +175,7 @@ private slots:
     }
 
     // However the editor ends without a save, every article's stock is as it
-    // was when it opened: lines added (2.5 at 11 wrote 8: 3 goes back),
+    // was when it opened: lines added (2,5 at 11 takes 2),
     // edited in the line dialog, and added and removed again.
     void leavingWithoutSavingRestoresStock_data() { EditorFixture::addRowsLeavingWithoutSaving(); }
     void leavingWithoutSavingRestoresStock()
@@ -189,7 +190,7 @@ private slots:
         frmFactuurBewerken* editor = list.nieuw();
         QVERIFY(editor);
         QVERIFY(addLine(editor, a, "2,5"));
-        QCOMPARE(stock(db, a), 8);
+        QCOMPARE(stock(db, a), 9);
         QVERIFY(addLine(editor, b, "2"));
         QVERIFY(editLine(editor, b, "5", "0"));
         QCOMPARE(stock(db, b), 5);

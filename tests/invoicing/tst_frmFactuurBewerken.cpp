@@ -357,7 +357,7 @@ private slots:
         QPointer<frmArtikel> picker = main->findChild<frmArtikel*>();
         QVERIFY(picker);
         QVERIFY(pickArticle(picker, artikel, "2,5"));
-        QCOMPARE(stock(db, artikel), 8);
+        QCOMPARE(stock(db, artikel), 9); // 2,5 takes 2
         editor->cmdNieuw->click(); // a picker left open in the area
         messages.answers << MessageService::Yes; // "toch afsluiten?"
         main->close();
