@@ -47,13 +47,23 @@ ReportItem textLine(const QString& text, QPointF topLeft, const QFont& font, con
     return item;
 }
 
-ReportItem textInCell(const QString& text, QPointF topLeft, const QFont& font, const QString& name, const QRect& cell)
+ReportItem linesInCell(const QStringList& lines, QPointF topLeft, double spacing, const QFont& font,
+    const QString& name, const QRect& cell)
 {
     const double room = cell.x() + cell.width() - topLeft.x();
     const QFontMetricsF metrics(font);
-    const QString shown
-        = metrics.horizontalAdvance(text) <= room ? text : metrics.elidedText(text, Qt::ElideRight, qMax(0.0, room));
-    ReportItem item = textLine(shown, topLeft, font, name);
+    auto fitted = [&](const QString& text) {
+        return metrics.horizontalAdvance(text) <= room ? text
+                                                       : metrics.elidedText(text, Qt::ElideRight, qMax(0.0, room));
+    };
+    ReportItem item = textLine(fitted(lines.value(0)), topLeft, font, name);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString shown = fitted(lines.at(i));
+        const QPointF top(topLeft.x(), topLeft.y() + i * spacing);
+        item.lines.append({shown, QPointF(top.x(), top.y() + item.ascent)});
+        item.rect |= QRectF(top, QSizeF(metrics.horizontalAdvance(shown), metrics.height())).toRect();
+        item.lineHeight = spacing;
+    }
     item.rect = item.rect.intersected(cell);
     item.clip = cell;
     return item;

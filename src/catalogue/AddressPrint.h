@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 
@@ -21,10 +22,12 @@ QFont font(double pointSize);
 // lies one ascent of the font lower. The text is not clipped.
 ReportItem textLine(const QString& text, QPointF topLeft, const QFont& font, const QString& name);
 
-// One line of text as textLine, held inside its cell: a text wider than the
-// room from its left edge to the cell's right edge is cut to what fits and
-// ends in "…", and the item is painted clipped to the cell.
-ReportItem textInCell(const QString& text, QPointF topLeft, const QFont& font, const QString& name, const QRect& cell);
+// Lines of text one below the other, their tops `spacing` twips apart, the
+// first placed as textLine places its line, held inside their cell: a line
+// wider than the room from its left edge to the cell's right edge is cut to
+// what fits and ends in "…", and the item is painted clipped to the cell.
+ReportItem linesInCell(const QStringList& lines, QPointF topLeft, double spacing, const QFont& font,
+    const QString& name, const QRect& cell);
 
 // The height of a line of the font, in twips.
 double lineHeight(const QFont& font);

@@ -2,8 +2,76 @@
 
 #include "catalogue/AddressPrint.h"
 #include "data/clsDatabase.h"
+#include "platform/ReportGrowth.h"
+
+#include <QFontMetricsF>
 
 namespace LabelSheet {
+
+namespace {
+
+// The lines of each printed text of a label, one line per slot.
+using TextLines = QVector<QStringList>;
+
+// Every line of the text at the width: at word boundaries, inside a word
+// wider than the label by itself; an empty text is one empty line.
+QStringList wrapped(const QString& text, const QFont& font, const QFontMetricsF& metrics, double width)
+{
+    QStringList lines;
+    for (const ReportGrowth::WrappedLine& line : ReportGrowth::wrap(text, font, metrics, width)) lines << line.text;
+    if (lines.isEmpty()) lines << QString();
+    return lines;
+}
+
+// The first `count` lines of the text; when lines remain, the last one
+// shown holds the rest of the text from its start, cut to the width with "…".
+QStringList firstLines(
+    const QString& text, const QStringList& lines, qsizetype count, const QFontMetricsF& metrics, double width)
+{
+    if (count >= lines.size()) return lines;
+    QStringList shown = lines.first(count);
+    qsizetype from = 0;
+    for (qsizetype i = 0; i + 1 < count; ++i) from = text.indexOf(lines.at(i), from) + lines.at(i).size();
+    from = text.indexOf(lines.at(count - 1), from);
+    shown.last() = metrics.elidedText(text.mid(from), Qt::ElideRight, width);
+    return shown;
+}
+
+// The printed texts of a label in the slots from FirstPrintedSlot to
+// lastSlot: every text keeps its first line, and the slots left over go one
+// at a time to the texts that need more, in the label's order.
+TextLines allot(const QStringList& texts, const QFont& font, double width, int lastSlot)
+{
+    const QFontMetricsF metrics(font);
+    QVector<QStringList> lines;
+    for (const QString& text : texts) lines.append(wrapped(text, font, metrics, width));
+    QVector<qsizetype> counts(lines.size(), 1);
+    qsizetype room = lastSlot - FirstPrintedSlot + 1 - lines.size();
+    for (bool more = true; room > 0 && more;) {
+        more = false;
+        for (qsizetype i = 0; i < lines.size() && room > 0; ++i) {
+            if (counts.at(i) == lines.at(i).size()) continue;
+            ++counts[i];
+            --room;
+            more = true;
+        }
+    }
+    TextLines result;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        result.append(firstLines(texts.at(i), lines.at(i), counts.at(i), metrics, width));
+    return result;
+}
+
+// The last slot whose line lies wholly inside the label, and never above
+// the last slot of the texts that fit.
+int lastSlot(const LabelGeometry& geometry, double fontHeight)
+{
+    int slot = LabelGeometry::LineSlots;
+    while (slot > LastPrintedSlot && (slot - 1) * geometry.RegelHoogte() + fontHeight > geometry.EtiketHoogte()) --slot;
+    return slot;
+}
+
+} // namespace
 
 QStringList slotTexts(const LabelAddress& address)
 {
@@ -28,16 +96,20 @@ ReportDocument build(const QVector<LabelAddress>& addresses, const LabelGeometry
     document.caption = QStringLiteral("Etiketten");
     document.paper = geometry.page();
     const QFont font = AddressPrint::font(FontSize);
+    const int last = lastSlot(geometry, AddressPrint::lineHeight(font));
     for (qint64 i = 0; i < addresses.size(); ++i) {
         const LabelGeometry::Place at = geometry.place(i);
         if (at.page == document.pageCount()) document.pages.append(ReportPage {at.page + 1, {}});
         ReportPage& page = document.pages.last();
-        const QStringList texts = slotTexts(addresses.at(i));
+        const QStringList texts
+            = slotTexts(addresses.at(i)).mid(FirstPrintedSlot - 1, LastPrintedSlot - FirstPrintedSlot + 1);
         const int x = geometry.columnLeft(at.column);
         const QRect cell(x, geometry.rowTop(at.row), geometry.EtiketBreedte(), geometry.EtiketHoogte());
-        for (int slot = FirstPrintedSlot; slot <= LastPrintedSlot; ++slot) {
-            page.items.append(AddressPrint::textInCell(texts.at(slot - 1), QPointF(x, geometry.slotTop(at.row, slot)),
-                font, QStringLiteral("r%1k%2s%3").arg(at.row).arg(at.column).arg(slot), cell));
+        int slot = FirstPrintedSlot;
+        for (const QStringList& lines : allot(texts, font, geometry.EtiketBreedte(), last)) {
+            page.items.append(AddressPrint::linesInCell(lines, QPointF(x, geometry.slotTop(at.row, slot)),
+                geometry.RegelHoogte(), font, QStringLiteral("r%1k%2s%3").arg(at.row).arg(at.column).arg(slot), cell));
+            slot += int(lines.size());
         }
     }
     return document;

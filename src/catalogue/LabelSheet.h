@@ -22,22 +22,28 @@ struct LabelAddress {
 namespace LabelSheet {
 
 constexpr double FontSize = 12; // points, Arial
-// The slots that hold text.
+// The slots of the three texts when they fit on one line each.
 constexpr int FirstPrintedSlot = 2;
 constexpr int LastPrintedSlot = 4;
 
-// The texts of a label's six line slots: 2 the company name, 3 the postcode,
-// a blank and the street, 4 the town; 1, 5 and 6 stay empty.
+// The texts of a label's six line slots when each fits on one line: 2 the
+// company name, 3 the postcode, a blank and the street, 4 the town; 1, 5
+// and 6 stay empty.
 QStringList slotTexts(const LabelAddress& address);
 
 // The visible customers, in key order.
 QVector<LabelAddress> visibleCustomers();
 
 // The page model of the sheet, in twips from the top-left corner of the
-// sheet (the paper the geometry was made for); the geometry must fit. Each
-// text stays inside its label: one too wide is cut to what fits and ends in
-// "…". The items of slots 2, 3 and 4 are named "r<row>k<column>s<slot>".
-// No customers: no pages.
+// sheet (the paper the geometry was made for); the geometry must fit. A text
+// wider than its label continues on the label's following slots at word
+// boundaries (inside a word wider than the label by itself), and the texts
+// after it move down by as many slots; slot 1 stays empty. Each text keeps
+// its first line and the slots left over go to the texts that need more, one
+// at a time in the label's order: what does not fit in the slots up to 6
+// (those whose line lies wholly inside the label) is cut, its last line
+// shown ending in "…". Each text is one item named "r<row>k<column>s<slot>" by
+// its first slot, painted clipped to its label. No customers: no pages.
 ReportDocument build(const QVector<LabelAddress>& addresses, const LabelGeometry& geometry);
 
 } // namespace LabelSheet

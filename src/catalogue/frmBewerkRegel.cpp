@@ -1,12 +1,13 @@
 #include "catalogue/frmBewerkRegel.h"
 
+#include "platform/EntryGuard.h"
 #include "platform/FixedDialog.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
-#include "platform/EntryGuard.h"
-#include "ui/WindowStyle.h"
+#include "platform/WindowFit.h"
 #include "ui/FieldCheck.h"
 #include "ui/TypedInputFilter.h"
+#include "ui/WindowStyle.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -26,6 +27,7 @@ frmBewerkRegel::frmBewerkRegel(QWidget* parent)
     : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmBewerkRegel"));
+    WindowFit::fitOnScreenWhenShown(this);
     setWindowTitle(QStringLiteral("Factuurregel bewerken"));
     setModal(true);
 

@@ -8,6 +8,7 @@
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
 #include "platform/ReportPainter.h"
+#include "platform/WindowFit.h"
 #include "ui/FieldCheck.h"
 #include "ui/TypedInputFilter.h"
 #include "ui/clsPrinter.h"
@@ -56,6 +57,7 @@ frmEtiket::frmEtiket()
     : QDialog(nullptr, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmEtiket"));
+    WindowFit::fitOnScreenWhenShown(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Export naar etiketten"));
 

@@ -5,6 +5,7 @@
 #include "platform/FixedDialog.h"
 #include "platform/MessageService.h"
 #include "platform/ReportPainter.h"
+#include "platform/WindowFit.h"
 #include "ui/FieldCheck.h"
 #include "ui/SelectAllOnFocus.h"
 #include "ui/TypedInputFilter.h"
@@ -38,6 +39,7 @@ frmMarges::frmMarges(QWidget* parent)
     : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmMarges"));
+    WindowFit::fitOnScreenWhenShown(this);
     setWindowTitle(QStringLiteral("Instellen kantlijn marges"));
     setModal(true);
 

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/EntryGuard.h"
 #include "platform/FixedDialog.h"
+#include "platform/WindowFit.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -17,6 +18,7 @@ frmSelecteerDatum::frmSelecteerDatum(QWidget* parent)
     : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmSelecteerDatum"));
+    WindowFit::fitOnScreenWhenShown(this);
     setWindowTitle(QStringLiteral("Selecteer datum"));
     setModal(true);
 

@@ -2,6 +2,7 @@
 
 #include "platform/EntryGuard.h"
 #include "platform/Regional.h"
+#include "platform/WindowFit.h"
 #include "ui/WindowStyle.h"
 
 #include <QCheckBox>
@@ -30,6 +31,7 @@ frmTekst::frmTekst(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmTekst"));
+    WindowFit::fitOnScreenWhenShown(this);
     setWindowTitle(QStringLiteral("Tekstvoorbeeld"));
     setModal(true);
 

@@ -4,13 +4,14 @@
 #include "platform/CurrentPrinter.h"
 #include "platform/EntryGuard.h"
 #include "platform/MessageService.h"
+#include "platform/PrintDialogService.h"
 #include "platform/Product.h"
 #include "platform/ProgramIcons.h"
 #include "platform/Regional.h"
 #include "platform/ReportLayout.h"
 #include "platform/ReportPainter.h"
 #include "platform/Twips.h"
-#include "platform/PrintDialogService.h"
+#include "platform/WindowFit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -88,6 +89,7 @@ ReportPreview::ReportPreview(std::shared_ptr<ReportLayout> layout, ReportDocumen
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmReportPreview"));
+    WindowFit::fitOnScreenWhenShown(this);
     setWindowTitle(m_document.caption);
 
     m_print = new QPushButton(QStringLiteral("&Afdrukken"), this);

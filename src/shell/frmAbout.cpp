@@ -2,8 +2,9 @@
 
 #include "platform/FixedDialog.h"
 #include "platform/Product.h"
-#include "ui/WindowStyle.h"
+#include "platform/WindowFit.h"
 #include "ui/ProductPicture.h"
+#include "ui/WindowStyle.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -24,6 +25,7 @@ frmAbout::frmAbout()
     : QDialog(nullptr, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmAbout"));
+    WindowFit::fitOnScreenWhenShown(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Over ") + Product::caption());
 

@@ -2,6 +2,7 @@
 
 #include "platform/FixedDialog.h"
 #include "platform/Product.h"
+#include "platform/WindowFit.h"
 #include "ui/ProductPicture.h"
 
 #include <QGuiApplication>
@@ -19,6 +20,7 @@ frmSplash::frmSplash(QWidget* parent)
     : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmSplash"));
+    WindowFit::fitOnScreenWhenShown(this);
     setWindowTitle(Product::caption());
     setModal(true);
     setFixedSize(kSize);

@@ -1,6 +1,7 @@
 #include "ui/ChildWindow.h"
 
 #include "platform/EntryGuard.h"
+#include "platform/WindowFit.h"
 #include "ui/ChildWindowHost.h"
 #include "ui/clsHelp.h"
 
@@ -99,19 +100,7 @@ void ChildWindow::keepOnScreen()
         room = sub->mdiArea()->viewport()->rect();
     else if (const QScreen* screen = outer->screen())
         room = screen->availableGeometry();
-    if (room.isEmpty()) return;
-    QRect placed = outer->frameGeometry();
-    const QSize margin = placed.size() - outer->size(); // a window manager's frame around a window of its own
-    const QSize fits(std::min(placed.width(), room.width()), std::min(placed.height(), room.height()));
-    if (fits != placed.size()) {
-        outer->resize(fits - margin);
-        placed = outer->frameGeometry();
-    }
-    // The title bar with its close box first, when the window is larger than the room.
-    const int left = std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width()));
-    const int top = std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height()));
-    if (left != placed.left() || top != placed.top())
-        outer->move(outer->pos() + QPoint(left - placed.left(), top - placed.top()));
+    WindowFit::fitInto(outer, room);
 }
 
 void ChildWindow::Unload()

@@ -1,14 +1,24 @@
 // The page model of the label sheet: where every line of every label goes
 // (twips from the sheet's top-left corner, text by its top), texts held
 // inside their labels, the paging, and the addresses read from the customers.
+#include "catalogue/AddressPrint.h"
 #include "catalogue/LabelSheet.h"
+#include "platform/CurrentPrinter.h"
+#include "platform/ReportPainter.h"
+#include "support/LongValues.h"
+#include "support/PdfText.h"
 #include "support/TestDatabase.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QMap>
+#include <QPageSize>
+#include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,10 +62,17 @@ Line lineOf(const ReportItem& item)
 
 } // namespace
 
+Q_DECLARE_METATYPE(LabelAddress)
+Q_DECLARE_METATYPE(LabelSettings)
+
 class tst_LabelSheet : public QObject {
     Q_OBJECT
+
+    QTemporaryDir m_dir;
+
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
+    void cleanup() { CurrentPrinter::useSystemDefault(); }
 
     void labelLines()
     {
@@ -120,43 +137,138 @@ private slots:
         QCOMPARE(last.text(), QStringLiteral("Plaats 24"));
     }
 
-    // A text wider than its label is cut to what fits and ends in "…"; a
-    // text that fits is printed whole. Every item is painted clipped to its
-    // label, whatever its column.
-    void textsStayInTheirLabels_data()
+    // A text wider than its label continues on the label's following slots,
+    // and the texts after it move down; every text keeps its first line, the
+    // slots left over go to the texts in turn, and only what does not fit in
+    // the slots up to 6 is cut, its last line ending in "…". Each line stays
+    // inside its label, in every column.
+    void longTextsContinueOnTheNextSlots_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("whole");
-        QTest::newRow("short") << "Bakkerij Jansen" << true;
-        QTest::newRow("60 characters") << "Houtbewerking & Meubelmakerij Van der Berg-Vermeulen Holding" << false;
-        QTest::newRow("one long word") << "Aannemersbedrijfvanderwaterschapverbeteringsprojecten" << false;
+        QTest::addColumn<LabelAddress>("address");
+        QTest::addColumn<int>("down"); // 70 mm wide labels, 3 across
+        QTest::addColumn<QList<int>>("firstSlots"); // the first slot of name, street and town
+        QTest::addColumn<QList<int>>("lineCounts");
+        QTest::addColumn<QList<int>>("cut"); // the texts that end in "…"
+        const QString& longName = LongValues::byField()["Bedrijfsnaam"];
+        const QString& street = LongValues::Street;
+        const QString word = QStringLiteral("Aannemersbedrijfvanderwaterschapverbeteringsprojecten");
+        QTest::newRow("fits") << LabelAddress {"Bakkerij Jansen", "1234 AB", "Dorpsstraat 1", "Ede"} << 7
+                              << QList<int> {2, 3, 4} << QList<int> {1, 1, 1} << QList<int> {};
+        QTest::newRow("long name") << LabelAddress {longName, "1234 AB", "Dorpsstraat 1", "Ede"} << 7
+                                   << QList<int> {2, 4, 5} << QList<int> {2, 1, 1} << QList<int> {};
+        QTest::newRow("long name and street") << LabelAddress {longName, "1234 AB", street, "Ede"} << 7
+                                              << QList<int> {2, 4, 6} << QList<int> {2, 2, 1} << QList<int> {};
+        QTest::newRow("one long word") << LabelAddress {word, "1234 AB", "Dorpsstraat 1", "Ede"} << 7
+                                       << QList<int> {2, 4, 5} << QList<int> {2, 1, 1} << QList<int> {};
+        QTest::newRow("name longer than the label")
+            << LabelAddress {QString(longName + QLatin1Char(' ')).repeated(4).trimmed(), "1234 AB", street, "Ede"} << 7
+            << QList<int> {2, 4, 6} << QList<int> {2, 2, 1} << QList<int> {0};
+        // Labels so low that a line in slot 6 would reach out of the label.
+        QTest::newRow("low labels") << LabelAddress {longName, "1234 AB", street, "Ede"} << 12 << QList<int> {2, 4, 5}
+                                    << QList<int> {2, 1, 1} << QList<int> {1};
     }
-    void textsStayInTheirLabels()
+    void longTextsContinueOnTheNextSlots()
     {
-        QFETCH(QString, name);
-        QFETCH(bool, whole);
-        const LabelGeometry g(sheet(3, 7, 15.15), kArea);
-        QVector<LabelAddress> list;
-        for (int i = 0; i < 3; ++i)
-            list.append({name, QStringLiteral("1234 AB"), QStringLiteral("Burgemeester van Reenensingel 101-103"),
-                QStringLiteral("Ede")});
-        const ReportDocument doc = LabelSheet::build(list, g);
-        QCOMPARE(doc.paper, kArea);
-        for (const ReportItem& item : doc.pages.at(0).items) {
+        QFETCH(LabelAddress, address);
+        QFETCH(int, down);
+        QFETCH(QList<int>, firstSlots);
+        QFETCH(QList<int>, lineCounts);
+        QFETCH(QList<int>, cut);
+        const LabelGeometry g(sheet(3, down, 15.15), kArea);
+        const ReportDocument doc = LabelSheet::build({address, address, address, address}, g);
+        const QVector<ReportItem>& items = doc.pages.at(0).items;
+        QCOMPARE(items.size(), 4 * 3);
+        const QStringList texts = LabelSheet::slotTexts(address).mid(1, 3);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const ReportItem& item = items.at(i);
             const Line line = lineOf(item);
+            const qsizetype text = i % 3;
+            const QString where = item.controlName + QLatin1Char(' ') + item.text();
+            QCOMPARE(line.slot, firstSlots.at(text));
+            QCOMPARE(item.lines.size(), lineCounts.at(text));
             const QRect cell(g.columnLeft(line.column), g.rowTop(line.row), g.EtiketBreedte(), g.EtiketHoogte());
             QCOMPARE(item.clip, cell);
-            const double width = QFontMetricsF(item.font).horizontalAdvance(item.text());
-            QVERIFY2(line.left + width <= cell.right() + 1, qPrintable(item.controlName + ' ' + item.text()));
-            if (line.slot != 2) continue;
-            if (whole) {
-                QCOMPARE(item.text(), name);
+            const QFontMetricsF metrics(item.font);
+            for (qsizetype k = 0; k < item.lines.size(); ++k) {
+                const QPointF baseline = item.lines.at(k).baseline;
+                QCOMPARE(baseline, QPointF(cell.left(), g.slotTop(line.row, line.slot + int(k)) + item.ascent));
+                QVERIFY2(metrics.horizontalAdvance(item.lines.at(k).text) <= cell.width(), qPrintable(where));
+                QVERIFY2(baseline.y() - item.ascent + metrics.height() <= cell.bottom() + 1, qPrintable(where));
+            }
+            const QString shown = item.text().remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
+            if (cut.contains(int(text))) {
+                QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(where));
+                QVERIFY2(
+                    QString(texts.at(text)).remove(QLatin1Char(' ')).startsWith(shown.chopped(1)), qPrintable(where));
             } else {
-                QVERIFY2(item.text().endsWith(QChar(0x2026)), qPrintable(item.text()));
-                QVERIFY(name.startsWith(item.text().chopped(1)));
-                QVERIFY(item.text().size() > 10);
+                QCOMPARE(shown, QString(texts.at(text)).remove(QLatin1Char(' ')));
             }
         }
+    }
+
+    // The long values of the invoice layouts on the sheets users have, from
+    // the customers through the print job to PDF, read back word by word:
+    // every word of every value inside its own label, whole and in order, no
+    // word outside its label or over another.
+    void longValuesPrintWholeInTheirLabels_data()
+    {
+        QTest::addColumn<LabelSettings>("settings");
+        QTest::newRow("3 x 8 without margins") << sheet(3, 8);
+        LabelSettings avery = sheet(3, 7, 15.15); // 70 x 38.1 mm
+        avery.marginBottom = 15.15;
+        QTest::newRow("3 x 7 of 70 x 38,1 mm") << avery;
+        QTest::newRow("2 x 8 with margins and gaps") << LabelSettings {2, 8, 8, 8, 10, 10, 5, 2};
+    }
+    void longValuesPrintWholeInTheirLabels()
+    {
+        QFETCH(LabelSettings, settings);
+        TestDatabase db;
+        const auto& v = LongValues::byField();
+        const QVector<LabelAddress> kinds {{v["KlantBedrijfsnaam"], "3811 AB", v["Klant.Adres"], v["Klant.Plaats"]},
+            {v["Bedrijfsnaam"], "2902 AA", v["Instellingen.Adres"], v["Instellingen.Plaats"]},
+            {"Bakkerij Jansen", "1234 AB", "Dorpsstraat 1", "Ede"}};
+        const QString file = m_dir.filePath(QStringLiteral("lang.pdf"));
+        CurrentPrinter::usePdfFile(file);
+        CurrentPrinter::printer().setPageSize(QPageSize(QPageSize::A4));
+        const LabelGeometry g(settings, ReportPainter::paperSize(CurrentPrinter::printer()));
+        QVERIFY(g.fits());
+        const qint64 count = g.labelsPerPage() + 2; // a second page too
+        for (qint64 i = 0; i < count; ++i) {
+            const LabelAddress& a = kinds.at(i % kinds.size());
+            db.exec(QStringLiteral(
+                        "INSERT INTO Klant (Bedrijfsnaam, Postcode, Adres, Plaats, Zichtbaar) VALUES (?, ?, ?, ?, 1)"),
+                {a.Bedrijfsnaam, a.Postcode, a.Adres, a.Plaats});
+        }
+        AddressPrint::printJob(LabelSheet::build(LabelSheet::visibleCustomers(), g), AddressPrint::Origin::Paper);
+        const QVector<PdfWord> words = pdfWords(file);
+
+        QMap<qint64, QVector<PdfWord>> byLabel;
+        for (const PdfWord& word : words) {
+            qint64 holder = -1;
+            for (qint64 i = (word.page - 1) * g.labelsPerPage(); i < count && holder < 0; ++i) {
+                const LabelGeometry::Place at = g.place(i);
+                const QRectF cell(g.columnLeft(at.column) / 20.0, g.rowTop(at.row) / 20.0, g.EtiketBreedte() / 20.0,
+                    g.EtiketHoogte() / 20.0);
+                if (at.page == word.page - 1 && cell.adjusted(-0.1, -0.1, 0.1, 0.1).contains(word.box)) holder = i;
+            }
+            QVERIFY2(holder >= 0,
+                qPrintable(QStringLiteral("'%1' on page %2 outside every label").arg(word.text).arg(word.page)));
+            byLabel[holder].append(word);
+        }
+        QCOMPARE(byLabel.size(), count);
+        for (auto it = byLabel.begin(); it != byLabel.end(); ++it) {
+            QVector<PdfWord> in = it.value();
+            std::sort(in.begin(), in.end(), [](const PdfWord& a, const PdfWord& b) {
+                return std::lround(a.box.top()) != std::lround(b.box.top()) ? a.box.top() < b.box.top()
+                                                                            : a.box.left() < b.box.left();
+            });
+            QString printed;
+            for (const PdfWord& word : in) printed += word.text;
+            const LabelAddress& a = kinds.at(it.key() % kinds.size());
+            QCOMPARE(printed, QString(a.Bedrijfsnaam + a.Postcode + a.Adres + a.Plaats).remove(QLatin1Char(' ')));
+        }
+        const QStringList overlapping = overlappingWords(words);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
     }
 
     // Rows start at the top margin and follow one another by the label

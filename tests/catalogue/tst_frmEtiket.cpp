@@ -383,7 +383,7 @@ private slots:
             }
         }
         QCOMPARE(seen.size(), 23);
-        QVERIFY2(ellipses >= 16, qPrintable(QString::number(ellipses))); // long names and long addresses
+        QCOMPARE(ellipses, 0); // long names and addresses continue on the label's following lines
         QVERIFY(overlappingWords(words).isEmpty());
     }
 

@@ -14,6 +14,7 @@
 #include "platform/ReportPreview.h"
 #include "shell/modGlobalRapport.h"
 #include "support/FakeMessageService.h"
+#include "support/LongValues.h"
 #include "support/PdfText.h"
 #include "support/ReportPdfCheck.h"
 
@@ -29,23 +30,10 @@ qint16 sjabloonFor(int layout)
     return values[layout - 1];
 }
 
-const QString Street = QStringLiteral("Burgemeester van Reenensingel 101-103");
-
 // The long values by the field that shows them.
 const QHash<QString, QString>& longValues()
 {
-    static const QHash<QString, QString> values {
-        {"Bedrijfsnaam", "Houtbewerking & Meubelmakerij Van der Berg-Jansen Noord B.V."},
-        {"Instellingen.Adres", Street},
-        {"Instellingen.Plaats", "Capelle aan den IJssel"},
-        {"Instellingen.Email", "factuur@houtbewerking-vanderberg.nl"},
-        {"Website", "www.houtbewerking-vanderberg.nl"},
-        {"Banknaam", "Coöperatieve Rabobank Noord-Holland Noord U.A."},
-        {"KlantBedrijfsnaam", "Bouwbedrijf Gebroeders Van Oosterhout-De Wit Zuid-Holland BV"},
-        {"Klant.Adres", Street},
-        {"Klant.Plaats", "Alphen aan den Rijn"},
-    };
-    return values;
+    return LongValues::byField();
 }
 
 void fillLongValues(const TestDatabase& db)

@@ -1,0 +1,58 @@
+#include "platform/WindowFit.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// Watches a window of its own and fits it on its screen as it is shown by
+// code (not when the window system shows it again, as after minimising).
+class FitOnShow : public QObject {
+public:
+    explicit FitOnShow(QWidget* window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || event->spontaneous()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            if (const QScreen* screen = window->screen()) WindowFit::fitInto(window, screen->availableGeometry());
+        return false;
+    }
+};
+
+} // namespace
+
+namespace WindowFit {
+
+void fitInto(QWidget* frame, const QRect& room)
+{
+    if (room.isEmpty()) return;
+    QRect placed = frame->frameGeometry();
+    const QSize margin = placed.size() - frame->size(); // a window manager's frame around a window of its own
+    const QSize fits(std::min(placed.width(), room.width()), std::min(placed.height(), room.height()));
+    if (fits != placed.size()) {
+        frame->resize(fits - margin);
+        placed = frame->frameGeometry();
+    }
+    // The title bar with its close box first, when the window is larger than the room.
+    const int left = std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width()));
+    const int top = std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height()));
+    if (left != placed.left() || top != placed.top())
+        frame->move(frame->pos() + QPoint(left - placed.left(), top - placed.top()));
+}
+
+void fitOnScreenWhenShown(QWidget* window)
+{
+    new FitOnShow(window);
+}
+
+} // namespace WindowFit
