@@ -331,6 +331,48 @@ private slots:
         }
     }
 
+    // A free text taller than the page (a long text, or a large report font)
+    // continues on the next page in every layout: each of its lines printed
+    // once, in order, none cut short, and no page without content.
+    void aFreeTextTallerThanThePageContinues_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("fontSize");
+        for (int n = 1; n <= 7; ++n) {
+            QTest::newRow(qPrintable(QStringLiteral("FactuurSjabloon%1, a long text").arg(n))) << n << 120 << 10;
+            QTest::newRow(qPrintable(QStringLiteral("FactuurSjabloon%1, a large font").arg(n))) << n << 30 << 36;
+        }
+    }
+    void aFreeTextTallerThanThePageContinues()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, lines);
+        QFETCH(int, fontSize);
+        TestDatabase db;
+        FakeMessageService messages;
+        const auto keys = InvoiceDocumentFixture::addInvoices(db);
+        QStringList text;
+        for (int i = 1; i <= lines; ++i) text << QStringLiteral("Regel%1").arg(i);
+        db.exec("UPDATE Instellingen SET Opmerking = ?, FontName = 'Arial', FontSize = ?",
+            {text.join(QLatin1Char('\n')), fontSize});
+        const Rendered r = render(layout, QString::number(keys.gewoon), m_dir.path());
+        QVERIFY(messages.calls.isEmpty());
+        QVERIFY(r.pages.size() >= 2);
+        for (const QString& page : r.pages) QVERIFY2(!page.trimmed().isEmpty(), qPrintable(r.text));
+        qsizetype at = 0;
+        for (const QString& line : text) {
+            const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(line));
+            QCOMPARE(r.text.count(word), 1);
+            const qsizetype next = r.text.indexOf(word);
+            QVERIFY2(next > at, qPrintable(line));
+            at = next;
+        }
+        for (const ReportPage& page : r.document.pages)
+            for (const ReportItem& item : page.items)
+                if (item.controlName == QStringLiteral("lblVrijeTekst")) QVERIFY(!item.text().contains(QChar(0x2026)));
+    }
+
     // The zoom rule compares hundredths of a millimetre with twips as they
     // are: a picture wider or higher than about 57 % of its box is zoomed.
     void logoZoom_data()
