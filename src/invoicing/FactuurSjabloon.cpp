@@ -1,7 +1,10 @@
 #include "invoicing/FactuurSjabloon.h"
 
 #include "invoicing/clsContrInstellingen.h"
+#include "invoicing/frmMarges.h"
+#include "platform/CurrentPrinter.h"
 #include "platform/MessageService.h"
+#include "platform/ReportPainter.h"
 #include "shell/modGlobalRapport.h"
 
 #include <QImageReader>
@@ -49,9 +52,25 @@ void FactuurSjabloon::DataReport_Initialize()
     clsContrInstellingen instellingen;
     instellingen.Ophalen();
     const clsObjInstellingen& settings = instellingen.requiredSettings();
-    // 50 twips per unit of the stored value.
-    setTopMargin(settings.MargeFactuurBoven() * 50);
-    setBottomMargin(settings.MargeFactuurOnder() * 50);
+    // 50 twips per unit of the stored value. Margins the margins dialog
+    // refuses (stored before it refused them) would leave no room for the
+    // invoice on the page: the invoice is printed without them, and says so.
+    int boven = settings.MargeFactuurBoven();
+    int onder = settings.MargeFactuurOnder();
+    const int pageHeight = ReportPainter::paperSize(CurrentPrinter::printer()).height();
+    if (!frmMarges::invoiceMarginsAccepted(boven, onder, pageHeight)) {
+        msgBox(QStringLiteral("De opgeslagen marges \"Boven\" (%1) en \"Onder\" (%2) van de facturen laten te weinig "
+                              "van de pagina over: ze moeten elk 0 of meer zijn en samen hoogstens %3. De factuur "
+                              "wordt daarom zonder deze marges getoond. Stel ze opnieuw in met \"Marges\" in de "
+                              "instellingen.")
+                   .arg(boven)
+                   .arg(onder)
+                   .arg(frmMarges::largestInvoiceMargins(pageHeight)),
+            MessageService::Exclamation, QStringLiteral("Marges facturen"));
+        boven = onder = 0;
+    }
+    setTopMargin(boven * frmMarges::TwipsPerInvoiceMarginUnit);
+    setBottomMargin(onder * frmMarges::TwipsPerInvoiceMarginUnit);
     modGlobal::ZetRapportLettertype(*this);
 }
 

@@ -14,7 +14,10 @@
 //
 // When the layout starts (DataReport_Initialize) the top and bottom margins
 // become the settings' invoice margins at 50 twips per unit, and every text
-// gets the report font (modGlobal::ZetRapportLettertype).
+// gets the report font (modGlobal::ZetRapportLettertype). Stored margins the
+// margins dialog would refuse for the current printer's page (frmMarges) are
+// not used: the layout says so ("Marges facturen") and takes 0 and 0, so an
+// invoice never prints as blank pages.
 class FactuurSjabloon : public ReportLayout {
     Q_OBJECT
 public:

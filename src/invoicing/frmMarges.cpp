@@ -151,10 +151,18 @@ int frmMarges::largestInvoiceMargins(int pageHeightTwips)
     return pageHeightTwips * 2 / (3 * TwipsPerInvoiceMarginUnit);
 }
 
+bool frmMarges::invoiceMarginsAccepted(int boven, int onder, int pageHeightTwips)
+{
+    const auto box = [](int value) { return value >= 0 && value <= 9999; };
+    return box(boven) && box(onder) && boven + onder <= largestInvoiceMargins(pageHeightTwips);
+}
+
 bool frmMarges::invoiceMarginsLeaveRoom()
 {
-    const int largest = largestInvoiceMargins(ReportPainter::paperSize(CurrentPrinter::printer()).height());
-    if (txtFactuurBoven->text().toInt() + txtFactuurOnder->text().toInt() <= largest) return true;
+    const int pageHeight = ReportPainter::paperSize(CurrentPrinter::printer()).height();
+    const int largest = largestInvoiceMargins(pageHeight);
+    if (invoiceMarginsAccepted(txtFactuurBoven->text().toInt(), txtFactuurOnder->text().toInt(), pageHeight))
+        return true;
     msgBox(QStringLiteral("De marges \"Boven\" en \"Onder\" van de facturen laten samen minder dan een derde van de "
                           "pagina over. Samen mogen ze hoogstens %1 zijn.")
                .arg(largest),

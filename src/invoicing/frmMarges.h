@@ -51,6 +51,9 @@ public:
     // The largest sum of the invoice top and bottom margins that leaves at
     // least a third of a page of this height.
     static int largestInvoiceMargins(int pageHeightTwips);
+    // The dialog's rule for the invoice margins: each from 0 to 9999, and
+    // together at most largestInvoiceMargins of the page.
+    static bool invoiceMarginsAccepted(int boven, int onder, int pageHeightTwips);
 
     QLabel* lblTitel;
     QLabel* lblWaarden;

@@ -28,6 +28,8 @@ struct ReportItem {
     QVector<ReportTextLine> lines;
     qreal ascent = 0;     // of the font, twips
     qreal lineHeight = 0; // distance between baselines, twips
+    qreal textRoom = 0; // the width the lines were wrapped in, twips
+    Qt::Alignment alignment = Qt::AlignLeft;
     QColor color = Qt::black;   // text or border colour
     QColor fill;                // invalid: transparent
     int penWidth = 15;          // twips

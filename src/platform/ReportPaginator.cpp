@@ -6,6 +6,7 @@
 #include "platform/ReportFormat.h"
 #include "platform/ReportGrowth.h"
 #include "platform/ReportLayout.h"
+#include "platform/ReportSectionCut.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>
@@ -20,6 +21,7 @@ using ReportGrowth::GrowthPlan;
 using ReportGrowth::makeGrowthPlan;
 using ReportGrowth::wrap;
 using ReportGrowth::WrappedLine;
+using ReportSectionCut::moveItem;
 
 namespace {
 
@@ -69,14 +71,6 @@ bool sameName(const QString& a, const QString& b)
 // fit their captions and use their whole width.
 constexpr int DataTextInset = 20;
 
-void moveItem(ReportItem& item, const QPoint& offset)
-{
-    item.rect.translate(offset);
-    for (auto& line : item.lines) line.baseline += offset;
-    item.pictureRect.translate(offset);
-    if (item.clip.isValid()) item.clip.translate(offset);
-}
-
 class Paginator {
 public:
     Paginator(const ReportLayout& layout, const ReportRowSet& data, const QSize& paper)
@@ -125,14 +119,16 @@ private:
         if (m_pageHeader) placeFixed(*m_pageHeader, m_bodyBottom);
     }
 
-    // A page on which the report's content was placed but none of it fits
-    // (margins that leave it no room) is not part of the document; the
-    // pages left are numbered again.
+    // A page without any of the report's content (only its page header and
+    // footer, or content that does not fit the margins at all) is not part of
+    // the document; the pages left are numbered again. A report without
+    // records keeps its first page.
     void dropEmptyPages()
     {
         QVector<ReportPage> kept;
+        const bool placedAny = std::find(m_placedPages.begin(), m_placedPages.end(), true) != m_placedPages.end();
         for (int i = 0; i < m_doc.pageCount(); ++i)
-            if (m_contentPages[i] || !m_placedPages[i]) kept.append(std::move(m_doc.pages[i]));
+            if (m_contentPages[i] || (i == 0 && !placedAny)) kept.append(std::move(m_doc.pages[i]));
         for (int i = 0; i < kept.size(); ++i) kept[i].number = i + 1;
         m_doc.pages = std::move(kept);
     }
@@ -153,40 +149,61 @@ private:
     void placeFixed(const ReportSection& section, int limit, bool content = false)
     {
         const PreparedSection prepared = prepare(section);
-        put(prepared, limit, content);
+        put(prepared.items, limit, content);
         m_y += prepared.height;
     }
 
+    // An empty section of no height takes no room and starts no page. A
+    // section that does not fit below what the page holds (records, or the
+    // report header) moves to the next page; one taller than the room of a whole page fills it and continues
+    // on the next pages, cut above the first text line that does not fit.
+    // Where no line fits at all (margins that leave less than a line) the
+    // section is cut off at the foot, its texts cut short ending with "…".
     void placeBody(const ReportSection& section)
     {
         PreparedSection prepared = prepare(section);
-        if (m_pageHasBody && m_y + prepared.height > m_bodyBottom) {
+        if (prepared.items.isEmpty() && prepared.height == 0) return;
+        if ((m_pageHasBody || m_contentPages.back()) && m_y + prepared.height > m_bodyBottom) {
             breakPage();
             prepared = prepare(section); // page numbers in it have changed
         }
-        put(prepared, m_bodyBottom, true);
-        m_y += prepared.height;
         m_pageHasBody = true;
+        while (m_y + prepared.height > m_bodyBottom) {
+            const int cut = ReportSectionCut::cutLine(prepared.items, m_bodyBottom - m_y);
+            if (cut <= 0) break;
+            ReportSectionCut::Parts parts = ReportSectionCut::divide(prepared.items, cut);
+            if (!parts.continues) break;
+            put(parts.above, m_bodyBottom, true);
+            breakPage();
+            m_pageHasBody = true;
+            prepared.items = std::move(parts.below);
+            prepared.height -= cut;
+        }
+        put(prepared.items, m_bodyBottom, true);
+        m_y += prepared.height;
     }
 
-    // Puts a prepared section on the current page at m_y; nothing of it
-    // below limit is painted. A text line that does not fit above limit
-    // whole is left off, never cut.
-    void put(const PreparedSection& prepared, int limit, bool content)
+    // Puts the items of a prepared section on the current page at m_y;
+    // nothing of them below limit is painted. A text line that does not fit
+    // above limit whole is left off, never cut, and the last line that
+    // stands ends with "…".
+    void put(const QVector<ReportItem>& prepared, int limit, bool content)
     {
         const QPoint offset(m_layout.LeftMargin(), m_y);
         const QRect visible(0, 0, m_doc.paper.width(), limit);
         auto& items = m_doc.pages.last().items;
-        if (content && !prepared.items.isEmpty()) m_placedPages.back() = true;
-        for (ReportItem item : prepared.items) {
+        if (content && !prepared.isEmpty()) m_placedPages.back() = true;
+        for (ReportItem item : prepared) {
             moveItem(item, offset);
             if (item.rect.top() >= limit) continue;
             if (item.kind == ReportItem::Text) {
                 // Whole lines only.
+                const qsizetype count = item.lines.size();
                 while (!item.lines.isEmpty()
                        && item.lines.last().baseline.y() - item.ascent + item.lineHeight > limit + 0.5)
                     item.lines.removeLast();
                 if (item.lines.isEmpty()) continue;
+                if (item.lines.size() < count) ReportSectionCut::endLastLine(item);
             } else if (item.rect.top() + item.rect.height() > limit) {
                 item.clip = item.clip.isValid() ? item.clip.intersected(visible) : visible;
             }
@@ -455,6 +472,8 @@ private:
         item.fill = c.BackColor;
         const qreal width = c.rect.width();
         const qreal room = c.kind == ReportControl::Label || width <= 2 * DataTextInset ? width : width - DataTextInset;
+        item.textRoom = room;
+        item.alignment = c.Alignment;
         const QVector<WrappedLine> lines = wrap(text, f.font, f.metrics, room);
 
         int boxHeight = c.rect.height();
@@ -481,7 +500,7 @@ private:
             WrappedLine line = lines.at(i);
             // A text that does not fit a box that cannot grow ends its last
             // shown line with "…", so the cut is never silent.
-            if (i == fitting - 1 && lines.size() > fitting) line = ellipsized(lines.mid(i), f, room);
+            if (i == fitting - 1 && lines.size() > fitting) line = ellipsized(line, f, room);
             qreal x = c.rect.x();
             if (c.Alignment & Qt::AlignRight) x += width - line.advance;
             else if (c.Alignment & Qt::AlignHCenter) x += (width - line.advance) / 2.0;
@@ -492,19 +511,10 @@ private:
         return growth;
     }
 
-    // The first of the lines with as much of the rest as fits the width,
-    // ending with "…".
-    static WrappedLine ellipsized(const QVector<WrappedLine>& lines, const MeasuredFont& f, qreal width)
+    // The line with as much of it as fits the width, ending with "…".
+    static WrappedLine ellipsized(const WrappedLine& line, const MeasuredFont& f, qreal width)
     {
-        static const QString ellipsis(QChar(0x2026));
-        QString text = lines.first().text;
-        for (qsizetype i = 1; i < lines.size(); ++i) text += QLatin1Char(' ') + lines.at(i).text;
-        const qreal room = width - f.metrics.horizontalAdvance(ellipsis);
-        qsizetype length = lines.first().text.size();
-        while (length > 0 && f.metrics.horizontalAdvance(text.left(length)) > room) --length;
-        QString shown = text.left(length);
-        while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
-        shown += ellipsis;
+        const QString shown = ReportSectionCut::withEllipsis(line.text, f.metrics, width);
         return {shown, f.metrics.horizontalAdvance(shown)};
     }
 

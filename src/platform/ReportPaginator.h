@@ -17,12 +17,18 @@ class ReportRowSet;
 // - Group headers, footers and the detail repeat per record (see
 //   ReportSection); a group that starts every record on a new page does so
 //   unless nothing but the page header stands on the page yet.
-// - A section that does not fit below what the page already holds moves to
-//   the next page; a section taller than a whole page is placed once and cut
-//   off at the page's foot; a text line that does not fit above the foot
-//   whole is left off, never cut. A page whose content does not fit at all
-//   (margins that leave it no room) is left out, so no page without
-//   content is ever produced; a report without records keeps its one page.
+// - An empty section of no height takes no room and never starts a page. A
+//   section that does not fit below what the page already holds moves to
+//   the next page; a section taller than the room of a whole page fills it
+//   and continues on the next pages, cut above the first text line that does
+//   not fit (a frame or rule reaching over the cut is painted on both pages,
+//   clipped at it). Where nothing can continue it (a page header or footer,
+//   margins that leave less than a line) a text line that does not fit
+//   above the foot whole is left off, never cut, and the last line that
+//   stands ends with "…". A page without any of the report's content (only
+//   its page header and footer, or content that does not fit the margins at
+//   all) is left out, so no page without content is ever produced; a report
+//   without records keeps its one page.
 // - Text wraps at word boundaries within its box (a word wider than the box
 //   breaks where the box ends); the text of a text box or function keeps a
 //   small room free on the side it runs towards, so neighbouring columns

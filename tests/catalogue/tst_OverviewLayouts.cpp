@@ -9,6 +9,7 @@
 #include "support/ReportPdfCheck.h"
 #include "support/TestDatabase.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -184,6 +185,37 @@ private slots:
         QVERIFY2(overlappingWords(words).isEmpty(), qPrintable(overlappingWords(words).join("; ")));
         QVERIFY2(misplacedWords(doc, words).isEmpty(), qPrintable(misplacedWords(doc, words).join("; ")));
         QVERIFY2(wordsOffThePaper(doc, words).isEmpty(), qPrintable(wordsOffThePaper(doc, words).join("; ")));
+    }
+
+    // Eighty articles with descriptions as long as the column holds (255
+    // characters, wrapped over several lines) fill several pages: every page
+    // holds articles, never the page header alone, and every article and
+    // every word of its description is printed once, none cut short.
+    void longDescriptionsFillPagesWithoutABlankOne()
+    {
+        TestDatabase db;
+        QString description;
+        for (int i = 1; description.size() + 8 <= 255; ++i) description += QStringLiteral(" woord%1").arg(i);
+        description = description.trimmed();
+        for (int i = 1; i <= 80; ++i)
+            db.exec("INSERT INTO Artikel (Nummer, Omschrijving, Eenheid, Voorraad, Prijs, BTWTarief, Zichtbaar) "
+                    "VALUES (?, ?, 'stuk', 12, 12345000, 1, 1)",
+                {QStringLiteral("T-%1").arg(i, 2, 10, QLatin1Char('0')), description});
+        auto report = makeLayout("repArtikelen");
+        report->setDataSource(rowsOf(modGlobal::articleOverviewSql(), "Artikel"));
+        const ReportDocument doc = report->paginate(ReportPaper::a4());
+        QTemporaryDir dir;
+        const QString file = dir.filePath("overzicht.pdf");
+        ReportPainter::renderToPdf(doc, file);
+        const QStringList pages = pdfPages(file);
+        QCOMPARE(pages.size(), doc.pageCount());
+        QVERIFY(pages.size() >= 3);
+        for (const QString& page : pages) QVERIFY2(page.contains(QStringLiteral("T-")), qPrintable(page));
+        const QString all = pages.join(QLatin1Char('\n'));
+        for (int i = 1; i <= 80; ++i) QCOMPARE(all.count(QStringLiteral("T-%1").arg(i, 2, 10, QLatin1Char('0'))), 1);
+        for (const QString& word : description.split(QLatin1Char(' ')))
+            QCOMPARE(all.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word))), 80);
+        QVERIFY(!all.contains(QChar(0x2026)));
     }
 };
 

@@ -303,7 +303,9 @@ private slots:
         QCOMPARE(l->GeefControl(QStringLiteral("lblVrijeTekst"))->Caption, QStringLiteral("Vrij"));
     }
 
-    // 50 twips per unit of the stored invoice margins.
+    // 50 twips per unit of the stored invoice margins. Stored margins the
+    // margins dialog refuses (together more than leaves a third of the A4
+    // page, 224; or below 0) are not used, and each layout says so.
     void invoiceMargins_data()
     {
         QTest::addColumn<int>("boven");
@@ -313,6 +315,10 @@ private slots:
         QTest::newRow("20 and 7") << 20 << 7 << 1000 << 350;
         QTest::newRow("0") << 0 << 0 << 0 << 0;
         QTest::newRow("3 and 41") << 3 << 41 << 150 << 2050;
+        QTest::newRow("the most the dialog takes") << 200 << 24 << 10000 << 1200;
+        QTest::newRow("one more") << 200 << 25 << 0 << 0;
+        QTest::newRow("400 and 400") << 400 << 400 << 0 << 0;
+        QTest::newRow("below 0") << -5 << 10 << 0 << 0;
     }
     void invoiceMargins()
     {
@@ -321,14 +327,94 @@ private slots:
         QFETCH(int, top);
         QFETCH(int, bottom);
         TestDatabase db;
+        FakeMessageService messages;
         db.exec("UPDATE Instellingen SET MargeFactuurBoven = ?, MargeFactuurOnder = ?", {boven, onder});
+        const bool refused = top + bottom == 0 && boven + onder != 0;
         for (int n = 1; n <= 7; ++n) {
             auto l = makeLayout(n);
             l->initialize();
             QCOMPARE(l->TopMargin(), top);
             QCOMPARE(l->BottomMargin(), bottom);
             QCOMPARE(l->LeftMargin(), 500);
+            QCOMPARE(messages.calls.size(), refused ? n : 0);
         }
+        for (const auto& call : messages.calls) {
+            QCOMPARE(call.title, QStringLiteral("Marges facturen"));
+            QVERIFY2(call.text.contains(QStringLiteral("\"Boven\" (%1) en \"Onder\" (%2)").arg(boven).arg(onder))
+                    && call.text.contains(QStringLiteral("samen hoogstens 224")),
+                qPrintable(call.text));
+        }
+    }
+
+    // Margins of 400 and 400, stored before the margins dialog refused
+    // them, would leave no room on the page: every layout prints its
+    // invoices whole, on pages that each hold some of them, and says why
+    // the margins were not used.
+    void refusedMarginsPrintNoBlankPage_data()
+    {
+        QTest::addColumn<int>("layout");
+        for (int n = 1; n <= 7; ++n) QTest::newRow(qPrintable(QStringLiteral("FactuurSjabloon%1").arg(n))) << n;
+    }
+    void refusedMarginsPrintNoBlankPage()
+    {
+        QFETCH(int, layout);
+        TestDatabase db;
+        FakeMessageService messages;
+        const auto keys = InvoiceDocumentFixture::addInvoices(db);
+        db.exec("UPDATE Instellingen SET MargeFactuurBoven = 400, MargeFactuurOnder = 400");
+        const Rendered r = render(layout, QStringLiteral("%1,%2").arg(keys.gewoon).arg(keys.nulBtw), m_dir.path());
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls.first().title, QStringLiteral("Marges facturen"));
+        QCOMPARE(r.pages.size(), r.document.pageCount());
+        QVERIFY(!r.pages.isEmpty());
+        if (layout < 7) QCOMPARE(r.pages.size(), 2); // a page per invoice, as with margins of 0
+        for (const QString& page : r.pages) QVERIFY2(!page.trimmed().isEmpty(), qPrintable(r.text));
+        for (const char* part : {"2024017", "2024018", "Bakkerij De Korenbloem", "Export GmbH", "Adviesuur",
+                 "Handboek boekhouden", "Verzendkosten", "€ 1.315,49", "€ 85,00", "Dank voor uw bestelling."})
+            QVERIFY2(r.text.contains(QString::fromUtf8(part)), part);
+        QVERIFY(r.text.count(QStringLiteral("Dank voor uw bestelling.")) == 2);
+    }
+
+    // A free text taller than the page (a long text, or a large report font)
+    // continues on the next page in every layout: each of its lines printed
+    // once, in order, none cut short, and no page without content.
+    void aFreeTextTallerThanThePageContinues_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("fontSize");
+        for (int n = 1; n <= 7; ++n) {
+            QTest::newRow(qPrintable(QStringLiteral("FactuurSjabloon%1, a long text").arg(n))) << n << 120 << 10;
+            QTest::newRow(qPrintable(QStringLiteral("FactuurSjabloon%1, a large font").arg(n))) << n << 30 << 36;
+        }
+    }
+    void aFreeTextTallerThanThePageContinues()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, lines);
+        QFETCH(int, fontSize);
+        TestDatabase db;
+        FakeMessageService messages;
+        const auto keys = InvoiceDocumentFixture::addInvoices(db);
+        QStringList text;
+        for (int i = 1; i <= lines; ++i) text << QStringLiteral("Regel%1").arg(i);
+        db.exec("UPDATE Instellingen SET Opmerking = ?, FontName = 'Arial', FontSize = ?",
+            {text.join(QLatin1Char('\n')), fontSize});
+        const Rendered r = render(layout, QString::number(keys.gewoon), m_dir.path());
+        QVERIFY(messages.calls.isEmpty());
+        QVERIFY(r.pages.size() >= 2);
+        for (const QString& page : r.pages) QVERIFY2(!page.trimmed().isEmpty(), qPrintable(r.text));
+        qsizetype at = 0;
+        for (const QString& line : text) {
+            const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(line));
+            QCOMPARE(r.text.count(word), 1);
+            const qsizetype next = r.text.indexOf(word);
+            QVERIFY2(next > at, qPrintable(line));
+            at = next;
+        }
+        for (const ReportPage& page : r.document.pages)
+            for (const ReportItem& item : page.items)
+                if (item.controlName == QStringLiteral("lblVrijeTekst")) QVERIFY(!item.text().contains(QChar(0x2026)));
     }
 
     // The zoom rule compares hundredths of a millimetre with twips as they

@@ -1,3 +1,4 @@
+#include "ReportListLayout.h"
 #include "platform/AppError.h"
 #include "platform/Currency.h"
 #include "platform/ReportFormat.h"
@@ -5,50 +6,11 @@
 #include "platform/ReportPainter.h"
 #include "support/ReportPdfCheck.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-const QSize Paper(12000, 10000);
-const ReportFont Sans{QStringLiteral("Arial"), 10};
-
-// Margins 1000; page header 1000 ("Kop"), page footer 500 ("Pagina n"),
-// detail 1000: the body runs from 2000 to 8500, room for six records.
-std::shared_ptr<ReportLayout> listLayout()
-{
-    auto layout = std::make_shared<ReportLayout>();
-    layout->setCaption(QStringLiteral("Lijst"));
-    layout->setReportWidth(10000);
-    layout->setLeftMargin(1000);
-    layout->setRightMargin(1000);
-    layout->setTopMargin(1000);
-    layout->setBottomMargin(1000);
-    layout->addSection(ReportSection::PageHeader, 1000)
-        .add(ReportControl::label("lblKop", QRect(0, 0, 3000, 300), "Kop", Sans));
-    layout->addSection(ReportSection::Detail, 1000)
-        .add(ReportControl::textBox("txtNaam", QRect(100, 0, 3000, 300), "naam", Sans));
-    ReportSection& footer = layout->addSection(ReportSection::PageFooter, 500);
-    footer.add(ReportControl::label("lblPagina", QRect(0, 0, 3000, 300), "Pagina %p", Sans));
-    return layout;
-}
-
-ReportRowSet names(int count)
-{
-    ReportRowSet rows({"Naam"});
-    for (int i = 1; i <= count; ++i) rows.addRow({QStringLiteral("Naam %1").arg(i)});
-    return rows;
-}
-
-QVector<const ReportItem*> itemsOf(const ReportPage& page, const QString& control)
-{
-    QVector<const ReportItem*> found;
-    for (const auto& item : page.items)
-        if (item.controlName == control) found.append(&item);
-    return found;
-}
 
 QVariant money(qint64 raw)
 {
@@ -185,42 +147,6 @@ private slots:
         if (newPagePerRecord) {
             QCOMPARE(itemsOf(doc.pages.at(1), "txtNummer").first()->text(), QStringLiteral("B"));
             QCOMPARE(itemsOf(doc.pages.at(1), "txtNummer").first()->rect.top(), 2000);
-        }
-    }
-
-    void aFooterThatDoesNotFitMovesToTheNextPage()
-    {
-        auto layout = listLayout();
-        layout->Sections().insert(2, ReportSection{"Slot", ReportSection::ReportFooter, 1000, {}, false, {}});
-        layout->Sections()[2].add(ReportControl::label("lblSlot", QRect(0, 0, 3000, 300), "Einde", Sans));
-        layout->setDataSource(names(6)); // the body is full up to 8000; the footer needs 1000 of 500 left
-        const ReportDocument doc = layout->paginate(Paper);
-        QCOMPARE(doc.pageCount(), 2);
-        QVERIFY(itemsOf(doc.pages.at(0), "lblSlot").isEmpty());
-        const auto slot = itemsOf(doc.pages.at(1), "lblSlot");
-        QCOMPARE(slot.size(), 1);
-        QCOMPARE(slot.first()->rect.top(), 2000);
-        QCOMPARE(itemsOf(doc.pages.at(1), "lblKop").size(), 1);
-        QCOMPARE(itemsOf(doc.pages.at(1), "lblPagina").first()->text(), QStringLiteral("Pagina 2"));
-    }
-
-    void anOversizeSectionIsPlacedOnceAndCutOff()
-    {
-        auto layout = listLayout();
-        ReportSection& detail = layout->Sections()[1];
-        detail.Height = 20000;
-        detail.add(ReportControl::label("lblLaag", QRect(0, 15000, 3000, 300), "Onzichtbaar", Sans));
-        detail.add(ReportControl::shape("shpRand", QRect(0, 0, 5000, 20000), ReportControl::Rectangle, Qt::black));
-        layout->setDataSource(names(2));
-        const ReportDocument doc = layout->paginate(Paper);
-        QCOMPARE(doc.pageCount(), 2);
-        for (const auto& page : doc.pages) {
-            QCOMPARE(itemsOf(page, "txtNaam").size(), 1);
-            QVERIFY(itemsOf(page, "lblLaag").isEmpty());
-            const auto frame = itemsOf(page, "shpRand");
-            QCOMPARE(frame.size(), 1);
-            QCOMPARE(frame.first()->clip.bottom() + 1, 8500); // cut off at the body's foot
-            QCOMPARE(itemsOf(page, "lblPagina").size(), 1);
         }
     }
 
@@ -390,41 +316,6 @@ private slots:
         QCOMPARE(item.text(), shown);
         const QFontMetricsF metrics(item.font);
         for (const ReportTextLine& line : item.lines) QVERIFY(metrics.horizontalAdvance(line.text) <= 1900 - 20 + 0.01);
-    }
-
-    // Margins that leave the records too little room never give a page
-    // without content: every page of the document holds records.
-    void noPageWithoutContent_data()
-    {
-        QTest::addColumn<int>("topMargin");
-        QTest::addColumn<int>("pages");
-        QTest::newRow("room for six") << 1000 << 2;
-        QTest::newRow("room for one") << 6500 << 10;
-        QTest::newRow("room for less than a line") << 7400 << 0;
-        QTest::newRow("below the paper") << 20000 << 0;
-    }
-
-    void noPageWithoutContent()
-    {
-        QFETCH(int, topMargin);
-        QFETCH(int, pages);
-        auto layout = listLayout();
-        layout->setTopMargin(topMargin);
-        layout->setDataSource(names(10));
-        const ReportDocument doc = layout->paginate(Paper);
-        QCOMPARE(doc.pageCount(), pages);
-        for (int i = 0; i < doc.pageCount(); ++i) {
-            QCOMPARE(doc.pages.at(i).number, i + 1);
-            QVERIFY(!itemsOf(doc.pages.at(i), "txtNaam").isEmpty());
-        }
-        // Written out, no blank sheet either.
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath("marges.pdf");
-        ReportPainter::renderToPdf(doc, pdf);
-        if (pages == 0)
-            QVERIFY(!QFile::exists(pdf));
-        else
-            QCOMPARE(pdfPages(pdf).size(), pages);
     }
 
     // A box that does not grow keeps its text to itself: whole lines that fit,
