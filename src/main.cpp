@@ -20,5 +20,7 @@ int main(int argc, char* argv[])
         delete window;
         return result;
     }
+    // The program ends with its main window, whatever window stayed open.
+    QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
     return application.exec();
 }

@@ -3,6 +3,7 @@
 #include "catalogue/PriceText.h"
 #include "catalogue/clsControllerArtikel.h"
 #include "catalogue/frmArtikelBewerken.h"
+#include "data/ArticleNumber.h"
 #include "data/NextNumber.h"
 #include "data/clsDatabase.h"
 #include "data/clsFoutCodeVertaler.h"
@@ -127,7 +128,7 @@ QString clsContrArtikelBewerken::HaalNieuwNummer()
 
 bool clsContrArtikelBewerken::numberExists(const QString& strNummer)
 {
-    return !clsObjArtikel().OphalenLijst(QStringLiteral("Nummer = ?"), {strNummer}).isEmpty();
+    return ArticleNumber::isTaken(strNummer);
 }
 
 std::shared_ptr<clsObjArtikel> clsContrArtikelBewerken::fromScreen(const clsObjArtikel* opgeslagen) const

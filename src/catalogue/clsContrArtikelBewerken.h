@@ -57,7 +57,8 @@ public:
     // opened (a new article: with the proposed number).
     const clsObjArtikel* Artikel() const { return mobjArtikel.get(); }
 
-    // Whether an article (visible or hidden) has this number.
+    // Whether an article (visible or hidden) has this number; the empty
+    // number is one too (ArticleNumber, the import's rule as well).
     static bool numberExists(const QString& strNummer);
 
 private:

@@ -53,7 +53,8 @@ void Connection::open(const QString& databasePath)
         if (!db.open()) {
             const QSqlError error = db.lastError();
             db.close();
-            throw dbError(error, QStringLiteral("Kan het databasebestand niet openen: ") + databasePath);
+            throw dbError(
+                error, QStringLiteral("Kan het databasebestand niet openen: ") + databasePath, DatabaseUse::Reading);
         }
         m_path = databasePath;
         m_depth = 0;
@@ -102,16 +103,24 @@ QSqlQuery Connection::exec(const QString& sql)
     if (!query.exec(sql)) {
         const QSqlError error = query.lastError();
         query.finish();
-        throw dbError(error, sql);
+        throw dbError(error, sql, useOf(sql));
     }
     return query;
 }
 
+DatabaseUse Connection::useOf(const QString& sql) const
+{
+    // A read (a query or a setting) outside a transaction saves nothing.
+    static const QRegularExpression reading(
+        QStringLiteral("^\\s*(SELECT|WITH|VALUES|PRAGMA)\\b"), QRegularExpression::CaseInsensitiveOption);
+    return m_depth == 0 && reading.match(sql).hasMatch() ? DatabaseUse::Reading : DatabaseUse::Saving;
+}
+
 namespace {
 
-AppError sqliteError(sqlite3* handle)
+AppError sqliteError(sqlite3* handle, DatabaseUse use = DatabaseUse::Saving)
 {
-    if ((sqlite3_errcode(handle) & 0xff) == SQLITE_BUSY) return databaseInUseError();
+    if (isDatabaseInUseCode(sqlite3_extended_errcode(handle))) return databaseInUseError(use);
     return AppError(AppError::DatabaseError, QStringLiteral("SQLite"),
                     QString::fromUtf8(sqlite3_errmsg(handle)));
 }
@@ -228,7 +237,7 @@ sqlite3_stmt* Connection::preparedStatement(sqlite3* handle, const QString& sql,
         }
         const QByteArray sqlUtf8 = sql.toUtf8();
         if (sqlite3_prepare_v2(handle, sqlUtf8.constData(), int(sqlUtf8.size()), &statement, nullptr) != SQLITE_OK)
-            throw sqliteError(handle);
+            throw sqliteError(handle, useOf(sql));
         if (!statement) return nullptr; // no statement in the text
         m_statements.insert(sql, statement);
     }
@@ -269,7 +278,7 @@ RecordSet Connection::select(const QString& sql, const QVariantList& params)
     for (;;) {
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) throw sqliteError(handle);
+        if (rc != SQLITE_ROW) throw sqliteError(handle, useOf(sql));
         for (int i = 0; i < columnCount; ++i) {
             switch (sqlite3_column_type(statement, i)) {
             case SQLITE_INTEGER: values.push_back(QVariant(qlonglong(sqlite3_column_int64(statement, i)))); break;
@@ -326,7 +335,7 @@ void Connection::readRows(const QString& sql, const QVariantList& params,
     for (;;) {
         const int rc = sqlite3_step(guard.statement);
         if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) throw sqliteError(handle);
+        if (rc != SQLITE_ROW) throw sqliteError(handle, useOf(sql));
         rowRead(row);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DbError.h"
 #include "data/RecordSet.h"
 #include "data/StreamedRow.h"
 
@@ -63,6 +64,9 @@ private:
     // (nullptr for a text without a statement).
     sqlite3_stmt* preparedStatement(sqlite3* handle, const QString& sql, const QVariantList& params);
     void clearStatements();
+    // Whether a failure of the statement would have met the file while
+    // reading or while saving (for the in-use message).
+    DatabaseUse useOf(const QString& sql) const;
     // Throws when a transaction is open that the program did not start.
     void refuseTransactionLeftOpen();
 

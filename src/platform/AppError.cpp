@@ -6,6 +6,13 @@ AppError::AppError(long number, QString source, QString description)
     m_what = (QString::number(m_number) + QStringLiteral(" - ") + m_description).toStdString();
 }
 
+AppError AppError::userText(long number, QString source, QString description)
+{
+    AppError error(number, std::move(source), std::move(description));
+    error.m_userText = true;
+    return error;
+}
+
 AppError AppError::overflow(const QString& source)
 {
     return AppError(Overflow, source, QStringLiteral("Overloop"));

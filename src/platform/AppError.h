@@ -25,6 +25,12 @@ public:
 
     AppError(long number, QString source, QString description);
 
+    // An error whose description is a whole message for the user (a
+    // database held by another program): shown alone, without the wording
+    // around other errors and without its number.
+    static AppError userText(long number, QString source, QString description);
+    bool IsUserText() const { return m_userText; }
+
     long Number() const { return m_number; }
     const QString& Source() const { return m_source; }
     const QString& Description() const { return m_description; }
@@ -42,6 +48,7 @@ private:
     QString m_source;
     QString m_description;
     std::string m_what;
+    bool m_userText = false;
 };
 
 // Throws ObjectNotSet when the pointer is empty; returns it otherwise.

@@ -2,6 +2,7 @@
 
 QString userMessage(const AppError& error)
 {
+    if (error.IsUserText()) return error.Description();
     return QStringLiteral("Er is een fout opgetreden bij de verwerking van uw opdracht.") + QStringLiteral("\r\n")
         + QStringLiteral("Details: ") + QString::number(error.Number()) + QStringLiteral(" - ") + error.Description();
 }

@@ -15,8 +15,9 @@
 
 // The text a caught error shows the user:
 // "Er is een fout opgetreden bij de verwerking van uw opdracht." + CRLF +
-// "Details: " + number + " - " + description. An error that is not one of
-// ours reads as number 51 with its own text.
+// "Details: " + number + " - " + description; an error that is a whole
+// user's text (AppError::userText) is its description alone. An error that
+// is not one of ours reads as number 51 with its own text.
 QString userMessage(const AppError& error);
 QString userMessage(const std::exception& error);
 

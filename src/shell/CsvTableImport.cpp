@@ -1,7 +1,7 @@
 #include "shell/CsvTableImport.h"
 
+#include "data/ArticleNumber.h"
 #include "data/Connection.h"
-#include "data/RecordSet.h"
 #include "data/SqlIdentifier.h"
 #include "platform/AppError.h"
 #include "shell/CsvReader.h"
@@ -11,15 +11,6 @@
 namespace {
 
 const QString kNoLines = QStringLiteral("Er zijn geen regels gevonden om te importeren.");
-
-// A unique value as the column compares it (COLLATE NOCASE: only A to Z fold).
-QString asCompared(const QString& value)
-{
-    QString folded = value;
-    for (QChar& c : folded)
-        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
-    return folded;
-}
 
 bool isTextColumn(const TableColumn& column)
 {
@@ -137,25 +128,26 @@ bool CsvTableImport::run(CsvReader& reader)
 bool CsvTableImport::isUniqueValue(int line, const QVariant& value)
 {
     const QString number = value.toString();
-    if (number.isEmpty()) return true;
     const QString& name = m_columns.at(m_uniqueColumn).name;
-    const QString compared = asCompared(number);
-    const auto earlier = m_uniqueLines.constFind(compared);
+    const auto earlier = m_uniqueLines.constFind(ArticleNumber::asCompared(number));
     if (earlier != m_uniqueLines.constEnd()) {
-        m_reason = QStringLiteral("Regel %1: %2: het artikelnummer %3 staat ook op regel %4")
-                       .arg(line)
-                       .arg(name, number)
-                       .arg(earlier.value());
+        m_reason = number.isEmpty() ? QStringLiteral("Regel %1: %2: een artikel zonder nummer staat ook op regel %3")
+                                          .arg(line)
+                                          .arg(name)
+                                          .arg(earlier.value())
+                                    : QStringLiteral("Regel %1: %2: het artikelnummer %3 staat ook op regel %4")
+                                          .arg(line)
+                                          .arg(name, number)
+                                          .arg(earlier.value());
         return false;
     }
-    const RecordSet found = gobjConnectie().select(
-        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(quotedIdentifier(m_table), quotedIdentifier(name)),
-        {value});
-    if (!found.isEOF()) {
-        m_reason = QStringLiteral("Regel %1: %2: het artikelnummer %3 bestaat al").arg(line).arg(name, number);
+    if (ArticleNumber::isTaken(number)) {
+        m_reason = number.isEmpty()
+            ? QStringLiteral("Regel %1: %2: er is al een artikel zonder nummer").arg(line).arg(name)
+            : QStringLiteral("Regel %1: %2: het artikelnummer %3 bestaat al").arg(line).arg(name, number);
         return false;
     }
-    m_uniqueLines.insert(compared, line);
+    m_uniqueLines.insert(ArticleNumber::asCompared(number), line);
     return true;
 }
 
@@ -187,10 +179,13 @@ bool CsvTableImport::store(int line, const QStringList& fields, bool keyed)
         const bool emptyText
             = present && fields.at(field).isEmpty() && !fields.at(field).isNull() && isTextColumn(column);
         if (emptyText) {
+            if (c == m_uniqueColumn && !isUniqueValue(line, QString())) return false;
             m_values << QVariant(QString(fields.at(field)));
             continue;
         }
         if (!present || fields.at(field).isEmpty()) {
+            const QVariant stored = column.hasPlainDefault ? column.defaultValue : QVariant();
+            if (c == m_uniqueColumn && !isUniqueValue(line, stored)) return false;
             if (column.hasPlainDefault) m_values << column.defaultValue;
             else leftOut << c;
             continue;

@@ -26,9 +26,10 @@ class CsvReader;
 // empty text. A text field loses one formula mark (see CsvValue). Every
 // other field is converted by its column's declared kind and bound.
 //
-// An article number (Artikel.Nummer) is unique, as the article editor keeps
-// it: one that a stored row already has (hidden rows included), or that an
-// earlier line of the file has, refuses the file.
+// An article number (Artikel.Nummer) is unique by the article editor's own
+// rule (ArticleNumber): one that a stored row already has (hidden rows
+// included), or that an earlier line of the file has, refuses the file; no
+// number (an empty or a left-out field) counts as a number too.
 //
 // All records are one transaction, an exception to the rule that a
 // transaction holds one row write: a file is stored whole or not at all, so

@@ -25,6 +25,7 @@
 #include "ui/ProductPicture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QMdiArea>
@@ -157,29 +158,34 @@ frmFactuur::StartResult frmFactuur::MDIForm_Load()
 
     // One running program per database file: a second start leaves the file
     // alone. Only the holder may finish what a killed restore left behind.
+    // The lock belongs to the process, not to this window: it is held until
+    // the process ends.
     const QString database = databasePath();
-    m_databaseLock.reset();
-    m_databaseLock = std::make_unique<DatabaseLock>(database);
-    if (m_databaseLock->state() == DatabaseLock::HeldByAnother) {
+    const DatabaseLock::State lock = DatabaseLock::holdForProcess(database);
+    if (lock == DatabaseLock::HeldByAnother) {
         showStartProblem(
             QStringLiteral("Het programma is al gestart met deze database.\r\n") + QDir::toNativeSeparators(database));
-        m_databaseLock.reset();
+        DatabaseLock::releaseForProcess();
         return StartFailed;
     }
-    if (m_databaseLock->state() == DatabaseLock::Held) DatabaseBackup::finishInterruptedRestore(database);
+    if (lock == DatabaseLock::Held) {
+        DatabaseBackup::finishInterruptedRestore(database);
+        // The file that is now "db.daa" may be another one.
+        DatabaseLock::followFileForProcess();
+    }
 
     clsObjAppInstellingen appInstellingen;
     if (!appInstellingen.DatabaseNietOpAlleenLezen()) {
         // Also on standard error, so a run without a display does not end silently.
         std::fprintf(stderr, "%s: Databasebestand ontbreekt\n", Product::title().toLocal8Bit().constData());
         msgBox(QStringLiteral("Databasebestand ontbreekt"), MessageService::Critical);
-        m_databaseLock.reset(); // the process ends
+        DatabaseLock::releaseForProcess(); // the start-up ends
         return DatabaseMissing;
     }
     // A file the program cannot use ends the start-up here, with its cause.
     if (const QString problem = DatabaseCheck::problem(databasePath()); !problem.isEmpty()) {
         showStartProblem(problem);
-        m_databaseLock.reset(); // the process ends
+        DatabaseLock::releaseForProcess(); // the start-up ends
         return StartFailed;
     }
     try {
@@ -193,7 +199,7 @@ frmFactuur::StartResult frmFactuur::MDIForm_Load()
         showUpdateState();
     } catch (const std::exception& error) {
         showStartError(error);
-        m_databaseLock.reset(); // the process ends
+        DatabaseLock::releaseForProcess(); // the start-up ends
         return StartFailed;
     }
     // Filled screen also where no window manager maximises it.
@@ -323,6 +329,8 @@ void frmFactuur::HerstelBackup()
         msgBox(QStringLiteral("Restore niet gelukt!\r\n") + error.Description(),
                MessageService::Exclamation, Product::title());
     }
+    // The lock goes with "db.daa" to the file now in its place.
+    DatabaseLock::followFileForProcess();
     readSettings();
 }
 
@@ -400,5 +408,10 @@ void frmFactuur::closeEvent(QCloseEvent* event)
     m_closing = true;
     // The child windows close without running their controllers.
     m_mdiArea->closeAllSubWindows();
+    // Ending the program ends every window it opened (the label, about and
+    // report windows are top-level windows of their own), so that the
+    // process ends with the main window.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible()) window->close();
     event->accept();
 }

@@ -13,12 +13,12 @@ class QMdiArea;
 class QMenu;
 class QMenuBar;
 class clsControllerFactuur;
-class DatabaseLock;
 
 // The main window: hosts every child window in its MDI area, runs the
 // start-up sequence and turns clicks on its menu into calls of the main
-// controller and of the shell's services. Deletes itself when closed; its
-// child windows go with it, the about and label windows stay.
+// controller and of the shell's services. Deletes itself when closed; every
+// other window of the program closes with it (its child windows, and the
+// about, label and report windows), so the process ends.
 class frmFactuur : public QMainWindow, public ChildWindowHost {
     Q_OBJECT
 public:
@@ -97,8 +97,6 @@ private:
     QMdiArea* m_mdiArea = nullptr;
     QMenuBar* abMenu = nullptr;
     QPointer<clsControllerFactuur> mobjController;
-    // Held from the start-up until the window is gone.
-    std::unique_ptr<DatabaseLock> m_databaseLock;
     bool m_closing = false;
     bool m_closingChildren = false;
 };

@@ -423,6 +423,47 @@ private slots:
         QVERIFY(editor->isVisible());
     }
 
+    // No number is a number too (the import keeps the same rule): a new
+    // article without one is refused when any article, hidden ones
+    // included, has none, whether stored empty or not at all.
+    void newArticleWithoutNumber_data()
+    {
+        QTest::addColumn<QString>("stored"); // "": none stored; "null", "empty"
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("none without a number") << "" << false;
+        QTest::newRow("one stored without (NULL)") << "null" << true;
+        QTest::newRow("a hidden one with an empty number") << "empty" << true;
+    }
+    void newArticleWithoutNumber()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, refused);
+        TestDatabase db;
+        FakeMessageService messages;
+        addArtikel(db, QStringLiteral("7"), QStringLiteral("zichtbaar"));
+        if (stored == QLatin1String("null"))
+            db.exec(QStringLiteral("INSERT INTO Artikel (Omschrijving, Zichtbaar) VALUES ('zonder', 1)"));
+        else if (stored == QLatin1String("empty"))
+            addArtikel(db, QStringLiteral(""), QStringLiteral("leeg"), 1, 0, false);
+        const int articles = count(db);
+        List list;
+        frmArtikelBewerken* editor = list.openNew();
+        QVERIFY(editor);
+        QVERIFY(focusIn(editor, editor->txtNummer));
+        retype(editor->txtNummer, QString());
+        QCOMPARE(editor->txtNummer->text(), QString());
+        QVERIFY(pressEnter(editor, editor->txtOmschrijving));
+        if (!refused) {
+            QVERIFY(messages.calls.isEmpty());
+            QCOMPARE(count(db), articles + 1);
+            return;
+        }
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls.first().text,
+            QStringLiteral("Het artikelnummer bestaat al. Het artikel kan niet worden opgeslagen."));
+        QCOMPARE(count(db), articles);
+    }
+
     // The number reaches SQL as a bound value: an apostrophe is a character.
     void numberWithAnApostrophe()
     {

@@ -5,6 +5,11 @@
 //     error, the splash is closed at once, no network); when it runs, writes
 //     "gestart" on standard output and keeps running until it is ended. The
 //     exit code is the start-up's when it ends the start.
+//   ProgramRunner afsluiten <folder>
+//     as start, then opens the label window and ends the program with
+//     "Afsluiten"; once the program's event loop has ended, writes
+//     "afgesloten <n>" (n: the windows still shown) and goes on until its
+//     standard input closes, as a process that takes its time to end.
 //   ProgramRunner restore <folder> <backup> <step> <links|nolinks>
 //     holds the database as the program does and restores <backup> over
 //     <folder>/db.daa, dying at once (as a killed process) before <step>
@@ -20,6 +25,8 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <memory>
@@ -27,7 +34,7 @@
 
 namespace {
 
-int start()
+int start(bool afsluiten)
 {
     FakeHttpService http;
     auto* window = new frmFactuur;
@@ -40,9 +47,24 @@ int start()
         delete window;
         return result;
     }
+    // As the program's main(): it ends with its main window.
+    QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit);
+    if (afsluiten) {
+        window->abMenu_ToolClick(QStringLiteral("tEtiket"));
+        QTimer::singleShot(0, window, [window] { window->abMenu_ToolClick(QStringLiteral("tlAfsluiten")); });
+    }
     std::fputs("gestart\n", stdout);
     std::fflush(stdout);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    if (!afsluiten) return code;
+    int shown = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible()) ++shown;
+    std::printf("afgesloten %d\n", shown);
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    return code;
 }
 
 int restore(const QString& backup, const QString& stepName, bool links)
@@ -71,14 +93,15 @@ int restore(const QString& backup, const QString& stepName, bool links)
 
 int main(int argc, char* argv[])
 {
-    const bool starts = argc >= 2 && qstrcmp(argv[1], "start") == 0;
+    const bool afsluiten = argc >= 2 && qstrcmp(argv[1], "afsluiten") == 0;
+    const bool starts = afsluiten || (argc >= 2 && qstrcmp(argv[1], "start") == 0);
     // Windows only for the start-up.
     std::unique_ptr<QCoreApplication> application
         = starts ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) return 64;
     setProgramFolder(args.at(2));
-    if (starts) return start();
+    if (starts) return start(afsluiten);
     if (args.at(1) == QLatin1String("restore") && args.size() == 6)
         return restore(args.at(3), args.at(4), args.at(5) == QLatin1String("links"));
     return 64;

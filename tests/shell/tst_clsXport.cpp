@@ -556,6 +556,46 @@ private slots:
         QCOMPARE(rows(db, QStringLiteral("Artikel")), before);
     }
 
+    // No article number is a number too, by the article editor's rule: one
+    // article at most is without one, in the file and in the database.
+    void articleWithoutNumberOnlyOnce_data()
+    {
+        QTest::addColumn<QString>("stored"); // the number of a stored article, "" none, "null" NULL
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason"); // empty: stored
+        const QString twice = QStringLiteral("Regel 2: Nummer: een artikel zonder nummer staat ook op regel 1");
+        QTest::newRow("one without a number") << "" << true << QByteArray("N1;Nieuw\r\n;Weer\r\n") << "";
+        QTest::newRow("two left out in the file") << "" << true << QByteArray(";Nieuw\r\n;Weer\r\n") << twice;
+        QTest::newRow("a quoted empty one and a left-out one")
+            << "" << true << QByteArray("\"\";Nieuw\r\n;Weer\r\n") << twice;
+        QTest::newRow("twice in an exported file")
+            << "" << true
+            << kArticleHeader + "\r\n1;;Nieuw;;;;Onwaar;;Waar;Onwaar\r\n2;\"\";Nieuw;;;;Onwaar;;Waar;Onwaar\r\n"
+            << "Regel 3: Nummer: een artikel zonder nummer staat ook op regel 2";
+        QTest::newRow("stored without one (NULL)")
+            << "null" << true << QByteArray(";Nieuw\r\n") << "Regel 1: Nummer: er is al een artikel zonder nummer";
+        QTest::newRow("stored hidden with an empty one") << "empty" << false << QByteArray("N1;Nieuw\r\n\"\";Weer\r\n")
+                                                         << "Regel 2: Nummer: er is al een artikel zonder nummer";
+    }
+    void articleWithoutNumberOnlyOnce()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, visible);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        TestDatabase db;
+        if (!stored.isEmpty())
+            db.exec(QStringLiteral("INSERT INTO Artikel (Nummer, Omschrijving, Zichtbaar) VALUES (?, 'Oud', ?)"),
+                {stored == QLatin1String("null") ? QVariant() : QVariant(QStringLiteral("")), visible ? 1 : 0});
+        const QStringList before = rows(db, QStringLiteral("Artikel"));
+        QCOMPARE(articleImportRefusal(bytes), reason);
+        if (reason.isEmpty())
+            QCOMPARE(rows(db, QStringLiteral("Artikel")).size(), before.size() + 2);
+        else
+            QCOMPARE(rows(db, QStringLiteral("Artikel")), before);
+    }
+
     // The same article file imported twice: the second time is refused.
     void sameArticleFileTwice()
     {

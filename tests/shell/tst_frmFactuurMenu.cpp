@@ -259,7 +259,7 @@ private slots:
     }
 
     // The real window and controller from here on.
-    void aboutIsOneWindowAndOutlivesTheMainWindow()
+    void aboutIsOneWindowAndClosesWithTheMainWindow()
     {
         TestDatabase db;
         FakeSoundService sound;
@@ -275,12 +275,14 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
         QVERIFY(!gfrmHoofdvenster);
-        QVERIFY(about);
-        QVERIFY(about->isVisible());
+        // Ending the program closes every window it opened.
+        QVERIFY(!about || !about->isVisible());
+        QVERIFY(!frmAbout::openWindow());
     }
 
     // The label window: a separate window, not in the MDI area, one at a
-    // time; it keeps its values while open and outlives the main window.
+    // time; it keeps its values while open and closes with the main window
+    // (ending the program ends all its windows).
     void labelToolShowsOneLabelWindow()
     {
         TestDatabase db;
@@ -304,7 +306,8 @@ private slots:
         window->tool(QStringLiteral("tlAfsluiten"))->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
-        QVERIFY(labels && labels->isVisible());
+        QVERIFY(!labels || !labels->isVisible());
+        QVERIFY(!frmEtiket::openWindow());
         QVERIFY(messages.calls.isEmpty());
     }
 

@@ -1,8 +1,8 @@
 // The start-up sequence of the main window, with recording fakes and real files.
 #include "data/Connection.h"
 #include "data/DatabaseCheck.h"
-#include "data/DatabaseLock.h"
 #include "data/SchemaFile.h"
+#include "shell/ProgramRunnerProcess.h"
 #include "shell/clsControllerFactuur.h"
 #include "shell/frmFactuur.h"
 #include "shell/modGlobal.h"
@@ -35,46 +35,6 @@ QString boolText(bool value)
 {
     return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
-
-// A second program on the folder, as a real process (see ProgramRunner.cpp).
-struct Runner {
-    QProcess process;
-    explicit Runner(const QStringList& arguments) { process.start(QStringLiteral(PROGRAM_RUNNER), arguments); }
-    ~Runner()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-        }
-    }
-    bool finished() { return process.waitForFinished(90000); }
-    // True once the program says it runs.
-    bool started()
-    {
-        QByteArray out;
-        while (!out.contains("gestart\n") && process.waitForReadyRead(90000)) out += process.readAllStandardOutput();
-        return out.contains("gestart\n");
-    }
-    QString errorText() { return QString::fromLocal8Bit(process.readAllStandardError()); }
-};
-
-// While it lives, the process works as another user (nobody), when it can
-// (it runs as root): files of root's are then someone else's.
-struct AsAnotherUser {
-    static constexpr uid_t kNobody = 65534;
-    AsAnotherUser()
-    {
-        if (::geteuid() != 0) return;
-        active = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
-    }
-    ~AsAnotherUser()
-    {
-        if (!active) return;
-        (void)::seteuid(0);
-        (void)::setegid(0);
-    }
-    bool active = false;
-};
 
 QString customersIn(const TestDatabase& db)
 {
@@ -306,7 +266,6 @@ private slots:
             QVERIFY(first.finished());
             QCOMPARE(first.process.exitStatus(), QProcess::CrashExit);
         }
-        QVERIFY(QFile::exists(DatabaseLock::lockFilePath(db.path())));
         FakeMessageService messages;
         FakeHttpService http;
         SplashCloser splash;
@@ -419,7 +378,6 @@ private slots:
             links ? QStringLiteral("links") : QStringLiteral("nolinks")});
         QVERIFY(restore.finished());
         QCOMPARE(restore.process.exitCode(), 9); // died at the step
-        QVERIFY(QFile::exists(DatabaseLock::lockFilePath(db.path())));
 
         if (damage == QLatin1String("incoming")) {
             const QStringList incoming = hiddenFilesIn(db.folder(), QStringLiteral(".db.daa.herstel-*"));
@@ -444,8 +402,6 @@ private slots:
         QVERIFY(messages.calls.isEmpty());
         QVERIFY(DatabaseCheck::isSoundProgramDatabase(db.path()));
         QCOMPARE(customersIn(db), customers);
-        QCOMPARE(filesIn(db.folder()), (QStringList {QStringLiteral(".db.daa.lock"), QStringLiteral("db.daa")}));
-        delete window;
         QCOMPARE(filesIn(db.folder()), QStringList {QStringLiteral("db.daa")});
     }
 
@@ -466,7 +422,7 @@ private slots:
         QCOMPARE(window->MDIForm_Load(), frmFactuur::Running);
         QVERIFY(messages.calls.isEmpty());
         QStringList expected = others;
-        expected << QStringLiteral(".db.daa.lock") << QStringLiteral("db.daa");
+        expected << QStringLiteral("db.daa");
         expected.sort();
         QCOMPARE(filesIn(db.folder()), expected);
         gobjConnectie().close();

@@ -230,8 +230,8 @@ private slots:
         QVERIFY(list);
         QCOMPARE(f.window->controller()->customerController(), list.data());
         QCOMPARE(childWindowNames(*f.window), QStringList {"frmKlant"});
-        // Nothing beside "db.daa" but the running program's lock.
-        QCOMPARE(QDir(f.db.folder()).entryList(QDir::Files | QDir::Hidden), (QStringList {".db.daa.lock", "db.daa"}));
+        // Nothing beside "db.daa": the running program makes no lock file.
+        QCOMPARE(QDir(f.db.folder()).entryList(QDir::Files | QDir::Hidden), QStringList {"db.daa"});
     }
 
     // Nee to the question (the default) changes nothing, not even the windows.
