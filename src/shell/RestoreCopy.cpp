@@ -247,12 +247,27 @@ void fill(const QString& target, const QString& scratch)
     }
     run(db, QStringLiteral("BEGIN IMMEDIATE"));
     try {
+        // The indexes are made again once the rows are in (the same
+        // statements, so the same indexes): faster than filled row by row.
+        QStringList names;
+        QStringList indexes;
+        {
+            Statement statement(db,
+                QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'index' "
+                               "AND sql IS NOT NULL ORDER BY rowid"));
+            while (statement.step()) {
+                names << statement.text(0);
+                indexes << statement.text(1);
+            }
+        }
+        for (const QString& name : std::as_const(names)) run(db, QStringLiteral("DROP INDEX main.") + quoted(name));
         // The fresh file's own rows (the settings row, the VAT pair) give way
         // to the backup's.
         for (const QString& table : std::as_const(tables)) run(db, QStringLiteral("DELETE FROM main.") + quoted(table));
         run(db, QStringLiteral("DELETE FROM main.sqlite_sequence"));
         for (const QString& table : std::as_const(tables)) copyTable(db, table);
         copyKeyCounters(db, tables);
+        for (const QString& index : std::as_const(indexes)) run(db, index);
         run(db, QStringLiteral("COMMIT"));
     } catch (...) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
