@@ -150,8 +150,9 @@ void settle(const QString& backup, const QString& scratch)
         Handle handle(scratch);
         run(handle.get(), QStringLiteral("PRAGMA journal_mode=DELETE"));
     }
-    for (const QString& side : sideFiles(scratch))
-        if (QFileInfo::exists(side)) throw Refusal();
+    // What is left of its side files (a "-wal" of a file that is no longer
+    // in WAL mode, a journal that was no unfinished write) is not read.
+    for (const QString& side : sideFiles(scratch)) QFile::remove(side);
 }
 
 struct Column {
