@@ -2,8 +2,8 @@
 // program does, or holds values the program cannot read: each is refused
 // with "db.daa" unchanged to the byte, or restored into a "db.daa" with
 // exactly the program's schema that then saves a new invoice with two lines
-// and leaves every other invoice as it was. A backup in WAL mode comes back
-// with what its "-wal" holds.
+// and leaves every other invoice as it was. A backup with a "-wal" or a
+// journal beside it comes back as SQLite reads it.
 #include "data/Connection.h"
 #include "data/SchemaFile.h"
 #include "platform/AppError.h"
@@ -190,44 +190,69 @@ private slots:
         QCOMPARE(readFileBytes(backup), backupBytes);
     }
 
-    // A backup in WAL mode, its newest invoice still in its "-wal": the
-    // restore reads it as SQLite does, with that invoice, and leaves no
-    // side file beside the backup or "db.daa".
-    void backupInWalModeComesBackWhole()
+    // A backup copied with its "-wal" while in use (its newest invoice only
+    // in the "-wal"), or in the middle of a write (a journal beside it, the
+    // write's pages already in the file): the restore reads it as SQLite
+    // does, and leaves the backup and its side file as they were, with no
+    // side file added beside it or "db.daa".
+    void backupWithItsSideFile_data()
     {
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("writes");
+        QTest::addColumn<QString>("numbers");
+        QTest::addColumn<int>("nextKey");
+        QTest::newRow("WAL mode, the newest invoice in the -wal")
+            << "-wal"
+            << "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; INSERT INTO Factuur (FactuurID, Nummer, KlantId, "
+               "Datum, BTWId) VALUES (7, 'Laatste', 1, '2024-05-01 00:00:00', 1);"
+            << "1,2,Laatste" << 8;
+        QTest::newRow("a write not finished, its journal beside")
+            << "-journal"
+            << "PRAGMA cache_size=2; BEGIN; UPDATE Factuur SET Nummer = 'Half'; "
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+               "INSERT INTO Klant (Bedrijfsnaam) SELECT printf('Half %d %.200c', i, 'x') FROM n;"
+            << "1,2" << 4;
+    }
+    void backupWithItsSideFile()
+    {
+        QFETCH(QString, side);
+        QFETCH(QString, writes);
+        QFETCH(QString, numbers);
+        QFETCH(int, nextKey);
         TestDatabase db;
         QTemporaryDir folder;
         const QString source = folder.filePath(QStringLiteral("bron.daa"));
         SchemaFile::createDatabase(source);
         for (const QString& sql : kBackupRows) TestDatabase::scalarOn(source, sql);
+        const QByteArray before = readFileBytes(source);
         sqlite3* handle = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(source).constData(), &handle), SQLITE_OK);
         const auto closeHandle = qScopeGuard([&] { sqlite3_close_v2(handle); });
-        const char* writes = "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
-                             "INSERT INTO Factuur (FactuurID, Nummer, KlantId, Datum, BTWId) "
-                             "VALUES (7, 'Laatste', 1, '2024-05-01 00:00:00', 1);";
-        QCOMPARE(sqlite3_exec(handle, writes, nullptr, nullptr, nullptr), SQLITE_OK);
-        // The backup as a copy of the file and its "-wal" while they are in use.
-        const QString backup = folder.filePath(QStringLiteral("wal.bu1"));
+        QCOMPARE(sqlite3_exec(handle, writes.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        // The backup as a copy of the file and its side file while they are in use.
+        const QString backup = folder.filePath(QStringLiteral("kopie.bu1"));
         QVERIFY(QFile::copy(source, backup));
-        QVERIFY(QFile::copy(source + QStringLiteral("-wal"), backup + QStringLiteral("-wal")));
+        QVERIFY(QFile::copy(source + side, backup + side));
         const QByteArray backupBytes = readFileBytes(backup);
-        const QByteArray walBytes = readFileBytes(backup + QStringLiteral("-wal"));
+        const QByteArray sideBytes = readFileBytes(backup + side);
+        if (side == QLatin1String("-journal")) QVERIFY(backupBytes != before); // the write's pages are in the file
         gobjConnectie().open(db.path());
 
         DatabaseBackup::restoreBackup(backup);
         QCOMPARE(db.scalar(QStringLiteral(
                                "SELECT group_concat(Nummer) FROM (SELECT Nummer FROM Factuur ORDER BY FactuurID)"))
                      .toString(),
-            QStringLiteral("1,2,Laatste"));
+            numbers);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Klant")).toInt(), 2);
         QCOMPARE(db.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
         QCOMPARE(schemaOf(db.path()), freshSchema());
-        QCOMPARE(saveNewInvoice(), 8);
+        QCOMPARE(saveNewInvoice(), nextKey);
         gobjConnectie().close();
         QCOMPARE(filesIn(db.folder()), QStringList {"db.daa"});
         QCOMPARE(readFileBytes(backup), backupBytes);
-        QCOMPARE(readFileBytes(backup + QStringLiteral("-wal")), walBytes);
-        QVERIFY(!QFile::exists(backup + QStringLiteral("-shm")));
+        QCOMPARE(readFileBytes(backup + side), sideBytes);
+        QStringList expected {"kopie.bu1", "kopie.bu1" + side};
+        QCOMPARE(filesIn(folder.path()).filter(QStringLiteral("kopie")), expected);
     }
 };
 
