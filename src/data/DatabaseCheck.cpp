@@ -232,7 +232,9 @@ bool isSound(const QString& path, bool shapeChecked)
 {
     if (!QFileInfo(path).isFile()) return false;
     sqlite3* handle = nullptr;
-    const bool sound = openFile(path, true, &handle) == SQLITE_OK && passesIntegrityCheck(handle)
+    // Read-only for a backup; read-write for the program's own file, so that
+    // SQLite rolls back what a killed write left in its journal.
+    const bool sound = openFile(path, shapeChecked, &handle) == SQLITE_OK && passesIntegrityCheck(handle)
         && schemaProblem(handle).isEmpty() && (!shapeChecked || hasProgramShape(handle));
     sqlite3_close_v2(handle);
     return sound;

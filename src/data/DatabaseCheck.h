@@ -23,7 +23,10 @@ bool isSoundProgramDatabase(const QString& path);
 
 // True when the file is whole: a SQLite file that passes its integrity check
 // and holds the six tables and the settings row, whatever else it holds (the
-// program's own "db.daa" after an interrupted restore). Opened read-only.
+// program's own "db.daa" after an interrupted restore). Opened read-write as
+// SQLite opens it: a journal of an unfinished write beside it is rolled back
+// first (a file SQLite recovers is whole); nothing else is written. Only for
+// files of the program that holds the database, never for a backup.
 bool isWholeDatabase(const QString& path);
 
 } // namespace DatabaseCheck

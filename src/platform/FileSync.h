@@ -17,6 +17,10 @@ void syncFolderOf(const QString& path);
 // Renames from over to, replacing an existing file in one step (both in one
 // folder). False on failure; from then still exists.
 bool replaceFile(const QString& from, const QString& to);
+// Copies the file byte for byte under a name that must not exist yet, and
+// flushes the copy to the disk. False on any failure (a partial copy is
+// removed).
+bool copyFile(const QString& from, const QString& to);
 // A second name for the same file (a hard link); false where the file
 // system has none, or the name exists.
 bool linkFile(const QString& existing, const QString& newName);

@@ -2,19 +2,16 @@
 
 #include "data/Connection.h"
 #include "data/DatabaseCheck.h"
-#include "data/TableColumns.h"
-#include "data/clsObjAppInstellingen.h"
 #include "platform/AppError.h"
 #include "platform/FileSync.h"
+#include "shell/RestoreCopy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QUuid>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace DatabaseBackup {
 
@@ -67,46 +64,20 @@ QStringList hiddenFilesMatching(const QString& folder, const QRegularExpression&
 
 const QString kIdPattern = QStringLiteral("[0-9a-f]{32}");
 
-// Copies the file byte for byte under a name that must not exist yet, and
-// flushes the copy to the disk. False on any failure (the partial copy is
-// removed).
-bool copyWhole(const QString& from, const QString& to)
+AppError refusedError()
 {
-    const int source = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
-    if (source < 0) return false;
-    const int target = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    bool copied = target >= 0;
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    while (copied) {
-        const ssize_t got = ::read(source, buffer.data(), size_t(buffer.size()));
-        if (got < 0) copied = false;
-        if (got <= 0) break;
-        for (ssize_t done = 0; copied && done < got;) {
-            const ssize_t put = ::write(target, buffer.constData() + done, size_t(got - done));
-            if (put <= 0)
-                copied = false;
-            else
-                done += put;
-        }
-    }
-    if (copied) copied = FileSync::syncDescriptor(target);
-    if (target >= 0 && ::close(target) != 0) copied = false;
-    ::close(source);
-    if (!copied && target >= 0) QFile::remove(to);
-    return copied;
+    return AppError(kRefusedBackup, QStringLiteral("DatabaseBackup"),
+        QStringLiteral("Het gekozen bestand is geen geldige backup van dit programma."));
 }
 
-// The schema upgrade of the start-up has run on the open database.
-void requireUpgraded()
+// Before a file is renamed to "db.daa", nothing of an earlier file of that
+// name may stay beside it: SQLite would take its journal for the new file's.
+bool clearSideFiles(const QString& database)
 {
-    auto hasColumn = [](const QString& table, const QString& name) {
-        for (const TableColumn& column : tableColumns(table))
-            if (column.name.compare(name, Qt::CaseInsensitive) == 0) return true;
-        return false;
-    };
-    if (!hasColumn(QStringLiteral("Artikel"), QStringLiteral("GeenVoorraad"))
-        || !hasColumn(QStringLiteral("Instellingen"), QStringLiteral("NoSound")))
-        throw backupError(QStringLiteral("De backup kan niet worden bijgewerkt naar deze versie van het programma."));
+    bool cleared = true;
+    for (const QString& side : RestoreCopy::sideFiles(database))
+        if (QFileInfo::exists(side) && !QFile::remove(side)) cleared = false;
+    return cleared;
 }
 
 } // namespace
@@ -139,15 +110,20 @@ void finishInterruptedRestore(const QString& database)
 {
     const QFileInfo info(database);
     const QString prefix = QRegularExpression::escape(QLatin1Char('.') + info.fileName() + QLatin1Char('.'));
-    const QRegularExpression incoming(QStringLiteral("^%1herstel-%2$").arg(prefix, kIdPattern));
+    const QString sides = QStringLiteral("(-journal|-wal|-shm)?");
+    const QRegularExpression temporary(QStringLiteral("^%1(herstel|bron)-%2%3$").arg(prefix, kIdPattern, sides));
     const QRegularExpression previous(QStringLiteral("^%1vorige-%2$").arg(prefix, kIdPattern));
+    const QRegularExpression previousSides(QStringLiteral("^%1vorige-%2-(journal|wal|shm)$").arg(prefix, kIdPattern));
     const QString folder = info.absolutePath();
-    const QStringList incomingFiles = hiddenFilesMatching(folder, incoming);
+    const QStringList temporaryFiles
+        = hiddenFilesMatching(folder, temporary) + hiddenFilesMatching(folder, previousSides);
     QStringList previousFiles = hiddenFilesMatching(folder, previous);
-    if (incomingFiles.isEmpty() && previousFiles.isEmpty()) {
+    if (temporaryFiles.isEmpty() && previousFiles.isEmpty()) {
         removeBackupLeftovers(folder);
         return;
     }
+    // Opened read-write, so that a journal of a killed write is rolled back
+    // into the file it belongs to: such a file is whole.
     if (!DatabaseCheck::isWholeDatabase(database)) {
         // The old data comes back: the newest whole file that was kept.
         std::sort(previousFiles.begin(), previousFiles.end(), [](const QString& a, const QString& b) {
@@ -155,7 +131,11 @@ void finishInterruptedRestore(const QString& database)
         });
         bool restored = false;
         for (const QString& kept : std::as_const(previousFiles)) {
-            if (DatabaseCheck::isWholeDatabase(kept) && FileSync::replaceFile(kept, database)) {
+            if (!DatabaseCheck::isWholeDatabase(kept)) continue;
+            // The broken file's journal must not meet the old file.
+            if (!clearSideFiles(database)) return;
+            FileSync::syncFolderOf(database);
+            if (FileSync::replaceFile(kept, database)) {
                 FileSync::syncFolderOf(database);
                 restored = true;
                 break;
@@ -164,7 +144,7 @@ void finishInterruptedRestore(const QString& database)
         // Nothing whole to put back: every file stays for the user.
         if (!restored) return;
     }
-    for (const QString& path : incomingFiles + previousFiles) QFile::remove(path);
+    for (const QString& path : temporaryFiles + previousFiles) QFile::remove(path);
     removeBackupLeftovers(folder);
     FileSync::syncFolderOf(database);
 }
@@ -177,8 +157,10 @@ void writeBackup(const QString& target)
     const QString copy = nameBeside(target, QStringLiteral("tmp"), freshId());
     try {
         connection.write(QStringLiteral("VACUUM INTO ?"), {copy});
-        if (!FileSync::syncFile(copy)) throw backupError(QStringLiteral("De kopie kan niet naar de schijf worden geschreven."));
-        if (!DatabaseCheck::isSoundProgramDatabase(copy)) throw backupError(QStringLiteral("De kopie is niet in orde."));
+        if (!FileSync::syncFile(copy))
+            throw backupError(QStringLiteral("De kopie kan niet naar de schijf worden geschreven."));
+        if (!DatabaseCheck::isSoundProgramDatabase(copy))
+            throw backupError(QStringLiteral("De kopie is niet in orde."));
         if (!FileSync::replaceFile(copy, target))
             throw backupError(QStringLiteral("De kopie kan niet worden hernoemd tot ") + target);
         FileSync::syncFolderOf(target);
@@ -188,36 +170,46 @@ void writeBackup(const QString& target)
     }
 }
 
-void restoreBackup(const QString& backup)
+void restoreBackup(const QString& backup, const std::function<void()>& beforeReplacing)
 {
     const QString database = databasePath();
     const QString id = freshId();
     const QString incoming = nameBeside(database, QStringLiteral("herstel"), id);
     const QString previous = nameBeside(database, QStringLiteral("vorige"), id);
     Connection& connection = gobjConnectie();
-    connection.close();
+    auto requireNoJournal = [&] {
+        // A journal beside db.daa belongs to a write that is not finished.
+        if (QFile::exists(database + QStringLiteral("-journal")) || QFile::exists(database + QStringLiteral("-wal")))
+            throw backupError(QStringLiteral("Het databasebestand is nog in gebruik."));
+    };
+    bool closed = false;
     bool kept = false;
     bool swapped = false;
     try {
-        // A journal beside db.daa would be played back into the restored file.
-        if (QFile::exists(database + QStringLiteral("-journal")) || QFile::exists(database + QStringLiteral("-wal")))
-            throw backupError(QStringLiteral("Het databasebestand is nog in gebruik."));
+        requireNoJournal();
         finishInterruptedRestore(database);
 
+        // Every write happens on the hidden copy; "db.daa" is only ever
+        // replaced by a finished file, flushed to the disk.
         reachStep(RestoreStep::CopyBackup);
-        if (!copyWhole(backup, incoming)) throw backupError(QStringLiteral("De backup kan niet worden gekopieerd."));
+        if (RestoreCopy::make(backup, incoming, nameBeside(database, QStringLiteral("bron"), id))
+            == RestoreCopy::Outcome::Refused)
+            throw refusedError();
         // The restored file keeps the access rights "db.daa" had.
         const QFileDevice::Permissions rights = QFile::permissions(database);
         QFile::setPermissions(incoming, rights | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (!DatabaseCheck::isSoundProgramDatabase(incoming))
-            throw backupError(QStringLiteral("De kopie van de backup is niet in orde."));
+
+        if (beforeReplacing) beforeReplacing();
+        connection.close();
+        closed = true;
+        requireNoJournal();
 
         // The old file keeps a name of its own until the new one is in use:
         // a second name where the file system has them, else a copy. The
         // folder holds a whole "db.daa" throughout.
         reachStep(RestoreStep::KeepOld);
         if (!(hardLinksUsed() && FileSync::linkFile(database, previous))) {
-            if (!copyWhole(database, previous))
+            if (!FileSync::copyFile(database, previous))
                 throw backupError(QStringLiteral("Het databasebestand kan niet apart worden gezet."));
             QFile::setPermissions(previous, rights);
         }
@@ -225,20 +217,27 @@ void restoreBackup(const QString& backup)
         FileSync::syncFolderOf(database);
 
         reachStep(RestoreStep::Swap);
-        if (!FileSync::replaceFile(incoming, database))
+        if (!clearSideFiles(database) || !FileSync::replaceFile(incoming, database))
             throw backupError(QStringLiteral("Het databasebestand kan niet worden vervangen."));
         swapped = true;
         FileSync::syncFolderOf(database);
 
+        // The old file goes once the new one is open for writing and whole.
         reachStep(RestoreStep::OpenRestored);
         connection.open(database);
-        clsObjAppInstellingen().AanpassenDatabase();
-        requireUpgraded();
+        QSqlQuery check = connection.exec(QStringLiteral("PRAGMA quick_check"));
+        const bool whole = check.next() && check.value(0).toString() == QLatin1String("ok");
+        check.finish();
+        if (!whole) throw backupError(QStringLiteral("De teruggezette database is niet in orde."));
     } catch (...) {
+        RestoreCopy::removeWithSideFiles(incoming);
+        // Before the copy was finished, nothing but the copy changed.
+        if (!closed) throw;
         connection.close();
-        // The old file goes back over the restored one in one step.
-        if (swapped && FileSync::replaceFile(previous, database)) FileSync::syncFolderOf(database);
-        QFile::remove(incoming);
+        // The old file goes back over the restored one in one step, once
+        // nothing of the restored one's is left beside it.
+        if (swapped && clearSideFiles(database) && FileSync::replaceFile(previous, database))
+            FileSync::syncFolderOf(database);
         if (kept && !swapped) QFile::remove(previous);
         try {
             connection.open(database);

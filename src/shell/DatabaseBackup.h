@@ -11,8 +11,9 @@
 //
 // Their temporary files are hidden and named after the file they become:
 // ".<backup name>.tmp-<id>" in the backup folder, ".db.daa.herstel-<id>" (the
-// checked copy of a backup) and ".db.daa.vorige-<id>" (the old database, kept
-// until the restored one is in use) beside "db.daa". A run that was killed
+// restored database being made), ".db.daa.bron-<id>" (a copy of the backup
+// being read, with its "-wal") and ".db.daa.vorige-<id>" (the old database,
+// kept until the restored one is in use) beside "db.daa". A run that was killed
 // leaves them behind; the next backup, restore or start removes them.
 namespace DatabaseBackup {
 
@@ -28,21 +29,29 @@ QString backupFileName(const QString& folder, const QDate& day);
 // removed first.
 void writeBackup(const QString& target);
 
-// Puts a checked copy of the backup in the place of "db.daa", with a whole
-// "db.daa" in the folder at every instant: the shared connection is closed,
-// the backup copied beside "db.daa" under a temporary name, checked and
-// flushed to the disk; the old file gets a second name (a hard link, or a
-// copy where the file system has none); then the checked copy is renamed
-// over "db.daa". The old file is kept until the connection has opened the
-// new one and the schema upgrade has run on it. On any failure the old file
-// is put back, the connection reopened on it, and AppError raised. The
-// caller checks the backup with DatabaseCheck::isSoundProgramDatabase first
-// and closes whatever reads the database (windows, controllers) before.
-void restoreBackup(const QString& backup);
+// The error number of a restore that refuses the chosen file.
+constexpr long kRefusedBackup = 321;
+
+// Puts the data of the backup in the place of "db.daa", with a whole
+// "db.daa" in the folder at every instant. Beside "db.daa", under a
+// temporary name, a database is made fresh from the schema file and filled
+// with the backup's rows (RestoreCopy), and flushed to the disk: a file that
+// is no sound backup of this program, or holds a row the program cannot
+// read, is refused there with AppError kRefusedBackup, and nothing has
+// changed. Then beforeReplacing runs (the caller closes whatever reads the
+// database: windows, controllers), the shared connection is closed, the old
+// file gets a second name (a hard link, or a copy where the file system has
+// none), and the finished copy is renamed over "db.daa". The old file is
+// removed once the connection has opened the new one and found it whole. On
+// any failure the old file is put back, the connection reopened on it, and
+// AppError raised.
+void restoreBackup(const QString& backup, const std::function<void()>& beforeReplacing = {});
 
 // What a restore left beside the database when it was killed, put right:
-// when the database is not a whole database of this program (or missing)
-// and a whole old file was kept, the old file comes back; otherwise the
+// the database is opened read-write (a journal of a killed write beside it
+// is rolled back, as SQLite does); when it is then not a whole database of
+// this program (or missing) and a whole old file was kept, the database's
+// journal and other side files are removed and the old file comes back; otherwise the
 // database stays as it is (the old data, or the restored data once the
 // checked copy was in place). Once the database is whole, every temporary
 // file of a restore or a backup beside it is removed; otherwise they are

@@ -315,17 +315,18 @@ void frmFactuur::HerstelBackup()
             Product::title())
         != MessageService::Yes)
         return;
-    if (!DatabaseCheck::isSoundProgramDatabase(backup)) {
-        msgBox(QStringLiteral("Het gekozen bestand is geen geldige backup van dit programma."),
-               MessageService::Exclamation, Product::title());
-        return;
-    }
-    // Nothing may read the database while it is replaced.
-    closeChildWindows();
-    if (mobjController) mobjController->forgetAreaControllers();
     try {
-        DatabaseBackup::restoreBackup(backup);
+        // The backup is read and checked first; nothing may read the
+        // database while it is replaced.
+        DatabaseBackup::restoreBackup(backup, [this] {
+            closeChildWindows();
+            if (mobjController) mobjController->forgetAreaControllers();
+        });
     } catch (const AppError& error) {
+        if (error.Number() == DatabaseBackup::kRefusedBackup) {
+            msgBox(error.Description(), MessageService::Exclamation, Product::title());
+            return;
+        }
         msgBox(QStringLiteral("Restore niet gelukt!\r\n") + error.Description(),
                MessageService::Exclamation, Product::title());
     }

@@ -13,8 +13,9 @@
 //   ProgramRunner restore <folder> <backup> <step> <links|nolinks>
 //     holds the database as the program does and restores <backup> over
 //     <folder>/db.daa, dying at once (as a killed process) before <step>
-//     (CopyBackup, KeepOld, Swap, OpenRestored, RemoveOld); "nolinks" works
-//     as on a file system without hard links.
+//     (CopyBackup, KeepOld, Swap, OpenRestored, RemoveOld), or running to
+//     its end (step "none"); "nolinks" works as on a file system without
+//     hard links. Writes "herstel" on standard output as the restore begins.
 #include "data/Connection.h"
 #include "data/DatabaseLock.h"
 #include "platform/ProgramFolder.h"
@@ -76,15 +77,18 @@ int restore(const QString& backup, const QString& stepName, bool links)
         {QStringLiteral("OpenRestored"), DatabaseBackup::RestoreStep::OpenRestored},
         {QStringLiteral("RemoveOld"), DatabaseBackup::RestoreStep::RemoveOld},
     };
-    if (!steps.contains(stepName)) return 64;
+    const bool toTheEnd = stepName == QLatin1String("none");
+    if (!toTheEnd && !steps.contains(stepName)) return 64;
     const DatabaseBackup::RestoreStep dieAt = steps.value(stepName);
     DatabaseLock lock(databasePath());
     if (lock.state() != DatabaseLock::Held) return 65;
     gobjConnectie().open(databasePath());
     DatabaseBackup::setHardLinksUsed(links);
-    DatabaseBackup::setRestoreStepHook([dieAt](DatabaseBackup::RestoreStep step) {
-        if (step == dieAt) ::_exit(9);
+    DatabaseBackup::setRestoreStepHook([dieAt, toTheEnd](DatabaseBackup::RestoreStep step) {
+        if (!toTheEnd && step == dieAt) ::_exit(9);
     });
+    std::fputs("herstel\n", stdout);
+    std::fflush(stdout);
     DatabaseBackup::restoreBackup(backup);
     return 0; // not reached when the step comes
 }

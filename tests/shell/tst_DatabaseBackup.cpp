@@ -214,10 +214,11 @@ private slots:
         QTemporaryDir folder;
         const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
         const QStringList leftoversInFolder {".06032026db.bu1.tmp-" + id, ".07032026db.bu1.tmp-" + id + "-journal"};
-        const QStringList leftoversBeside {
-            ".db.daa.herstel-" + id, ".db.daa.vorige-" + id, ".08032026db.bu1.tmp-" + id};
+        const QStringList leftoversBeside {".db.daa.herstel-" + id, ".db.daa.herstel-" + id + "-journal",
+            ".db.daa.bron-" + id, ".db.daa.bron-" + id + "-wal", ".db.daa.vorige-" + id, ".08032026db.bu1.tmp-" + id};
         const QStringList othersInFolder {".06032026db.bu1.tmp-kort", "06032026db.bu1.tmp-" + id, "notities.txt"};
-        const QStringList othersBeside {".db.daa.herstel-" + id + ".txt", "db.daa.vorige-" + id};
+        const QStringList othersBeside {
+            ".db.daa.herstel-" + id + ".txt", ".db.daa.bron-" + id + "-oud", "db.daa.vorige-" + id};
         for (const QString& name : leftoversInFolder + othersInFolder)
             QVERIFY(writeFileBytes(folder.filePath(name), QByteArray(4096, 'x')));
         for (const QString& name : leftoversBeside + othersBeside)

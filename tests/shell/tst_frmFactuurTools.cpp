@@ -196,6 +196,8 @@ private slots:
         QTest::newRow("a trigger of its own")
             << QByteArray() << QStringList {"CREATE TRIGGER Wis AFTER INSERT ON Factuur BEGIN DELETE FROM Klant; END"};
         QTest::newRow("a view of its own") << QByteArray() << QStringList {"CREATE VIEW Alles AS SELECT * FROM Klant"};
+        QTest::newRow("an invoice date the program cannot read")
+            << QByteArray() << QStringList {"INSERT INTO Factuur (Nummer, Datum) VALUES ('1', 'kapot')"};
     }
     void restoreOfAFileThatIsNoBackupChangesNothing()
     {

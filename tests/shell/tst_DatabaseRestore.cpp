@@ -1,0 +1,260 @@
+// The restore of a backup whose file declares its tables otherwise than the
+// program does, or holds values the program cannot read: each is refused
+// with "db.daa" unchanged to the byte, or restored into a "db.daa" with
+// exactly the program's schema that then saves a new invoice with two lines
+// and leaves every other invoice as it was. A backup with a "-wal" or a
+// journal beside it comes back as SQLite reads it.
+#include "data/Connection.h"
+#include "data/SchemaFile.h"
+#include "platform/AppError.h"
+#include "shell/DatabaseBackup.h"
+#include "support/DatabaseFiles.h"
+#include "support/FileBytes.h"
+#include "support/InvoiceFixture.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+using DatabaseFiles::filesIn;
+using DatabaseFiles::schemaOf;
+
+namespace {
+
+// The backup's rows: two customers, an article, invoices 1 and 2 with one
+// line each (of 1 and 2 pieces), and invoice 3 deleted again (the key counter stands at 3).
+const QStringList kBackupRows {
+    "INSERT INTO Klant (KlantID, Bedrijfsnaam, Zichtbaar) VALUES (1, 'Uit de backup', 1), (2, 'Tweede', 1)",
+    "INSERT INTO Artikel (ArtikelID, Nummer, Omschrijving, Prijs, Zichtbaar) VALUES (1, 'A1', 'Schroef', 25000, 1)",
+    "INSERT INTO Factuur (FactuurID, Nummer, KlantId, Datum, Klantnaam, TotaalPrijs, TotaalPrijsExBTW, BTWId) VALUES "
+    "(1, '1', 1, '2024-03-15 10:30:00', 'Uit de backup', 30250, 25000, 1), "
+    "(2, '2', 2, '2024-04-01 00:00:00', 'Tweede', 60500, 50000, 1), "
+    "(3, '3', 2, '2024-04-02 00:00:00', 'Tweede', 0, 0, 1)",
+    "INSERT INTO ArtikelPerFactuur (FactuurId, ArtikelId, Aantal, TotaalPrijs, BTWTarief, Prijs) VALUES "
+    "(1, 1, 1, 25000, 21, 25000), (2, 1, 2, 50000, 21, 25000)",
+    "DELETE FROM Factuur WHERE FactuurID = 3",
+};
+
+// The statements that declare the table anew as the program's own
+// declaration with one text replaced and a text appended, rows kept.
+QStringList redeclared(const QString& table, const QString& from, const QString& to, const QString& appended = {})
+{
+    QString declaration = SchemaFile::statementStartingWith(QStringLiteral("CREATE TABLE ") + table + QLatin1Char(' '));
+    declaration.replace(from, to);
+    declaration += appended;
+    const QString old = QStringLiteral("Oud") + table;
+    return {QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, old), declaration,
+        QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(table, old), QStringLiteral("DROP TABLE ") + old};
+}
+
+// The lines per invoice, as "key:count".
+QStringList linesPerInvoice(const TestDatabase& db)
+{
+    return db
+        .scalar(QStringLiteral("SELECT group_concat(f, ' ') FROM (SELECT FactuurId || ':' || count(*) AS f "
+                               "FROM ArtikelPerFactuur GROUP BY FactuurId ORDER BY FactuurId)"))
+        .toString()
+        .split(QLatin1Char(' '));
+}
+
+// The database of a fresh installation, for its schema.
+QStringList freshSchema()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("nieuw.daa"));
+    SchemaFile::createDatabase(path);
+    return schemaOf(path);
+}
+
+// A new invoice with two lines, saved through the program's own entity.
+qint32 saveNewInvoice()
+{
+    using namespace InvoiceFixture;
+    clsObjFactuur factuur = newInvoice(2, 1, QStringLiteral("4"));
+    factuur.setDatum(QDateTime(QDate(2026, 12, 14), QTime(9, 0, 0)));
+    factuur.ArtikelenPerFactuur()->append(editedLine(1, 2.5, 1, 0, 21));
+    factuur.ArtikelenPerFactuur()->append(editedLine(1, 2.5, 3, 10, 21));
+    factuur.OpslaanFactuur();
+    return factuur.FactuurId();
+}
+
+} // namespace
+
+class tst_DatabaseRestore : public QObject {
+    Q_OBJECT
+private slots:
+    void hostileBackup_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<int>("nextKey"); // the key the new invoice gets
+
+        const QString key = QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+        QTest::newRow("the backup as written") << QStringList() << false << 4;
+        QTest::newRow("invoice key not the rowid")
+            << redeclared("Factuur", key, "INTEGER") << false << 3; // its counter went with its declaration
+        QTest::newRow("invoice key descending") << redeclared("Factuur", key, "INTEGER PRIMARY KEY DESC") << false << 3;
+        QTest::newRow("a stricter check")
+            << redeclared("Factuur", "typeof(Datum) = 'text'", "Datum < '2025-01-01'") << false << 3;
+        QTest::newRow("lines without rowid")
+            << redeclared("ArtikelPerFactuur", key, "INTEGER PRIMARY KEY", " WITHOUT ROWID") << false << 4;
+        QTest::newRow("a unique index") << QStringList {"CREATE UNIQUE INDEX EenRegel ON ArtikelPerFactuur (FactuurId)"}
+                                        << false << 4;
+        QTest::newRow("an index on an expression")
+            << QStringList {"CREATE UNIQUE INDEX Vreemd ON ArtikelPerFactuur (FactuurId * 1000 + Aantal)"} << false
+            << 4;
+        QTest::newRow("another default") << redeclared(
+            "Artikel", "GeenVoorraad    YESNO NOT NULL DEFAULT 0", "GeenVoorraad YESNO NOT NULL DEFAULT 1")
+                                         << false << 4;
+        QTest::newRow("another collation")
+            << redeclared("Artikel", "Nummer          VARCHAR(50)  COLLATE NOCASE", "Nummer VARCHAR(50) COLLATE BINARY")
+            << false << 4;
+        QTest::newRow("a generated column")
+            << QStringList {"ALTER TABLE Klant ADD COLUMN Naam VARCHAR(255) GENERATED ALWAYS AS (upper(Bedrijfsnaam))"}
+            << false << 4;
+
+        QTest::newRow("a date the program cannot read")
+            << QStringList {"UPDATE Factuur SET Datum = 'kapot' WHERE FactuurID = 2"} << true << 0;
+        QTest::newRow("a day that does not exist")
+            << QStringList {"UPDATE Factuur SET Datum = '2024-02-30 00:00:00' WHERE FactuurID = 2"} << true << 0;
+        QStringList price = redeclared("Artikel", "CHECK (Prijs IS NULL OR typeof(Prijs) = 'integer')", "");
+        price << "UPDATE Artikel SET Prijs = 'veel'";
+        QTest::newRow("a price that is a word") << price << true << 0;
+        QStringList number = redeclared("Klant", "CHECK (DebiteurNummer IS NULL OR", "CHECK (1 OR");
+        number << "UPDATE Klant SET DebiteurNummer = 'twaalf' WHERE KlantID = 2";
+        QTest::newRow("a text in a whole-number column") << number << true << 0;
+        QStringList tooLong = redeclared("Klant", "length(Bedrijfsnaam) <= 255", "1");
+        tooLong << "UPDATE Klant SET Bedrijfsnaam = printf('%.300c', 'x') WHERE KlantID = 2";
+        QTest::newRow("a name too long for its column") << tooLong << true << 0;
+        QStringList twice = redeclared("Factuur", key, "INTEGER");
+        twice << "UPDATE Factuur SET FactuurID = 1";
+        QTest::newRow("two invoices with one key") << twice << true << 0;
+        QStringList noKey = redeclared("Factuur", key, "INTEGER");
+        noKey << "UPDATE Factuur SET FactuurID = NULL WHERE Nummer = '2'";
+        QTest::newRow("an invoice without a key") << noKey << true << 0;
+        QTest::newRow("a key past 32 bits")
+            << QStringList {"UPDATE Factuur SET FactuurID = 4294967296 WHERE FactuurID = 2"} << true << 0;
+        QTest::newRow("a key counter that is a word")
+            << QStringList {"UPDATE sqlite_sequence SET seq = 'veel' WHERE name = 'Factuur'"} << true << 0;
+    }
+    void hostileBackup()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(bool, refused);
+        QFETCH(int, nextKey);
+        TestDatabase db;
+        QTemporaryDir folder;
+        const QString backup = folder.filePath(QStringLiteral("vreemd.bu1"));
+        SchemaFile::createDatabase(backup);
+        for (const QString& sql : kBackupRows + changes) TestDatabase::scalarOn(backup, sql);
+        const QByteArray backupBytes = readFileBytes(backup);
+        db.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam) VALUES ('Oud')"));
+        gobjConnectie().open(db.path());
+        const QByteArray before = db.bytes();
+
+        if (refused) {
+            try {
+                DatabaseBackup::restoreBackup(backup);
+                QFAIL("the backup was restored");
+            } catch (const AppError& error) {
+                QCOMPARE(error.Number(), DatabaseBackup::kRefusedBackup);
+                QCOMPARE(error.Description(),
+                    QStringLiteral("Het gekozen bestand is geen geldige backup van dit programma."));
+            }
+            gobjConnectie().close();
+            QCOMPARE(db.bytes(), before);
+        } else {
+            DatabaseBackup::restoreBackup(backup);
+            QCOMPARE(schemaOf(db.path()), freshSchema());
+            QCOMPARE(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+            QCOMPARE(linesPerInvoice(db), (QStringList {"1:1", "2:1"}));
+            QCOMPARE(
+                db.scalar(
+                      QStringLiteral(
+                          "SELECT group_concat(Bedrijfsnaam) FROM (SELECT Bedrijfsnaam FROM Klant ORDER BY KlantID)"))
+                    .toString(),
+                QStringLiteral("Uit de backup,Tweede"));
+            QCOMPARE(saveNewInvoice(), nextKey);
+            QCOMPARE(linesPerInvoice(db), (QStringList {"1:1", "2:1", QString::number(nextKey) + ":2"}));
+            QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(FactuurID || Nummer || Datum, '|') FROM Factuur "
+                                              "WHERE FactuurID < 3"))
+                         .toString(),
+                QStringLiteral("112024-03-15 10:30:00|222024-04-01 00:00:00"));
+            gobjConnectie().close();
+        }
+        QCOMPARE(filesIn(db.folder()), QStringList {"db.daa"});
+        QCOMPARE(filesIn(folder.path()), QStringList {"vreemd.bu1"});
+        QCOMPARE(readFileBytes(backup), backupBytes);
+    }
+
+    // A backup copied with its "-wal" while in use (its newest invoice only
+    // in the "-wal"), or in the middle of a write (a journal beside it, the
+    // write's pages already in the file): the restore reads it as SQLite
+    // does, and leaves the backup and its side file as they were, with no
+    // side file added beside it or "db.daa".
+    void backupWithItsSideFile_data()
+    {
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("writes");
+        QTest::addColumn<QString>("numbers");
+        QTest::addColumn<int>("nextKey");
+        QTest::newRow("WAL mode, the newest invoice in the -wal")
+            << "-wal"
+            << "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; INSERT INTO Factuur (FactuurID, Nummer, KlantId, "
+               "Datum, BTWId) VALUES (7, 'Laatste', 1, '2024-05-01 00:00:00', 1);"
+            << "1,2,Laatste" << 8;
+        QTest::newRow("a write not finished, its journal beside")
+            << "-journal"
+            << "PRAGMA cache_size=2; BEGIN; UPDATE Factuur SET Nummer = 'Half'; "
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+               "INSERT INTO Klant (Bedrijfsnaam) SELECT printf('Half %d %.200c', i, 'x') FROM n;"
+            << "1,2" << 4;
+    }
+    void backupWithItsSideFile()
+    {
+        QFETCH(QString, side);
+        QFETCH(QString, writes);
+        QFETCH(QString, numbers);
+        QFETCH(int, nextKey);
+        TestDatabase db;
+        QTemporaryDir folder;
+        const QString source = folder.filePath(QStringLiteral("bron.daa"));
+        SchemaFile::createDatabase(source);
+        for (const QString& sql : kBackupRows) TestDatabase::scalarOn(source, sql);
+        const QByteArray before = readFileBytes(source);
+        sqlite3* handle = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(source).constData(), &handle), SQLITE_OK);
+        const auto closeHandle = qScopeGuard([&] { sqlite3_close_v2(handle); });
+        QCOMPARE(sqlite3_exec(handle, writes.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        // The backup as a copy of the file and its side file while they are in use.
+        const QString backup = folder.filePath(QStringLiteral("kopie.bu1"));
+        QVERIFY(QFile::copy(source, backup));
+        QVERIFY(QFile::copy(source + side, backup + side));
+        const QByteArray backupBytes = readFileBytes(backup);
+        const QByteArray sideBytes = readFileBytes(backup + side);
+        if (side == QLatin1String("-journal")) QVERIFY(backupBytes != before); // the write's pages are in the file
+        gobjConnectie().open(db.path());
+
+        DatabaseBackup::restoreBackup(backup);
+        QCOMPARE(db.scalar(QStringLiteral(
+                               "SELECT group_concat(Nummer) FROM (SELECT Nummer FROM Factuur ORDER BY FactuurID)"))
+                     .toString(),
+            numbers);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Klant")).toInt(), 2);
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+        QCOMPARE(schemaOf(db.path()), freshSchema());
+        QCOMPARE(saveNewInvoice(), nextKey);
+        gobjConnectie().close();
+        QCOMPARE(filesIn(db.folder()), QStringList {"db.daa"});
+        QCOMPARE(readFileBytes(backup), backupBytes);
+        QCOMPARE(readFileBytes(backup + side), sideBytes);
+        QStringList expected {"kopie.bu1", "kopie.bu1" + side};
+        QCOMPARE(filesIn(folder.path()).filter(QStringLiteral("kopie")), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DatabaseRestore)
+#include "tst_DatabaseRestore.moc"
