@@ -4,43 +4,17 @@
 #include "catalogue/frmArtikel.h"
 #include "catalogue/frmArtikelBewerken.h"
 #include "support/FakeMessageService.h"
+#include "support/OtherProgram.h"
 #include "support/StartedMainWindow.h"
 #include "support/TestDatabase.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
 const QString kInUse = QStringLiteral("De database is in gebruik door een ander programma. ");
-
-// Another program's connection to the file, which never waits for a lock.
-class OtherProgram {
-public:
-    explicit OtherProgram(const QString& path)
-    {
-        m_db = std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName));
-        m_db->setDatabaseName(path);
-        m_db->setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        m_db->open();
-    }
-    ~OtherProgram()
-    {
-        m_db->close();
-        m_db.reset();
-        QSqlDatabase::removeDatabase(kName);
-    }
-    bool run(const QString& sql) { return QSqlQuery(*m_db).exec(sql); }
-
-private:
-    static inline const QString kName = QStringLiteral("other-program");
-    std::unique_ptr<QSqlDatabase> m_db;
-};
 
 } // namespace
 

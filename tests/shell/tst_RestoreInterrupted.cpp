@@ -142,22 +142,7 @@ private slots:
     void initTestCase()
     {
         m_backup = m_files.filePath(QStringLiteral("groot.bu1"));
-        SchemaFile::createDatabase(m_backup, schemaWithoutUpgradeColumns());
-        execAll(m_backup,
-            "BEGIN;"
-            "UPDATE Instellingen SET Bedrijfsnaam = 'Backup BV';"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
-            "INSERT INTO Klant (Bedrijfsnaam, Plaats, Zichtbaar) SELECT 'Uit de backup ' || i, 'Utrecht', 1 FROM n;"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
-            "INSERT INTO Artikel (Nummer, Omschrijving, Prijs, Zichtbaar) SELECT 'A' || i, 'Artikel ' || i, i * 100, 1 "
-            "FROM n;"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
-            "INSERT INTO Factuur (Nummer, KlantId, Datum, Klantnaam, TotaalPrijs, TotaalPrijsExBTW, BTWId) "
-            "SELECT i, 1 + i % 1000, date('2020-01-01', '+' || (i % 2000) || ' days') || ' 10:00:00', "
-            "'Uit de backup ' || (1 + i % 1000), i * 121, i * 100, 1 FROM n;"
-            "INSERT INTO ArtikelPerFactuur (FactuurId, ArtikelId, Aantal, TotaalPrijs, BTWTarief, Prijs) "
-            "SELECT FactuurID, 1 + FactuurID % 1000, 1, TotaalPrijsExBTW, 21, TotaalPrijsExBTW FROM Factuur;"
-            "COMMIT;");
+        createLargeOldBackup(m_backup, kInvoices);
         m_old = m_files.filePath(QStringLiteral("oud.daa"));
         SchemaFile::createDatabase(m_old);
         execAll(m_old,
