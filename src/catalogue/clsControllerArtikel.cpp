@@ -96,7 +96,9 @@ void clsControllerArtikel::reload()
 
 void clsControllerArtikel::fill()
 {
-    FlexGrid* grid = requireObject(mfrmArtikel, "clsControllerArtikel.RefreshScherm")->fgrArtikelen();
+    frmArtikel* window = requireObject(mfrmArtikel, "clsControllerArtikel.RefreshScherm");
+    FlexGrid* grid = window->fgrArtikelen();
+    const qint32 current = window->currentKey();
     FlexGrid::RedrawOff redraw(*grid);
     grid->Clear();
     grid->setRows(1);
@@ -121,6 +123,7 @@ void clsControllerArtikel::fill()
                       *percentage});
         grid->setRowData(grid->Rows() - 1, artikel->artikelID());
     }
+    window->selectAfterFill(current);
 }
 
 void clsControllerArtikel::VerwijderArtikelen(const QList<qint32>& slngArtikelID)

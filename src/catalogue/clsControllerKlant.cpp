@@ -91,7 +91,9 @@ void clsControllerKlant::reload()
 
 void clsControllerKlant::fill()
 {
-    FlexGrid* grid = requireObject(mfrmKlant, "clsControllerKlant.RefreshScherm")->fgrKlanten();
+    frmKlant* window = requireObject(mfrmKlant, "clsControllerKlant.RefreshScherm");
+    FlexGrid* grid = window->fgrKlanten();
+    const qint32 current = window->currentKey();
     FlexGrid::RedrawOff redraw(*grid);
     grid->Clear();
     grid->setRows(1);
@@ -105,6 +107,7 @@ void clsControllerKlant::fill()
                       klant->Telefoon(), klant->BTW() ? ja : QString()});
         grid->setRowData(grid->Rows() - 1, klant->KlantID());
     }
+    window->selectAfterFill(current);
 }
 
 void clsControllerKlant::VerwijderKlant(const QList<qint32>& slngKlantID)
