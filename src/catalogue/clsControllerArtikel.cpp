@@ -4,6 +4,7 @@
 #include "catalogue/frmArtikel.h"
 #include "catalogue/frmBewerkRegel.h"
 #include "data/ArticleVersion.h"
+#include "data/TableChanges.h"
 #include "data/clsObjArtikelPerFactuur.h"
 #include "data/modDatabase.h"
 #include "invoicing/clsContrInstellingen.h"
@@ -25,6 +26,10 @@ const QStringList kHeaders{QStringLiteral("Artikelnummer"), QStringLiteral("Omsc
 clsControllerArtikel::clsControllerArtikel(QObject* parent)
     : QObject(parent)
 {
+    // Articles imported meanwhile: the open list shows them.
+    connect(&TableChanges::instance(), &TableChanges::changed, this, [this](const QString& table) {
+        if (mfrmArtikel && TableChanges::isTable(table, clsObjArtikel::TableName())) RefreshScherm();
+    });
 }
 
 clsControllerArtikel::~clsControllerArtikel()

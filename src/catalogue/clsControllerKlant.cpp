@@ -4,6 +4,7 @@
 #include "catalogue/EnvelopePrint.h"
 #include "catalogue/clsContrKlantBewerken.h"
 #include "catalogue/frmKlant.h"
+#include "data/TableChanges.h"
 #include "data/modDatabase.h"
 #include "invoicing/clsContrInstellingen.h"
 #include "platform/CurrentPrinter.h"
@@ -22,6 +23,10 @@ const QStringList kHeaders{QStringLiteral("Bedrijfsnaam"), QStringLiteral("Conta
 clsControllerKlant::clsControllerKlant(QObject* parent)
     : QObject(parent)
 {
+    // Customers imported meanwhile: the open list shows them.
+    connect(&TableChanges::instance(), &TableChanges::changed, this, [this](const QString& table) {
+        if (mfrmKlant && TableChanges::isTable(table, clsObjKlant::TableName())) RefreshScherm();
+    });
 }
 
 clsControllerKlant::~clsControllerKlant()
