@@ -1,10 +1,12 @@
 // The invoice editor's save ("OK") of a new invoice of 10 lines, with
-// 10,000 invoices stored and again with 1,000,000, in one run: the save
-// tests whether its number is taken, and that test reads one entry of the
-// index on the numbers' values, so the two figures stay close. The stored
-// invoices are written by one statement (one transaction).
+// 10,000 invoices stored and with 1,000,000, in one run: the save tests
+// whether its number is taken, and that test reads one entry of the index
+// on the numbers' values, so the two figures stay close. The rounds
+// alternate between a copy of the database at 10,000 invoices and the
+// database grown to 1,000,000, so a slow moment of the disk (each save
+// ends with a flush) meets both alike; the figures are the medians. The
+// stored invoices are written by one statement each (one transaction).
 #include "BenchProgram.h"
-#include "BenchTiming.h"
 #include "data/Connection.h"
 #include "data/clsObjFactuur.h"
 #include "data/clsObjKlant.h"
@@ -13,15 +15,19 @@
 #include "invoicing/frmFactuurBewerken.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int kLines = 10;
-constexpr int kRounds = 7;
+constexpr int kRounds = 15;
 
 // Invoices numbered on from the count stored until the table holds `total`
 // (the saves in between took the numbers after the count).
@@ -71,27 +77,35 @@ void addLines(clsObjFactuur& factuur)
     }
 }
 
-// The shortest time from "OK" to the invoice stored and the editor closed,
-// each round a new editor opened and filled beforehand.
+// The time from "OK" to the invoice stored and the editor closed, a new
+// editor opened and filled beforehand.
 double saveNewInvoice()
 {
-    double best = -1;
-    for (int round = 0; round < kRounds; ++round) {
-        auto* editor = new clsContrFactuurBewerken;
-        const std::shared_ptr<clsObjFactuur> factuur = newInvoice();
-        editor->StartFactuurBewerken(factuur);
-        addLines(*factuur);
-        QPushButton* ok = editor->Window()->cmdOK;
-        const int before = invoiceCount();
-        QElapsedTimer t;
-        t.start();
-        ok->click();
-        const double ms = t.nsecsElapsed() / 1e6;
-        BenchProgram<QApplication>::closeWindows();
-        if (invoiceCount() != before + 1) std::fprintf(stderr, "the invoice was not stored\n");
-        if (best < 0 || ms < best) best = ms;
-    }
-    return best;
+    auto* editor = new clsContrFactuurBewerken;
+    const std::shared_ptr<clsObjFactuur> factuur = newInvoice();
+    editor->StartFactuurBewerken(factuur);
+    addLines(*factuur);
+    QPushButton* ok = editor->Window()->cmdOK;
+    const int before = invoiceCount();
+    QElapsedTimer t;
+    t.start();
+    ok->click();
+    const double ms = t.nsecsElapsed() / 1e6;
+    BenchProgram<QApplication>::closeWindows();
+    if (invoiceCount() != before + 1) std::fprintf(stderr, "the invoice was not stored\n");
+    return ms;
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void reopen(const QString& path)
+{
+    gobjConnectie().close();
+    gobjConnectie().open(path);
 }
 
 } // namespace
@@ -106,16 +120,25 @@ int main(int argc, char* argv[])
                           "SELECT i, 'Artikel nummer ' || i, 'stuk', 125000 + i, 1, 1000000, 1 FROM n"));
 
     fillInvoicesUpTo(10000);
-    const double at10k = saveNewInvoice();
-
+    const QString large = databasePath();
+    const QString small = QDir(programFolder()).filePath(QStringLiteral("klein.daa"));
+    c.close();
+    if (!QFile::copy(large, small)) return 1;
+    c.open(large);
     QElapsedTimer fill;
     fill.start();
     fillInvoicesUpTo(1000000);
     const qint64 fillMs = fill.elapsed();
-    const double at1m = saveNewInvoice();
 
-    std::printf("BENCH invoice_save_10k_ms %.2f\n", at10k);
-    std::printf("BENCH invoice_save_1m_ms %.2f\n", at1m);
+    std::vector<double> at10k, at1m;
+    for (int round = 0; round < kRounds; ++round) {
+        reopen(small);
+        at10k.push_back(saveNewInvoice());
+        reopen(large);
+        at1m.push_back(saveNewInvoice());
+    }
+    std::printf("BENCH invoice_save_10k_ms %.2f\n", median(at10k));
+    std::printf("BENCH invoice_save_1m_ms %.2f\n", median(at1m));
     std::printf("BENCH invoice_fill_1m_ms %lld\n", static_cast<long long>(fillMs));
     return 0;
 }
