@@ -4,6 +4,7 @@
 #include "catalogue/frmArtikel.h"
 #include "catalogue/frmBewerkRegel.h"
 #include "data/InvoiceStockLedger.h"
+#include "data/TableChanges.h"
 #include "data/clsObjArtikelPerFactuur.h"
 #include "invoicing/clsContrInstellingen.h"
 #include "platform/EntryGuard.h"
@@ -24,6 +25,10 @@ const QStringList kHeaders{QStringLiteral("Artikelnummer"), QStringLiteral("Omsc
 clsControllerArtikel::clsControllerArtikel(QObject* parent)
     : QObject(parent)
 {
+    // Articles imported meanwhile: the open list shows them.
+    connect(&TableChanges::instance(), &TableChanges::changed, this, [this](const QString& table) {
+        if (mfrmArtikel && TableChanges::isTable(table, clsObjArtikel::TableName())) RefreshScherm();
+    });
 }
 
 clsControllerArtikel::~clsControllerArtikel()
@@ -95,7 +100,9 @@ void clsControllerArtikel::reload()
 
 void clsControllerArtikel::fill()
 {
-    FlexGrid* grid = requireObject(mfrmArtikel, "clsControllerArtikel.RefreshScherm")->fgrArtikelen();
+    frmArtikel* window = requireObject(mfrmArtikel, "clsControllerArtikel.RefreshScherm");
+    FlexGrid* grid = window->fgrArtikelen();
+    const qint32 current = window->currentKey();
     FlexGrid::RedrawOff redraw(*grid);
     grid->Clear();
     grid->setRows(1);
@@ -120,6 +127,7 @@ void clsControllerArtikel::fill()
                       *percentage});
         grid->setRowData(grid->Rows() - 1, artikel->artikelID());
     }
+    window->selectAfterFill(current);
 }
 
 void clsControllerArtikel::VerwijderArtikelen(const QList<qint32>& slngArtikelID)

@@ -4,6 +4,7 @@
 #include "catalogue/EnvelopePrint.h"
 #include "catalogue/clsContrKlantBewerken.h"
 #include "catalogue/frmKlant.h"
+#include "data/TableChanges.h"
 #include "data/modDatabase.h"
 #include "invoicing/clsContrInstellingen.h"
 #include "platform/CurrentPrinter.h"
@@ -22,6 +23,10 @@ const QStringList kHeaders{QStringLiteral("Bedrijfsnaam"), QStringLiteral("Conta
 clsControllerKlant::clsControllerKlant(QObject* parent)
     : QObject(parent)
 {
+    // Customers imported meanwhile: the open list shows them.
+    connect(&TableChanges::instance(), &TableChanges::changed, this, [this](const QString& table) {
+        if (mfrmKlant && TableChanges::isTable(table, clsObjKlant::TableName())) RefreshScherm();
+    });
 }
 
 clsControllerKlant::~clsControllerKlant()
@@ -91,7 +96,9 @@ void clsControllerKlant::reload()
 
 void clsControllerKlant::fill()
 {
-    FlexGrid* grid = requireObject(mfrmKlant, "clsControllerKlant.RefreshScherm")->fgrKlanten();
+    frmKlant* window = requireObject(mfrmKlant, "clsControllerKlant.RefreshScherm");
+    FlexGrid* grid = window->fgrKlanten();
+    const qint32 current = window->currentKey();
     FlexGrid::RedrawOff redraw(*grid);
     grid->Clear();
     grid->setRows(1);
@@ -105,6 +112,7 @@ void clsControllerKlant::fill()
                       klant->Telefoon(), klant->BTW() ? ja : QString()});
         grid->setRowData(grid->Rows() - 1, klant->KlantID());
     }
+    window->selectAfterFill(current);
 }
 
 void clsControllerKlant::VerwijderKlant(const QList<qint32>& slngKlantID)

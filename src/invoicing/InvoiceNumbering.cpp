@@ -45,7 +45,11 @@ constexpr char kValue[] = "ltrim(Nummer, '0')";
 
 QString sameNumberSql()
 {
-    return QStringLiteral("SELECT FactuurID FROM Factuur WHERE FactuurID <> ? AND %1 AND %2 = ltrim(?, '0') LIMIT 1")
+    // The terms of the index FactuurNummerWaarde, word for word: the length
+    // of the value first, then the value, so SQLite seeks the one entry
+    // instead of reading every row (equal values have equal lengths).
+    return QStringLiteral("SELECT FactuurID FROM Factuur WHERE FactuurID <> ? AND %1 AND length(%2) = length(ltrim(?, "
+                          "'0')) AND %2 = ltrim(?, '0') LIMIT 1")
         .arg(QLatin1String(kDigitsOnly), QLatin1String(kValue));
 }
 

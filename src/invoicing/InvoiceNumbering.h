@@ -24,7 +24,9 @@ QString dateText(const QDate& datum);
 QDate dateFromText(const QString& text);
 
 // The statement that finds another invoice (key other than the first value)
-// whose digits-only Nummer has the same numeric value as the second value.
+// whose digits-only Nummer has the same numeric value as the number given
+// as the second and third values (the same text twice). It reads one entry
+// of the index on the numbers' values, whatever the table's size.
 QString sameNumberSql();
 
 } // namespace InvoiceNumbering

@@ -217,7 +217,7 @@ void clsContrFactuurBewerken::dropRemovedRows()
 bool clsContrFactuurBewerken::numberExists(const QString& strNummer, qint32 lngEigenID)
 {
     // Numbers are compared as whole numbers: "007" stored is number 7.
-    return !clsDatabase().ExecuteQuery(InvoiceNumbering::sameNumberSql(), {lngEigenID, strNummer}).isEOF();
+    return !clsDatabase().ExecuteQuery(InvoiceNumbering::sameNumberSql(), {lngEigenID, strNummer, strNummer}).isEOF();
 }
 
 void clsContrFactuurBewerken::Opslaan()

@@ -74,7 +74,9 @@ void clsControllerFacturen::LaadFacturen()
 
 void clsControllerFacturen::VulFacturenGrid()
 {
-    FlexGrid* grid = requireObject(mfrmFacturen, "clsControllerFacturen.RefreshScherm")->fgrFacturen();
+    frmFacturen* window = requireObject(mfrmFacturen, "clsControllerFacturen.RefreshScherm");
+    FlexGrid* grid = window->fgrFacturen();
+    const qint32 current = window->currentKey();
     const FlexGrid::RedrawOff redraw(*grid);
     grid->Clear();
     grid->setRows(1);
@@ -92,6 +94,7 @@ void clsControllerFacturen::VulFacturenGrid()
         grid->AddRow({factuur->Nummer(), factuur->Klantnaam(), *date, currency.text(factuur->TotaalPrijs())});
         grid->setRowData(grid->Rows() - 1, factuur->FactuurId());
     }
+    window->selectAfterFill(current);
 }
 
 QString clsControllerFacturen::nextInvoiceNumber()

@@ -1,6 +1,7 @@
 #include "platform/FlexGrid.h"
 
 #include "platform/AppError.h"
+#include "platform/FlexGridDelegate.h"
 #include "platform/Regional.h"
 #include "platform/Twips.h"
 
@@ -52,6 +53,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridMo
     m_rowHeightPx = std::max(19, fontMetrics().height() + 6);
 
     setModel(m_model);
+    setItemDelegate(new FlexGridDelegate(*this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -299,6 +301,7 @@ void FlexGrid::setCol(int col)
     checkCol(col);
     m_col = col;
     m_colSel = col;
+    if (m_redraw) viewport()->update(); // the focus frame moves along
 }
 
 void FlexGrid::setRowSel(int row)

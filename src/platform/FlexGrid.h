@@ -17,8 +17,10 @@ class FlexGrid;
 // list windows and the invoice editor use. Rows and columns count from 0;
 // row 0 is the one fixed header row; there is no fixed column. Sizes are in
 // twips (15 per logical pixel). The selection is one contiguous block of
-// whole rows from Row (the anchor) to RowSel (the moving end). The grid's own
-// wheel scrolling and editing are off. The user changes a column's width by
+// whole rows from Row (the anchor) to RowSel (the moving end); while the grid
+// has the focus a frame shows the current cell (Row, Col), and none while
+// the header row is current (FlexGridDelegate). The grid's own wheel
+// scrolling and editing are off. The user changes a column's width by
 // dragging its header border (ColWidth reads the new width back); a click on
 // the header without a drag reaches the listeners as MouseUp.
 //

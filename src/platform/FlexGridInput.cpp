@@ -182,14 +182,16 @@ void FlexGrid::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
+// The focus frame around the current cell (and the highlight, where it
+// shows with the focus only) follows the focus.
 void FlexGrid::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
-    if (m_highLight == HighLightWithFocus) viewport()->update();
+    viewport()->update();
 }
 
 void FlexGrid::focusOutEvent(QFocusEvent* event)
 {
     QTableView::focusOutEvent(event);
-    if (m_highLight == HighLightWithFocus) viewport()->update();
+    viewport()->update();
 }

@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/SqlIdentifier.h"
+#include "data/TableChanges.h"
 #include "data/TableColumns.h"
 #include "data/clsDatabase.h"
 #include "data/clsObjFactuur.h"
@@ -210,7 +211,11 @@ bool clsXport::Mport(const QString& TabelNaam, const QString& sFullBestandsNaam)
         // Read as it comes, line by line: the file is never held whole.
         TextLineReader lines(file);
         CsvReader reader(lines);
-        if (import.run(reader)) return true;
+        if (import.run(reader)) {
+            // The open lists of the table show the new rows.
+            TableChanges::instance().announce(TabelNaam);
+            return true;
+        }
         mReden = import.reason();
     } catch (const AppError& error) {
         mReden = error.Description();

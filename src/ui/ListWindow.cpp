@@ -142,6 +142,29 @@ QList<qint32> ListWindow::selectedKeys() const
     return m_grid->selectedRowData();
 }
 
+qint32 ListWindow::currentKey() const
+{
+    return m_grid->hasDataRowSelected() ? m_grid->RowData(m_grid->Row()) : 0;
+}
+
+void ListWindow::selectAfterFill(qint32 key)
+{
+    FlexGrid& grid = *m_grid;
+    if (grid.Rows() <= 1) {
+        grid.setRow(0);
+        return;
+    }
+    int row = 0;
+    for (int r = 1; key != 0 && row == 0 && r < grid.Rows(); ++r)
+        if (grid.RowData(r) == key) row = r;
+    const bool kept = row != 0;
+    if (!kept) row = 1;
+    grid.setRow(row);
+    grid.setCol(0);
+    grid.setColSel(grid.Cols() - 1);
+    if (!kept) grid.scrollToRow(row);
+}
+
 void ListWindow::printGrid(const QString& title)
 {
     if (!clsPrinter().ShowPrinter(this, 0)) return;

@@ -64,6 +64,14 @@ public:
     // The row data of the selected block, from the smaller to the larger of
     // the current row and the selection end, top-down.
     QList<qint32> selectedKeys() const;
+    // The row data of the current row; 0 when the header row is current.
+    qint32 currentKey() const;
+    // After the controller has filled the grid: the row whose row data is
+    // the key becomes current again (the grid keeps its place), else the
+    // first data row, scrolled into view; with only the header row nothing
+    // is selected. So the row that looks current is the one that OK, Enter
+    // and "&Bewerk" act on, from the moment the list opens.
+    void selectAfterFill(qint32 key);
 
     // The list print: the printer dialog (owned by this window); unless it
     // is cancelled, the grid on the chosen printer with margins of 5 mm, the

@@ -1,6 +1,6 @@
 // The customer list and picker with real widgets on a fixture database: the
 // columns, the closing signal and its ways out, the pick-mode OK and hiding
-// a block.
+// a block, and which customer is current after opening and refilling.
 #include "catalogue/clsControllerKlant.h"
 #include "catalogue/frmKlant.h"
 #include "platform/FlexGrid.h"
@@ -111,7 +111,7 @@ private slots:
         }
         {
             Picker p(pick);
-            if (how != QLatin1String("okNone")) p.window->fgrKlanten()->setRow(2);
+            p.window->fgrKlanten()->setRow(how == QLatin1String("okNone") ? 0 : 2);
             if (how == QLatin1String("closeBox")) p.window->frame()->close();
             else if (how == QLatin1String("ok") || how == QLatin1String("okNone")) p.window->cmdOK->click();
             else if (how == QLatin1String("annuleren")) p.window->cmdAnnuleren->click();
@@ -147,6 +147,37 @@ private slots:
         QCOMPARE(messages.calls.at(2).text, QStringLiteral("Er is geen klant geselecteerd om te verwijderen."));
         QVERIFY(p.closings.isEmpty());
         QVERIFY(!p.controller.GeselecteerdeKlant());
+    }
+
+    // The list opens with its first customer current (the row the grid
+    // frames is the one OK and "&Bewerk" take); a refill keeps the current
+    // customer current, and when it is no longer listed the first one.
+    void currentCustomerOverARefill()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        for (const char* name : {"A", "B", "C"}) addKlant(db, QString::fromLatin1(name), true, {}, {}, {});
+        Picker p(false);
+        const auto current = [&p] {
+            const auto klant = p.controller.GeselecteerdeKlant();
+            return klant ? klant->Bedrijfsnaam() : QString();
+        };
+        FlexGrid& grid = *p.window->fgrKlanten();
+        QCOMPARE(grid.Row(), 1);
+        QCOMPARE(current(), QStringLiteral("A"));
+        grid.setRow(3);
+        p.controller.RefreshScherm();
+        QCOMPARE(grid.Row(), 3);
+        QCOMPARE(current(), QStringLiteral("C"));
+        db.exec(QStringLiteral("UPDATE Klant SET Zichtbaar = 0 WHERE Bedrijfsnaam = 'C'"));
+        p.controller.RefreshScherm();
+        QCOMPARE(grid.Row(), 1);
+        QCOMPARE(current(), QStringLiteral("A"));
+        db.exec(QStringLiteral("UPDATE Klant SET Zichtbaar = 0"));
+        p.controller.RefreshScherm();
+        QCOMPARE(grid.Row(), 0);
+        QCOMPARE(current(), QString());
+        QVERIFY(messages.calls.isEmpty());
     }
 
     void hideBlockDraggedUpwards()

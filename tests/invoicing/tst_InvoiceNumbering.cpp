@@ -1,11 +1,13 @@
 // The number of a new invoice: the next numeric value after the largest
 // stored number of digits, never the next text; as a pure function and
 // through the list controller on a database holding the same numbers. A
-// number past 32 bits opens no editor.
+// number past 32 bits opens no editor. The save's test whether a number is
+// taken, and that both read the index on the numbers' values.
 #include "data/Connection.h"
 #include "data/NextNumber.h"
 #include "data/clsObjAppInstellingen.h"
 #include "invoicing/InvoiceNumbering.h"
+#include "invoicing/clsContrFactuurBewerken.h"
 #include "invoicing/clsControllerFacturen.h"
 #include "support/FakeMessageService.h"
 #include "support/InvoiceEditorFixture.h"
@@ -16,7 +18,8 @@
 #include <QTest>
 
 namespace {
-// How SQLite reads the statement, through a connection of its own.
+// How SQLite reads the statement, through a connection of its own (its
+// parameters bound, as a save binds them).
 QString queryPlan(const TestDatabase& db, const QString& sql)
 {
     QStringList steps;
@@ -25,7 +28,9 @@ QString queryPlan(const TestDatabase& db, const QString& sql)
         own.setDatabaseName(db.path());
         if (own.open()) {
             QSqlQuery q(own);
-            if (q.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql))
+            q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+            for (qsizetype i = sql.count(QLatin1Char('?')); i > 0; --i) q.addBindValue(QStringLiteral("7"));
+            if (q.exec())
                 while (q.next()) steps << q.value(3).toString();
         }
     }
@@ -155,9 +160,53 @@ private slots:
         QCOMPARE(InvoiceEditorFixture::invoiceCount(db), 1);
     }
 
+    // The save's test whether a number is taken: another invoice's number
+    // of digits only with the same value (leading zeros do not count); the
+    // invoice's own number and numbers with other characters never count.
+    void numberTaken_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("own"); // asked for the invoice that holds "7"
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("another invoice's 7") << "7" << false << true;
+        QTest::newRow("the own 7") << "7" << true << false;
+        QTest::newRow("the own 7 with zeros") << "007" << true << false;
+        QTest::newRow("8 stored as 0008") << "8" << true << true;
+        QTest::newRow("0008 stored") << "0008" << true << true;
+        QTest::newRow("0 stored as 000") << "0" << true << true;
+        QTest::newRow("9 is free") << "9" << true << false;
+        QTest::newRow("12: 12a is no number") << "12" << true << false;
+        QTest::newRow("abc stored is never taken") << "abc" << true << false;
+        QTest::newRow("32-bit largest") << "2147483647" << true << true;
+        QTest::newRow("a prefix is not the number") << "214748364" << true << false;
+    }
+    void numberTaken()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, own);
+        QFETCH(bool, taken);
+        TestDatabase db;
+        db.exec("INSERT INTO Factuur (Nummer) VALUES ('7')");
+        const qint32 seven = db.scalar("SELECT max(FactuurID) FROM Factuur").toInt();
+        for (const char* stored : {"0008", "abc", "12a", "000", "", "2147483647"})
+            db.exec("INSERT INTO Factuur (Nummer) VALUES (?)", {QString::fromLatin1(stored)});
+        db.exec("INSERT INTO Factuur (Nummer) VALUES (NULL)");
+        QCOMPARE(clsContrFactuurBewerken::numberExists(number, own ? seven : 0), taken);
+    }
+
+    // The test reads one entry of the index on the numbers' values, not the
+    // table: a save at a million invoices is as quick as at a thousand.
+    void numberTakenReadsTheIndex()
+    {
+        TestDatabase db;
+        const QString plan = queryPlan(db, InvoiceNumbering::sameNumberSql());
+        QVERIFY2(plan.contains(QStringLiteral("SEARCH Factuur USING INDEX FactuurNummerWaarde")), qPrintable(plan));
+        QVERIFY2(!plan.contains(QStringLiteral("SCAN")), qPrintable(plan));
+    }
+
     // A database made before the index on the numbers' values: the start-up
-    // upgrade adds it, and the next number is then read from it (one entry,
-    // not every row) with the same result.
+    // upgrade adds it, and the next number and the save's number test then
+    // read it (one entry, not every row) with the same result.
     void upgradeAddsTheNumberIndex()
     {
         TestDatabase db;
@@ -167,6 +216,7 @@ private slots:
         const QString largest = NextNumber::largestSql(QStringLiteral("Factuur"));
         QVERIFY(!queryPlan(db, largest).contains(QStringLiteral("FactuurNummerWaarde")));
         QCOMPARE(NextNumber::forTable(QStringLiteral("Factuur")), QStringLiteral("12"));
+        QVERIFY(clsContrFactuurBewerken::numberExists(QStringLiteral("11"), 0));
         gobjConnectie().close();
 
         clsObjAppInstellingen().AanpassenDatabase();
@@ -176,6 +226,10 @@ private slots:
         const QString plan = queryPlan(db, largest);
         QVERIFY2(plan.contains(QStringLiteral("USING INDEX FactuurNummerWaarde")), qPrintable(plan));
         QCOMPARE(NextNumber::forTable(QStringLiteral("Factuur")), QStringLiteral("12"));
+        const QString taken = queryPlan(db, InvoiceNumbering::sameNumberSql());
+        QVERIFY2(taken.contains(QStringLiteral("USING INDEX FactuurNummerWaarde")), qPrintable(taken));
+        QVERIFY(clsContrFactuurBewerken::numberExists(QStringLiteral("11"), 0));
+        QVERIFY(!clsContrFactuurBewerken::numberExists(QStringLiteral("12"), 0));
     }
 };
 

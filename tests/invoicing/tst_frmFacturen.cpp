@@ -259,6 +259,7 @@ private slots:
         List list;
         FlexGrid& grid = list.grid();
         clsFlexgrid& services = list.window->search()->Services();
+        grid.setRow(0); // nothing selected: the header row stays current
         services.SorteerKolom(0, grid);
         QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("> Factuurnummer"));
         QCOMPARE(grid.TextMatrix(1, 0), QStringLiteral("1"));

@@ -1,7 +1,7 @@
 // The invoice editor's window and the date dialog with real widgets: look,
 // sizes and the resize rule, the tab order, Enter and Esc, the number box's
 // key filter and check, the missing selection, the selected block, the
-// wheel, the date dialog in two regions, and the main window closing an
+// pickers taking their first row on Enter, the wheel, the date dialog in two regions, and the main window closing an
 // editor that changed stock.
 #include "invoicing/frmSelecteerDatum.h"
 #include "platform/FlexGrid.h"
@@ -218,6 +218,46 @@ private slots:
         }
         QCOMPARE(messages.calls[2].text, QStringLiteral("Er is geen artikel geselecteerd om te verwijderen."));
         QCOMPARE(messages.calls[2].title, QStringLiteral("Artikel verwijderen"));
+    }
+
+    // The lists open with their first row current, as the grid frames it:
+    // Enter in the opened customer picker takes the first customer, a
+    // quantity typed and Enter in the article picker the first article.
+    void pickersTakeTheirFirstRowOnEnter()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        addInvoice(db, "7");
+        addCustomer(db, "Alfa BV");
+        addCustomer(db, "Beta BV");
+        const qint32 eerste = addArticle(db, "10", "Appel", 10000, 25);
+        addArticle(db, "11", "Peer", 20000, 25);
+        List list;
+        QCOMPARE(list.window()->fgrFacturen()->Row(), 1);
+        frmFactuurBewerken* editor = list.nieuw();
+        QVERIFY(editor);
+
+        QPointer<frmKlant> klanten = openCustomerPicker(editor);
+        QVERIFY(klanten);
+        QVERIFY(EditorFixture::focusIn(klanten, klanten->fgrKlanten()));
+        QTest::keyClick(klanten->fgrKlanten(), Qt::Key_Return);
+        EditorFixture::flushDeletes();
+        QVERIFY(!klanten);
+        QCOMPARE(editor->txtKlant->text(), QStringLiteral("Alfa BV"));
+        QTRY_VERIFY(editor->isActiveWindow()); // the editor comes back
+
+        QPointer<frmArtikel> artikelen = openArticlePicker(editor);
+        QVERIFY(artikelen);
+        QVERIFY(EditorFixture::focusIn(artikelen, artikelen->txtAantal));
+        artikelen->txtAantal->clear();
+        QTest::keyClicks(artikelen->txtAantal, QStringLiteral("3"));
+        QTest::keyClick(artikelen->txtAantal, Qt::Key_Return);
+        EditorFixture::flushDeletes();
+        QVERIFY(!artikelen);
+        QCOMPARE(editor->fgrArtikelen->Rows(), 2);
+        QCOMPARE(editor->fgrArtikelen->RowData(1), eerste);
+        QCOMPARE(stock(db, eerste), 22);
+        QVERIFY(messages.calls.isEmpty());
     }
 
     // A block selected from row 4 up to row 2 is removed top-down, after

@@ -1,10 +1,11 @@
 // The grid control: its cells and rows, sort, selection by mouse, mouse cell,
-// scrolling and the out-of-range error.
+// scrolling, the focus frame and the out-of-range error.
 #include "platform/AppError.h"
 #include "platform/FlexGrid.h"
 
 #include <QHeaderView>
 #include <QLocale>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,8 +41,76 @@ class tst_FlexGrid : public QObject {
         QApplication::sendEvent(target, &event);
     }
 
+    // The cells (row, column) the style draws the focus frame of the grid
+    // around, as it paints them.
+    class FrameRecorder : public QProxyStyle {
+    public:
+        explicit FrameRecorder(const FlexGrid& grid)
+            : m_grid(grid)
+        {
+        }
+        void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+            const QWidget* widget) const override
+        {
+            if (element == PE_FrameFocusRect && widget == &m_grid) {
+                const QPoint centre = option->rect.center();
+                framed.append({m_grid.rowAt(centre.y()) + 1, m_grid.columnAt(centre.x())});
+            }
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+        mutable QList<QPair<int, int>> framed;
+
+    private:
+        const FlexGrid& m_grid;
+    };
+
+    static QList<QPair<int, int>> framedAfterPaint(FlexGrid& grid, const FrameRecorder& style)
+    {
+        style.framed.clear();
+        grid.viewport()->repaint();
+        return style.framed;
+    }
+
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
+
+    // The frame shows the current cell while the grid has the focus, and
+    // nothing while the header row is current: the row that looks current
+    // is the selected row, however it became current.
+    void focusFrameOnTheCurrentCellOnly()
+    {
+        FlexGrid grid;
+        FrameRecorder style(grid);
+        grid.setStyle(&style);
+        grid.resize(400, 300);
+        fill(grid, 10);
+        grid.show();
+        grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&grid));
+        grid.setFocus(Qt::TabFocusReason);
+        QVERIFY(grid.hasFocus());
+        using Cells = QList<QPair<int, int>>;
+        QCOMPARE(grid.Row(), 0);
+        QCOMPARE(framedAfterPaint(grid, style), Cells());
+
+        grid.setRow(4);
+        QCOMPARE(framedAfterPaint(grid, style), Cells({{4, 0}}));
+        QTest::keyClick(&grid, Qt::Key_Down);
+        QCOMPARE(framedAfterPaint(grid, style), Cells({{5, 0}}));
+        send(grid.viewport(), QEvent::MouseButtonPress, rowCentre(grid, 2), Qt::LeftButton, Qt::LeftButton);
+        send(grid.viewport(), QEvent::MouseButtonRelease, rowCentre(grid, 2), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(grid.Row(), 2);
+        QCOMPARE(framedAfterPaint(grid, style), Cells({{2, 0}}));
+        grid.setCol(1);
+        QCOMPARE(framedAfterPaint(grid, style), Cells({{2, 1}}));
+
+        grid.setRow(0); // as after a sort with nothing selected
+        QCOMPARE(framedAfterPaint(grid, style), Cells());
+        grid.setRow(3);
+        grid.clearFocus();
+        QCOMPARE(framedAfterPaint(grid, style), Cells());
+        grid.setStyle(nullptr);
+    }
 
     void addItemSplitsAtTab_data()
     {

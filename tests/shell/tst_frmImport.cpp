@@ -1,7 +1,14 @@
 // The import window and its field help: one window each, the import buttons
-// with their dialog and messages, the help text of each table, and the help
-// window's close button in its corner.
+// with their dialog and messages, the open list of the table showing what
+// was imported, the help text of each table, and the help window's close
+// button in its corner.
+#include "catalogue/clsControllerArtikel.h"
+#include "catalogue/clsControllerKlant.h"
+#include "catalogue/frmArtikel.h"
+#include "catalogue/frmKlant.h"
+#include "platform/FlexGrid.h"
 #include "platform/ProgramFolder.h"
+#include "shell/clsControllerFactuur.h"
 #include "shell/frmFactuur.h"
 #include "shell/frmHelpImport.h"
 #include "shell/frmImport.h"
@@ -135,6 +142,60 @@ private slots:
             QCOMPARE(shown.calls[0].title, title);
         }
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt(), rows);
+    }
+
+    // The table's list open behind the import window (opened from the
+    // menu): after an import it shows the new rows, the current row staying
+    // current; a refused file leaves it as it was.
+    void openListShowsTheImportedRows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("listed"); // the list's first column afterwards
+        QTest::newRow("articles") << "cmdArtikelen"
+                                  << QByteArray("B1;Bureau;stuk;4;120;Onwaar;1;Waar;Onwaar;\r\n"
+                                                "B2;Stoel;stuk;8;45;Onwaar;1;Waar;Onwaar;\r\n")
+                                  << QStringList {"B1", "A0", "B2"}; // by description
+        QTest::newRow("customers") << "cmdKlanten" << QByteArray("7;Janssen BV;;;;;;;;;;;Waar;Onwaar;Waar;\r\n")
+                                   << QStringList {"Bakker BV", "Janssen BV"};
+        QTest::newRow("a refused file") << "cmdArtikelen"
+                                        << QByteArray("B1;Bureau;stuk;4;twaalf;Onwaar;1;Waar;Onwaar;\r\n")
+                                        << QStringList {"A0"};
+    }
+    void openListShowsTheImportedRows()
+    {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, listed);
+        TestDatabase db;
+        FakeMessageService shown;
+        FakeFileDialogService dialogs;
+        db.exec(QStringLiteral("INSERT INTO Artikel (Nummer, Omschrijving, Eenheid, Prijs, BTWTarief, Zichtbaar) "
+                               "VALUES ('A0', 'Kast', 'stuk', 10000, 1, 1)"));
+        db.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam, Zichtbaar) VALUES ('Bakker BV', 1)"));
+        QPointer<frmFactuur> window = startedMainWindow();
+        QVERIFY(window);
+        clsControllerFactuur& menu = *window->controller();
+        const bool articles = button == QLatin1String("cmdArtikelen");
+        if (articles)
+            menu.StartArtikelen();
+        else
+            menu.StartKlanten();
+        const FlexGrid* grid = articles ? menu.articleController()->Window()->fgrArtikelen()
+                                        : menu.customerController()->Window()->fgrKlanten();
+        QCOMPARE(grid->Rows(), 2);
+        const qint32 current = grid->RowData(grid->Row());
+        frmImport* import = frmImport::Toon();
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("import.csv"));
+        QVERIFY(writeFileBytes(file, content));
+        dialogs.answer = file;
+        import->findChild<QPushButton*>(button)->click();
+        QCOMPARE(shown.calls.size(), 1);
+        QStringList shownRows;
+        for (int row = 1; row < grid->Rows(); ++row) shownRows << grid->TextMatrix(row, 0);
+        QCOMPARE(shownRows, listed);
+        QCOMPARE(grid->RowData(grid->Row()), current);
     }
 
     void helpTextListsTheColumnsWithoutKeyAndExtra_data()

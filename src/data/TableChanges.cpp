@@ -1,0 +1,7 @@
+#include "data/TableChanges.h"
+
+TableChanges& TableChanges::instance()
+{
+    static TableChanges changes;
+    return changes;
+}
