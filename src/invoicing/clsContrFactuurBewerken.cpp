@@ -6,7 +6,6 @@
 #include "catalogue/frmKlant.h"
 #include "data/ArticleVersion.h"
 #include "data/clsDatabase.h"
-#include "invoicing/InvoiceNumbering.h"
 #include "invoicing/clsContrInstellingen.h"
 #include "invoicing/clsControllerFacturen.h"
 #include "invoicing/frmFactuurBewerken.h"
@@ -14,6 +13,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
+#include "rules/InvoiceNumbering.h"
 #include "ui/FieldCheck.h"
 #include "ui/RemoveAfterQuestion.h"
 

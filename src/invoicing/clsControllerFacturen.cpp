@@ -3,7 +3,6 @@
 #include "data/NextNumber.h"
 #include "data/clsDatabase.h"
 #include "invoicing/InvoiceLayoutChoice.h"
-#include "invoicing/InvoiceNumbering.h"
 #include "invoicing/clsContrFactuurBewerken.h"
 #include "invoicing/clsContrInstellingen.h"
 #include "invoicing/clsObjSjabloon.h"
@@ -13,6 +12,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
+#include "rules/InvoiceNumbering.h"
 #include "ui/RemoveAfterQuestion.h"
 
 #include <QHash>

@@ -1,6 +1,5 @@
 #include "invoicing/frmFactuurBewerken.h"
 
-#include "invoicing/InvoiceNumbering.h"
 #include "invoicing/clsContrFactuurBewerken.h"
 #include "invoicing/frmSelecteerDatum.h"
 #include "platform/AppError.h"
@@ -9,6 +8,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramIcons.h"
 #include "platform/Regional.h"
+#include "rules/InvoiceNumbering.h"
 #include "ui/ChildWindowHost.h"
 #include "ui/FieldCheck.h"
 #include "ui/TypedInputFilter.h"

@@ -11,12 +11,12 @@
 #include "platform/FileSync.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
-#include "shell/CsvReader.h"
-#include "shell/CsvTableImport.h"
-#include "shell/CsvValue.h"
-#include "shell/CsvWriter.h"
-#include "shell/TextFileCodec.h"
-#include "shell/TextLineReader.h"
+#include "rules/CsvReader.h"
+#include "rules/CsvTableImport.h"
+#include "rules/CsvValue.h"
+#include "rules/CsvWriter.h"
+#include "rules/TextFileCodec.h"
+#include "rules/TextLineReader.h"
 #include "shell/modGlobal.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 // The conversions between stored values and CSV fields by declared kind,
 // under Dutch regional settings.
-#include "shell/CsvValue.h"
+#include "rules/CsvValue.h"
 
 #include <QLocale>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // The encodings of the CSV files: UTF-8 with or without its mark, and
 // Windows-1252 for a line that is not valid UTF-8; bytes that are no text.
-#include "shell/TextFileCodec.h"
+#include "rules/TextFileCodec.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // Reading and writing ";"-separated records: quoting, line ends, line
 // numbers, the faults of a quoted field, and the round trip of any text;
 // the same records read from a file line by line.
-#include "shell/CsvReader.h"
-#include "shell/CsvWriter.h"
-#include "shell/TextLineReader.h"
+#include "rules/CsvReader.h"
+#include "rules/CsvWriter.h"
+#include "rules/TextLineReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

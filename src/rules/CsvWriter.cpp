@@ -1,4 +1,4 @@
-#include "shell/CsvWriter.h"
+#include "rules/CsvWriter.h"
 
 namespace CsvWriter {
 

@@ -1,4 +1,4 @@
-#include "invoicing/InvoiceNumbering.h"
+#include "rules/InvoiceNumbering.h"
 
 #include "data/NextNumber.h"
 

@@ -1,6 +1,6 @@
-#include "shell/CsvReader.h"
+#include "rules/CsvReader.h"
 
-#include "shell/TextLineReader.h"
+#include "rules/TextLineReader.h"
 
 namespace {
 constexpr QChar kQuote = u'"';

@@ -1,4 +1,4 @@
-#include "shell/TextFileCodec.h"
+#include "rules/TextFileCodec.h"
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "shell/CsvValue.h"
+#include "rules/CsvValue.h"
 
 #include "data/RecordSet.h"
 #include "platform/AppError.h"

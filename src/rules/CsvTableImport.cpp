@@ -1,12 +1,12 @@
-#include "shell/CsvTableImport.h"
+#include "rules/CsvTableImport.h"
 
 #include "data/ArticleNumber.h"
 #include "data/Connection.h"
 #include "data/SqlIdentifier.h"
 #include "platform/AppError.h"
-#include "shell/CsvReader.h"
-#include "shell/CsvValue.h"
-#include "shell/TextLineReader.h"
+#include "rules/CsvReader.h"
+#include "rules/CsvValue.h"
+#include "rules/TextLineReader.h"
 
 namespace {
 

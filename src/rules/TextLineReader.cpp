@@ -1,6 +1,6 @@
-#include "shell/TextLineReader.h"
+#include "rules/TextLineReader.h"
 
-#include "shell/TextFileCodec.h"
+#include "rules/TextFileCodec.h"
 
 #include <cstring>
 
