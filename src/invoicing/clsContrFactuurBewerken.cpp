@@ -13,7 +13,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
-#include "rules/InvoiceNumbering.h"
+#include "rules/InvoiceInputRules.h"
 #include "ui/FieldCheck.h"
 #include "ui/RemoveAfterQuestion.h"
 
@@ -135,7 +135,7 @@ void clsContrFactuurBewerken::StartFactuurBewerken(const std::shared_ptr<clsObjF
             const QSignalBlocker quiet(w->txtNummer);
             w->txtNummer->setText(mobjFactuur->Nummer());
         }
-        w->txtDatum->setText(InvoiceNumbering::dateText(mobjFactuur->Datum().date()));
+        w->txtDatum->setText(InvoiceInputRules::dateText(mobjFactuur->Datum().date()));
         VulScherm();
         w->present();
     });
@@ -217,7 +217,7 @@ void clsContrFactuurBewerken::dropRemovedRows()
 bool clsContrFactuurBewerken::numberExists(const QString& strNummer, qint32 lngEigenID)
 {
     // Numbers are compared as whole numbers: "007" stored is number 7.
-    return !clsDatabase().ExecuteQuery(InvoiceNumbering::sameNumberSql(), {lngEigenID, strNummer, strNummer}).isEOF();
+    return !clsDatabase().ExecuteQuery(InvoiceInputRules::sameNumberSql(), {lngEigenID, strNummer, strNummer}).isEOF();
 }
 
 void clsContrFactuurBewerken::Opslaan()
@@ -229,7 +229,7 @@ void clsContrFactuurBewerken::Opslaan()
         const std::optional<qint32> getal = w.checkNumber();
         if (!getal) return;
         const QString nummer = QString::number(*getal);
-        const QDate datum = InvoiceNumbering::dateFromText(w.txtDatum->text());
+        const QDate datum = InvoiceInputRules::dateFromText(w.txtDatum->text());
         if (!datum.isValid() || datum.year() < 100) {
             FieldCheck::refuse(
                 w.txtDatum, QStringLiteral("Vul een geldige datum in als dd-mm-jjjj"), QStringLiteral("Datum"));

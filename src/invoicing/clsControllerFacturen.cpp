@@ -12,7 +12,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
-#include "rules/InvoiceNumbering.h"
+#include "rules/InvoiceInputRules.h"
 #include "ui/RemoveAfterQuestion.h"
 
 #include <QHash>
@@ -101,9 +101,9 @@ QString clsControllerFacturen::nextInvoiceNumber()
 {
     const QString next = NextNumber::forTable(QStringLiteral("Factuur"));
     // An invoice holds a 32-bit number: past it no editor opens.
-    if (!InvoiceNumbering::numberFromText(next))
+    if (!InvoiceInputRules::numberFromText(next))
         throw AppError::overflow(QStringLiteral("clsControllerFacturen.NieuwFactuur"));
-    if (InvoiceNumbering::beyondNineDigits(next))
+    if (InvoiceInputRules::beyondNineDigits(next))
         msgBox(QStringLiteral("Het opvolgende factuurnummer is groter dan 999.999.999 waardoor\r\n"
                               "het nummer foutief zal worden weergegeven."),
                MessageService::Exclamation, QStringLiteral("Factuurnummer"));

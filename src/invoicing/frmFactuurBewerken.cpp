@@ -8,7 +8,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramIcons.h"
 #include "platform/Regional.h"
-#include "rules/InvoiceNumbering.h"
+#include "rules/InvoiceInputRules.h"
 #include "ui/ChildWindowHost.h"
 #include "ui/FieldCheck.h"
 #include "ui/TypedInputFilter.h"
@@ -134,7 +134,9 @@ frmFactuurBewerken::frmFactuurBewerken(QWidget* parent)
 
     mCheckNummer = new FieldCheck(
         txtNummer,
-        [](QLineEdit& box) { return box.text().isEmpty() || InvoiceNumbering::numberFromText(box.text()).has_value(); },
+        [](QLineEdit& box) {
+            return box.text().isEmpty() || InvoiceInputRules::numberFromText(box.text()).has_value();
+        },
         kOngeldig, kNummerTitel);
 
     connectGuarded(txtNummer, &QLineEdit::textChanged, this, [this] { txtNummer_Change(); });
@@ -168,7 +170,7 @@ std::optional<qint32> frmFactuurBewerken::checkNumber()
 {
     // An empty box passes when the focus leaves it, but is no number to save.
     if (!mCheckNummer->run()) return std::nullopt;
-    const std::optional<qint32> nummer = InvoiceNumbering::numberFromText(txtNummer->text());
+    const std::optional<qint32> nummer = InvoiceInputRules::numberFromText(txtNummer->text());
     if (!nummer) {
         msgBox(kOngeldig, MessageService::Exclamation, kNummerTitel);
         txtNummer->setFocus(Qt::OtherFocusReason);
@@ -195,7 +197,7 @@ int frmFactuurBewerken::firstColumnWidth() const
 void frmFactuurBewerken::txtNummer_Change()
 {
     // Only a whole number reaches the invoice; an emptied box changes nothing.
-    if (const std::optional<qint32> nummer = InvoiceNumbering::numberFromText(txtNummer->text()))
+    if (const std::optional<qint32> nummer = InvoiceInputRules::numberFromText(txtNummer->text()))
         controller().ChangeFN(*nummer);
 }
 
@@ -226,8 +228,8 @@ QList<qint32> frmFactuurBewerken::selectedKeys() const
 
 void frmFactuurBewerken::cmdSelecteerDatum_Click()
 {
-    const QDate gekozen = frmSelecteerDatum::ask(InvoiceNumbering::dateFromText(txtDatum->text()), this);
-    if (gekozen.isValid()) txtDatum->setText(InvoiceNumbering::dateText(gekozen));
+    const QDate gekozen = frmSelecteerDatum::ask(InvoiceInputRules::dateFromText(txtDatum->text()), this);
+    if (gekozen.isValid()) txtDatum->setText(InvoiceInputRules::dateText(gekozen));
 }
 
 void frmFactuurBewerken::MouseWheel(qint32 MouseKeys, qint32 Rotation, qint32 Xpos, qint32 Ypos)

@@ -8,7 +8,7 @@
 #include "data/clsObjAppInstellingen.h"
 #include "invoicing/clsContrFactuurBewerken.h"
 #include "invoicing/clsControllerFacturen.h"
-#include "rules/InvoiceNumbering.h"
+#include "rules/InvoiceInputRules.h"
 #include "support/FakeMessageService.h"
 #include "support/InvoiceEditorFixture.h"
 #include "support/TestDatabase.h"
@@ -89,7 +89,7 @@ private slots:
         QFETCH(QString, next);
         QFETCH(bool, warning);
         QCOMPARE(NextNumber::after(stored), next);
-        QCOMPARE(InvoiceNumbering::beyondNineDigits(next), warning);
+        QCOMPARE(InvoiceInputRules::beyondNineDigits(next), warning);
     }
 
     // The same numbers stored: the statement finds the largest one and the
@@ -199,7 +199,7 @@ private slots:
     void numberTakenReadsTheIndex()
     {
         TestDatabase db;
-        const QString plan = queryPlan(db, InvoiceNumbering::sameNumberSql());
+        const QString plan = queryPlan(db, InvoiceInputRules::sameNumberSql());
         QVERIFY2(plan.contains(QStringLiteral("SEARCH Factuur USING INDEX FactuurNummerWaarde")), qPrintable(plan));
         QVERIFY2(!plan.contains(QStringLiteral("SCAN")), qPrintable(plan));
     }
@@ -226,7 +226,7 @@ private slots:
         const QString plan = queryPlan(db, largest);
         QVERIFY2(plan.contains(QStringLiteral("USING INDEX FactuurNummerWaarde")), qPrintable(plan));
         QCOMPARE(NextNumber::forTable(QStringLiteral("Factuur")), QStringLiteral("12"));
-        const QString taken = queryPlan(db, InvoiceNumbering::sameNumberSql());
+        const QString taken = queryPlan(db, InvoiceInputRules::sameNumberSql());
         QVERIFY2(taken.contains(QStringLiteral("USING INDEX FactuurNummerWaarde")), qPrintable(taken));
         QVERIFY(clsContrFactuurBewerken::numberExists(QStringLiteral("11"), 0));
         QVERIFY(!clsContrFactuurBewerken::numberExists(QStringLiteral("12"), 0));

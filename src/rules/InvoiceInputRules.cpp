@@ -1,10 +1,10 @@
-#include "rules/InvoiceNumbering.h"
+#include "rules/InvoiceInputRules.h"
 
 #include "data/NextNumber.h"
 
 #include <limits>
 
-namespace InvoiceNumbering {
+namespace InvoiceInputRules {
 
 bool beyondNineDigits(const QString& number)
 {
@@ -53,4 +53,4 @@ QString sameNumberSql()
         .arg(QLatin1String(kDigitsOnly), QLatin1String(kValue));
 }
 
-} // namespace InvoiceNumbering
+} // namespace InvoiceInputRules

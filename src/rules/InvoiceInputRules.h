@@ -8,7 +8,7 @@
 // The rules of an invoice's number and date, apart from any window. Dutch
 // law wants invoice numbers that are unique and run on without gaps; the
 // next number follows the program's one numbering rule (NextNumber).
-namespace InvoiceNumbering {
+namespace InvoiceInputRules {
 
 // True when the number is larger than 999.999.999, which the invoice editor
 // cannot show whole.
@@ -29,4 +29,4 @@ QDate dateFromText(const QString& text);
 // of the index on the numbers' values, whatever the table's size.
 QString sameNumberSql();
 
-} // namespace InvoiceNumbering
+} // namespace InvoiceInputRules
