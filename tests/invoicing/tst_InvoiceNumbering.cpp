@@ -1,8 +1,9 @@
-// The number of a new invoice: the next numeric value after the largest
-// stored number of digits, never the next text; as a pure function and
-// through the list controller on a database holding the same numbers. A
-// number past 32 bits opens no editor. The save's test whether a number is
-// taken, and that both read the index on the numbers' values.
+// The number of a new invoice through the list controller on a database
+// holding the numbers the numbering rule is tested with (tst_InvoiceInputRules):
+// the next numeric value after the largest stored number of digits, never the
+// next text. A number past 32 bits opens no editor. The save's test whether a
+// number is taken, and that both read the index on the numbers' values after
+// the upgrade adds it.
 #include "data/Connection.h"
 #include "data/NextNumber.h"
 #include "data/clsObjAppInstellingen.h"
@@ -11,43 +12,14 @@
 #include "rules/InvoiceInputRules.h"
 #include "support/FakeMessageService.h"
 #include "support/InvoiceEditorFixture.h"
+#include "support/NextNumberCases.h"
+#include "support/QueryPlan.h"
 #include "support/TestDatabase.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
-
-namespace {
-// How SQLite reads the statement, through a connection of its own (its
-// parameters bound, as a save binds them).
-QString queryPlan(const TestDatabase& db, const QString& sql)
-{
-    QStringList steps;
-    {
-        QSqlDatabase own = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plan"));
-        own.setDatabaseName(db.path());
-        if (own.open()) {
-            QSqlQuery q(own);
-            q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
-            for (qsizetype i = sql.count(QLatin1Char('?')); i > 0; --i) q.addBindValue(QStringLiteral("7"));
-            if (q.exec())
-                while (q.next()) steps << q.value(3).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("plan"));
-    return steps.join(QLatin1Char(' '));
-}
-} // namespace
 
 class tst_InvoiceNumbering : public QObject {
     Q_OBJECT
-
-    static QStringList oneToTen()
-    {
-        QStringList numbers;
-        for (int i = 1; i <= 10; ++i) numbers << QString::number(i);
-        return numbers;
-    }
 
     static const QString& warningText()
     {
@@ -59,43 +31,10 @@ class tst_InvoiceNumbering : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
 
-    void next_data()
-    {
-        QTest::addColumn<QStringList>("stored");
-        QTest::addColumn<QString>("next");
-        QTest::addColumn<bool>("warning");
-        QTest::addColumn<bool>("fits"); // an invoice can hold it (32 bits)
-        QTest::newRow("none") << QStringList() << "1" << false << true;
-        QTest::newRow("1 to 10: by value, not text") << oneToTen() << "11" << false << true;
-        QTest::newRow("leading zeros") << QStringList {"007", "8"} << "9" << false << true;
-        QTest::newRow("a text is passed over") << QStringList {"abc", "5"} << "6" << false << true;
-        QTest::newRow("digits with other characters")
-            << QStringList {"12a", " 40", "4 1", "-50", "3"} << "4" << false << true;
-        QTest::newRow("only texts") << QStringList {"abc", ""} << "1" << false << true;
-        QTest::newRow("zeros only") << QStringList {"000"} << "1" << false << true;
-        QTest::newRow("99 carries") << QStringList {"99", "100", "0099"} << "101" << false << true;
-        QTest::newRow("999999998") << QStringList {"999999998"} << "999999999" << false << true;
-        QTest::newRow("999999999") << QStringList {"999999999", "12"} << "1000000000" << true << true;
-        QTest::newRow("2147483646") << QStringList {"2147483646"} << "2147483647" << true << true;
-        QTest::newRow("2147483647") << QStringList {"2147483647"} << "2147483648" << true << false;
-        QTest::newRow("0002147483647") << QStringList {"0002147483647", "5"} << "2147483648" << true << false;
-        QTest::newRow("beyond 32 bits") << QStringList {"99999999999999999999"} << "100000000000000000000" << true
-                                        << false;
-    }
-
-    void next()
-    {
-        QFETCH(QStringList, stored);
-        QFETCH(QString, next);
-        QFETCH(bool, warning);
-        QCOMPARE(NextNumber::after(stored), next);
-        QCOMPARE(InvoiceInputRules::beyondNineDigits(next), warning);
-    }
-
     // The same numbers stored: the statement finds the largest one and the
     // warning comes first; a number an invoice cannot hold is an overflow
     // error before any warning.
-    void proposedFromTheDatabase_data() { next_data(); }
+    void proposedFromTheDatabase_data() { NextNumberCases::addRows(); }
     void proposedFromTheDatabase()
     {
         QFETCH(QStringList, stored);
@@ -192,16 +131,6 @@ private slots:
             db.exec("INSERT INTO Factuur (Nummer) VALUES (?)", {QString::fromLatin1(stored)});
         db.exec("INSERT INTO Factuur (Nummer) VALUES (NULL)");
         QCOMPARE(clsContrFactuurBewerken::numberExists(number, own ? seven : 0), taken);
-    }
-
-    // The test reads one entry of the index on the numbers' values, not the
-    // table: a save at a million invoices is as quick as at a thousand.
-    void numberTakenReadsTheIndex()
-    {
-        TestDatabase db;
-        const QString plan = queryPlan(db, InvoiceInputRules::sameNumberSql());
-        QVERIFY2(plan.contains(QStringLiteral("SEARCH Factuur USING INDEX FactuurNummerWaarde")), qPrintable(plan));
-        QVERIFY2(!plan.contains(QStringLiteral("SCAN")), qPrintable(plan));
     }
 
     // A database made before the index on the numbers' values: the start-up
