@@ -1,6 +1,7 @@
 #include "invoicing/InvoiceNumbering.h"
 
 #include "data/NextNumber.h"
+#include "platform/DigitText.h"
 
 #include <limits>
 
@@ -13,12 +14,9 @@ bool beyondNineDigits(const QString& number)
 
 std::optional<qint32> numberFromText(const QString& text)
 {
-    if (text.isEmpty() || text.size() > 10) return std::nullopt;
+    if (text.size() > 10 || !DigitText::isDigitsOnly(text)) return std::nullopt;
     qint64 value = 0;
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-        value = value * 10 + (c.unicode() - '0');
-    }
+    for (QChar c : text) value = value * 10 + (c.unicode() - '0');
     if (value > std::numeric_limits<qint32>::max()) return std::nullopt;
     return qint32(value);
 }
