@@ -57,9 +57,9 @@ QString largestSql(const QString& table)
 {
     // The same terms as the index FactuurNummerWaarde, word for word: only
     // then does SQLite read the one largest entry instead of every row.
-    return QStringLiteral("SELECT Nummer FROM %1 WHERE Nummer <> '' AND Nummer NOT GLOB '*[^0-9]*' "
+    return QStringLiteral("SELECT Nummer FROM %1 WHERE %2 "
                           "ORDER BY length(ltrim(Nummer, '0')) DESC, ltrim(Nummer, '0') DESC LIMIT 1")
-        .arg(quotedIdentifier(table));
+        .arg(quotedIdentifier(table), QLatin1String(digitsOnlyCondition));
 }
 
 QString forTable(const QString& table)

@@ -35,9 +35,8 @@ QDate dateFromText(const QString& text)
 }
 
 namespace {
-// The stored numbers made of digits only, and their value as digits without
+// The value of a stored number made of digits only: its digits without
 // leading zeros.
-constexpr char kDigitsOnly[] = "Nummer <> '' AND Nummer NOT GLOB '*[^0-9]*'";
 constexpr char kValue[] = "ltrim(Nummer, '0')";
 } // namespace
 
@@ -48,7 +47,7 @@ QString sameNumberSql()
     // instead of reading every row (equal values have equal lengths).
     return QStringLiteral("SELECT FactuurID FROM Factuur WHERE FactuurID <> ? AND %1 AND length(%2) = length(ltrim(?, "
                           "'0')) AND %2 = ltrim(?, '0') LIMIT 1")
-        .arg(QLatin1String(kDigitsOnly), QLatin1String(kValue));
+        .arg(QLatin1String(NextNumber::digitsOnlyCondition), QLatin1String(kValue));
 }
 
 } // namespace InvoiceNumbering
