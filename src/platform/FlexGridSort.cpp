@@ -117,12 +117,11 @@ SortKey makeKey(const QString& text, const ShortDateReader& dates)
         return key;
     }
     if (Regional::isNumeric(text)) {
-        try {
-            key.value = Regional::toDouble(text);
+        // A number too large for a double sorts as text.
+        if (const auto number = Regional::tryReading([&] { return Regional::toDouble(text); })) {
+            key.value = *number;
             key.kind = SortKey::Number;
             return key;
-        } catch (const AppError&) {
-            // Too large for a double: sorts as text.
         }
     }
     if (const QDate date = dates.read(text); date.isValid()) {

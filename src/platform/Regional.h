@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/AppError.h"
 #include "platform/Currency.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
+#include <type_traits>
 
 // The regional conversions of the program, all through the default locale
 // (QLocale()), with the rules the users know from the original program:
@@ -49,6 +53,20 @@ double boxWholeNumber(const QString& text);
 // numbers: for numbers the program wrote itself into a file.
 bool isExportedNumber(const QString& text);
 double exportedNumber(const QString& text);
+
+// "Does this text read?": the value of a reading, or nothing where it raises
+// AppError (a text that is no number, a number too large), for any reading
+// here or a chain of them:
+//   tryReading([&] { return boxCurrency(text); })
+//   tryReading([&] { return toLong(boxNumber(text)); })
+template <typename Reading> auto tryReading(Reading&& reading) -> std::optional<std::invoke_result_t<Reading&>>
+{
+    try {
+        return reading();
+    } catch (const AppError&) {
+        return std::nullopt;
+    }
+}
 
 // Whole numbers: halves to even; error 6 outside the range.
 qint32 toLong(double value);

@@ -61,12 +61,12 @@ bool money(const QString& field, QVariant& stored, QString& reason)
         reason = QStringLiteral("geen bedrag");
         return false;
     }
-    try {
-        stored = QVariant(qlonglong(Regional::boxCurrency(field).raw()));
-    } catch (const AppError&) {
+    const std::optional<Currency> amount = Regional::tryReading([&] { return Regional::boxCurrency(field); });
+    if (!amount) {
         reason = QStringLiteral("bedrag te groot");
         return false;
     }
+    stored = QVariant(qlonglong(amount->raw()));
     return true;
 }
 
@@ -76,18 +76,12 @@ bool number(const QString& field, bool single, QVariant& stored, QString& reason
         reason = QStringLiteral("geen getal");
         return false;
     }
-    double value = 0;
-    try {
-        value = Regional::exportedNumber(field);
-    } catch (const AppError&) {
+    const std::optional<double> value = Regional::tryReading([&] { return Regional::exportedNumber(field); });
+    if (!value || !std::isfinite(*value) || (single && std::fabs(*value) > double(std::numeric_limits<float>::max()))) {
         reason = QStringLiteral("getal te groot");
         return false;
     }
-    if (!std::isfinite(value) || (single && std::fabs(value) > double(std::numeric_limits<float>::max()))) {
-        reason = QStringLiteral("getal te groot");
-        return false;
-    }
-    stored = QVariant(value);
+    stored = QVariant(*value);
     return true;
 }
 

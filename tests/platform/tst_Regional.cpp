@@ -339,6 +339,23 @@ private slots:
         QCOMPARE(Regional::leadingNumber(text), value);
     }
 
+    // "Does this text read?" gives nothing for a text that is no number
+    // (error 13) and for one too large (error 6), and the value otherwise.
+    void tryReading()
+    {
+        QCOMPARE(Regional::tryReading([] { return Regional::boxNumber(QStringLiteral("1.234,5")); }), 1234.5);
+        QCOMPARE(Regional::tryReading([] { return Regional::boxNumber(QStringLiteral("12,50-")); }), std::nullopt);
+        QCOMPARE(
+            Regional::tryReading([] { return Regional::toLong(Regional::boxNumber(QStringLiteral("2.147.483.647"))); }),
+            std::numeric_limits<qint32>::max());
+        QCOMPARE(
+            Regional::tryReading([] { return Regional::toLong(Regional::boxNumber(QStringLiteral("2.147.483.648"))); }),
+            std::nullopt);
+        const auto amount = Regional::tryReading([] { return Regional::boxCurrency(QStringLiteral("€ 12,-")); });
+        QVERIFY(amount.has_value());
+        QCOMPARE(amount->raw(), qint64(120000));
+    }
+
     void texts()
     {
         QCOMPARE(Regional::numberText(12.5), QStringLiteral("12,5"));
