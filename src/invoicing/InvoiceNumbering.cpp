@@ -2,6 +2,7 @@
 
 #include "data/NextNumber.h"
 #include "platform/DigitText.h"
+#include "platform/Regional.h"
 
 #include <limits>
 
@@ -28,10 +29,7 @@ QString dateText(const QDate& datum)
 
 QDate dateFromText(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    QDate datum = QDate::fromString(trimmed, QStringLiteral("dd-MM-yyyy"));
-    if (!datum.isValid()) datum = QDate::fromString(trimmed, QStringLiteral("d-M-yyyy"));
-    return datum;
+    return Regional::readDate(text, Regional::DateForm::DayMonthYear);
 }
 
 namespace {

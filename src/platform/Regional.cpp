@@ -461,4 +461,28 @@ QString shortDate(const QDateTime& dateTime)
     return shortDate(dateTime.date());
 }
 
+QDate readDate(const QString& text, DateForm form)
+{
+    switch (form) {
+    case DateForm::DayMonthYear: {
+        const QString trimmed = text.trimmed();
+        QDate date = QDate::fromString(trimmed, QStringLiteral("dd-MM-yyyy"));
+        if (!date.isValid()) date = QDate::fromString(trimmed, QStringLiteral("d-M-yyyy"));
+        return date;
+    }
+    case DateForm::RegionalOrStored: {
+        const QLocale locale;
+        QDate date = locale.toDate(text, QLocale::ShortFormat);
+        if (!date.isValid()) date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (!date.isValid()) {
+            QString loose = locale.dateFormat(QLocale::ShortFormat);
+            loose.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
+            date = QDate::fromString(text, loose);
+        }
+        return date;
+    }
+    }
+    return QDate();
+}
+
 } // namespace Regional

@@ -103,4 +103,22 @@ private:
 QString shortDate(const QDate& date);
 QString shortDate(const QDateTime& dateTime);
 
+// The forms a date is read from text in.
+enum class DateForm {
+    // Day, month and year as "dd-mm-yyyy" in every region, day and month
+    // with one or two digits ("05-03-2024", "5-3-2024"); blanks around it
+    // are ignored. The invoice date as typed.
+    DayMonthYear,
+    // The regional short date, else the stored form "yyyy-MM-dd", else the
+    // regional order with one or two digits for day and month ("5-3-2024").
+    // A date in a file, written by this program or by another.
+    RegionalOrStored,
+};
+// The one reading of a date from text: the date in the form named; a null
+// date for any other text. Qt's reading of a year also takes a sign
+// ("5-3--2024" is a date before the year 1): a caller refuses years
+// outside its range. (The grid's sort reads its many dates by a reader of
+// its own, FlexGridSort's ShortDateReader, which takes no sign.)
+QDate readDate(const QString& text, DateForm form);
+
 } // namespace Regional

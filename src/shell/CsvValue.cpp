@@ -6,16 +6,12 @@
 #include "platform/Regional.h"
 #include "platform/ReportFormat.h"
 
-#include <QLocale>
-
 #include <cmath>
 #include <limits>
 
 namespace CsvValue {
 
 namespace {
-
-const QString kStoredDate = QStringLiteral("yyyy-MM-dd");
 
 QString dateText(const QVariant& stored)
 {
@@ -104,25 +100,11 @@ bool yesNo(const QString& field, QVariant& stored, QString& reason)
     return false;
 }
 
-QDate readDate(const QString& text)
-{
-    const QLocale locale;
-    QDate date = locale.toDate(text, QLocale::ShortFormat);
-    if (!date.isValid()) date = QDate::fromString(text, kStoredDate);
-    if (!date.isValid()) {
-        // The regional order with one or two digits for day and month.
-        QString loose = locale.dateFormat(QLocale::ShortFormat);
-        loose.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
-        date = QDate::fromString(text, loose);
-    }
-    return date;
-}
-
 bool dateValue(const QString& field, QVariant& stored, QString& reason)
 {
     const QString text = field.trimmed();
     const qsizetype blank = text.indexOf(u' ');
-    const QDate date = readDate(blank < 0 ? text : text.left(blank));
+    const QDate date = Regional::readDate(blank < 0 ? text : text.left(blank), Regional::DateForm::RegionalOrStored);
     QTime time(0, 0);
     if (blank >= 0) {
         const QString clock = text.mid(blank + 1).trimmed();
