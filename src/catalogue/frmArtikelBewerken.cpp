@@ -2,7 +2,6 @@
 
 #include "catalogue/PriceText.h"
 #include "catalogue/clsContrArtikelBewerken.h"
-#include "platform/AppError.h"
 #include "platform/EntryGuard.h"
 #include "platform/Regional.h"
 #include "ui/FieldCheck.h"
@@ -74,12 +73,7 @@ frmArtikelBewerken::frmArtikelBewerken(QWidget* parent)
         [](QLineEdit& box) {
             if (box.text().isEmpty()) box.setText(PriceText::twoDecimals(Currency()));
             // "," or "." as the decimal separator, and an amount that fits.
-            try {
-                Regional::boxCurrency(box.text());
-                return true;
-            } catch (const AppError&) {
-                return false;
-            }
+            return Regional::tryReading([&] { return Regional::boxCurrency(box.text()); }).has_value();
         },
         QStringLiteral("Ongeldige waarde voor prijs ingevuld"), kOngeldig);
 
@@ -145,11 +139,7 @@ bool frmArtikelBewerken::checkFields()
 std::optional<qint32> frmArtikelBewerken::stockFromText(const QString& text)
 {
     if (!Regional::isBoxNumber(text)) return std::nullopt;
-    try {
-        return Regional::toLong(Regional::boxNumber(text));
-    } catch (const AppError&) {
-        return std::nullopt;
-    }
+    return Regional::tryReading([&] { return Regional::toLong(Regional::boxNumber(text)); });
 }
 
 bool frmArtikelBewerken::eventFilter(QObject* watched, QEvent* event)

@@ -2,18 +2,11 @@
 
 #include "data/SqlIdentifier.h"
 #include "data/clsDatabase.h"
+#include "platform/DigitText.h"
 
 namespace NextNumber {
 
 namespace {
-
-bool digitsOnly(const QString& text)
-{
-    if (text.isEmpty()) return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return true;
-}
 
 // The digits without leading zeros ("" for zero).
 QString significant(const QString& digits)
@@ -48,7 +41,7 @@ QString after(const QStringList& storedNumbers)
 {
     QString largest; // zero
     for (const QString& number : storedNumbers) {
-        if (!digitsOnly(number)) continue;
+        if (!DigitText::isDigitsOnly(number)) continue;
         const QString value = significant(number);
         if (lessByValue(largest, value)) largest = value;
     }
@@ -64,9 +57,9 @@ QString largestSql(const QString& table)
 {
     // The same terms as the index FactuurNummerWaarde, word for word: only
     // then does SQLite read the one largest entry instead of every row.
-    return QStringLiteral("SELECT Nummer FROM %1 WHERE Nummer <> '' AND Nummer NOT GLOB '*[^0-9]*' "
+    return QStringLiteral("SELECT Nummer FROM %1 WHERE %2 "
                           "ORDER BY length(ltrim(Nummer, '0')) DESC, ltrim(Nummer, '0') DESC LIMIT 1")
-        .arg(quotedIdentifier(table));
+        .arg(quotedIdentifier(table), QLatin1String(digitsOnlyCondition));
 }
 
 QString forTable(const QString& table)

@@ -10,6 +10,14 @@
 // never a number that is already stored.
 namespace NextNumber {
 
+// The SQL condition that keeps the stored numbers made of digits only (the
+// column Nummer, not empty, no character outside "0" to "9"). The index
+// FactuurNummerWaarde in schema.sql is declared with this condition word
+// for word, and SQLite uses a partial index only for a statement whose
+// condition holds the same text: every statement that should read that
+// index takes its condition from here.
+inline constexpr char digitsOnlyCondition[] = "Nummer <> '' AND Nummer NOT GLOB '*[^0-9]*'";
+
 // The number after the largest value among the numbers that consist of
 // digits only (leading zeros allowed: "007" is 7), as decimal text without
 // leading zeros; "1" when there is none. Numbers with any other character

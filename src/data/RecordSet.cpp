@@ -1,6 +1,7 @@
 #include "data/RecordSet.h"
 
 #include "platform/AppError.h"
+#include "platform/DigitText.h"
 #include "platform/Regional.h"
 
 #include <QRegularExpression>
@@ -223,9 +224,8 @@ int readDigits(QStringView text, int at, int digits)
 {
     int value = 0;
     for (int i = at; i < at + digits; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9') return -1;
-        value = value * 10 + (c - u'0');
+        if (!DigitText::isDigit(text[i])) return -1;
+        value = value * 10 + (text[i].unicode() - u'0');
     }
     return value;
 }

@@ -1,6 +1,7 @@
 #include "invoicing/InvoiceReportRows.h"
 
 #include "platform/AppError.h"
+#include "platform/DigitText.h"
 #include "shell/ReportRows.h"
 
 #include <limits>
@@ -37,7 +38,7 @@ QList<qint32> parseKeyList(const QString& strFactuurIds)
     int digits = 0;
     for (qsizetype i = 0; i <= strFactuurIds.size(); ++i) {
         const QChar c = i < strFactuurIds.size() ? strFactuurIds.at(i) : QLatin1Char(',');
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+        if (DigitText::isDigit(c)) {
             key = key * 10 + (c.unicode() - u'0');
             if (key > std::numeric_limits<qint32>::max())
                 throw refuse(QStringLiteral("het nummer bij teken %1 is te groot").arg(i + 1));

@@ -61,11 +61,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 std::optional<double> typedNumber(const QString& text)
 {
     if (!Regional::isBoxNumber(text)) return std::nullopt;
-    try {
-        return Regional::boxNumber(text);
-    } catch (const AppError&) {
-        return std::nullopt;
-    }
+    return Regional::tryReading([&] { return Regional::boxNumber(text); });
 }
 
 // The report-font override for one layout preview: set while it lives, put

@@ -1,6 +1,7 @@
 #include "invoicing/frmMarges.h"
 
 #include "platform/CurrentPrinter.h"
+#include "platform/DigitText.h"
 #include "platform/EntryGuard.h"
 #include "platform/FixedDialog.h"
 #include "platform/MessageService.h"
@@ -28,10 +29,7 @@ bool wholeMillimetres(QLineEdit& box)
 {
     if (box.text().isEmpty()) box.setText(QStringLiteral("0"));
     const QString text = box.text();
-    if (text.size() > frmMarges::BoxMaxLength) return false;
-    for (QChar c : text)
-        if (!TypedInputFilter::digit(c)) return false;
-    return true;
+    return text.size() <= frmMarges::BoxMaxLength && DigitText::isDigitsOnly(text);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/FlexGrid.h"
 
 #include "platform/AppError.h"
+#include "platform/DigitText.h"
 #include "platform/FlexGridModel.h"
 #include "platform/Regional.h"
 
@@ -66,7 +67,7 @@ public:
         for (const Field& field : m_fields) {
             const int most = field.letter == 'y' ? 4 : 2;
             int digits = 0, value = 0;
-            while (at < text.size() && digits < most && text.at(at).isDigit() && text.at(at).unicode() < 128) {
+            while (at < text.size() && digits < most && DigitText::isDigit(text.at(at))) {
                 value = value * 10 + (text.at(at).unicode() - u'0');
                 ++digits;
                 ++at;
@@ -116,12 +117,11 @@ SortKey makeKey(const QString& text, const ShortDateReader& dates)
         return key;
     }
     if (Regional::isNumeric(text)) {
-        try {
-            key.value = Regional::toDouble(text);
+        // A number too large for a double sorts as text.
+        if (const auto number = Regional::tryReading([&] { return Regional::toDouble(text); })) {
+            key.value = *number;
             key.kind = SortKey::Number;
             return key;
-        } catch (const AppError&) {
-            // Too large for a double: sorts as text.
         }
     }
     if (const QDate date = dates.read(text); date.isValid()) {

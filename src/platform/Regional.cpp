@@ -1,6 +1,7 @@
 #include "platform/Regional.h"
 
 #include "platform/AppError.h"
+#include "platform/DigitText.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -357,11 +358,19 @@ double leadingNumber(const QString& text)
     QString c;
     if (i < n && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+'))) { c += s.at(i); ++i; }
     bool digits = false;
-    while (i < n && s.at(i).isDigit() && s.at(i).unicode() < 128) { c += s.at(i); ++i; digits = true; }
+    while (i < n && DigitText::isDigit(s.at(i))) {
+        c += s.at(i);
+        ++i;
+        digits = true;
+    }
     if (i < n && s.at(i) == QLatin1Char('.')) {
         c += QLatin1Char('.');
         ++i;
-        while (i < n && s.at(i).isDigit() && s.at(i).unicode() < 128) { c += s.at(i); ++i; digits = true; }
+        while (i < n && DigitText::isDigit(s.at(i))) {
+            c += s.at(i);
+            ++i;
+            digits = true;
+        }
     }
     if (!digits) return 0.0;
     if (i < n && (s.at(i) == QLatin1Char('e') || s.at(i) == QLatin1Char('E') || s.at(i) == QLatin1Char('d') || s.at(i) == QLatin1Char('D'))) {
@@ -369,7 +378,10 @@ double leadingNumber(const QString& text)
         int j = i + 1;
         if (j < n && (s.at(j) == QLatin1Char('-') || s.at(j) == QLatin1Char('+'))) { exp += s.at(j); ++j; }
         const int start = j;
-        while (j < n && s.at(j).isDigit() && s.at(j).unicode() < 128) { exp += s.at(j); ++j; }
+        while (j < n && DigitText::isDigit(s.at(j))) {
+            exp += s.at(j);
+            ++j;
+        }
         if (j > start) c += exp;
     }
     bool ok = false;
@@ -447,6 +459,30 @@ QString shortDate(const QDate& date)
 QString shortDate(const QDateTime& dateTime)
 {
     return shortDate(dateTime.date());
+}
+
+QDate readDate(const QString& text, DateForm form)
+{
+    switch (form) {
+    case DateForm::DayMonthYear: {
+        const QString trimmed = text.trimmed();
+        QDate date = QDate::fromString(trimmed, QStringLiteral("dd-MM-yyyy"));
+        if (!date.isValid()) date = QDate::fromString(trimmed, QStringLiteral("d-M-yyyy"));
+        return date;
+    }
+    case DateForm::RegionalOrStored: {
+        const QLocale locale;
+        QDate date = locale.toDate(text, QLocale::ShortFormat);
+        if (!date.isValid()) date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (!date.isValid()) {
+            QString loose = locale.dateFormat(QLocale::ShortFormat);
+            loose.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
+            date = QDate::fromString(text, loose);
+        }
+        return date;
+    }
+    }
+    return QDate();
 }
 
 } // namespace Regional

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/AppError.h"
 #include "platform/Currency.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
+#include <type_traits>
 
 // The regional conversions of the program, all through the default locale
 // (QLocale()), with the rules the users know from the original program:
@@ -50,6 +54,20 @@ double boxWholeNumber(const QString& text);
 bool isExportedNumber(const QString& text);
 double exportedNumber(const QString& text);
 
+// "Does this text read?": the value of a reading, or nothing where it raises
+// AppError (a text that is no number, a number too large), for any reading
+// here or a chain of them:
+//   tryReading([&] { return boxCurrency(text); })
+//   tryReading([&] { return toLong(boxNumber(text)); })
+template <typename Reading> auto tryReading(Reading&& reading) -> std::optional<std::invoke_result_t<Reading&>>
+{
+    try {
+        return reading();
+    } catch (const AppError&) {
+        return std::nullopt;
+    }
+}
+
 // Whole numbers: halves to even; error 6 outside the range.
 qint32 toLong(double value);
 qint16 toInteger(double value);
@@ -84,5 +102,23 @@ private:
 // The regional short date.
 QString shortDate(const QDate& date);
 QString shortDate(const QDateTime& dateTime);
+
+// The forms a date is read from text in.
+enum class DateForm {
+    // Day, month and year as "dd-mm-yyyy" in every region, day and month
+    // with one or two digits ("05-03-2024", "5-3-2024"); blanks around it
+    // are ignored. The invoice date as typed.
+    DayMonthYear,
+    // The regional short date, else the stored form "yyyy-MM-dd", else the
+    // regional order with one or two digits for day and month ("5-3-2024").
+    // A date in a file, written by this program or by another.
+    RegionalOrStored,
+};
+// The one reading of a date from text: the date in the form named; a null
+// date for any other text. Qt's reading of a year also takes a sign
+// ("5-3--2024" is a date before the year 1): a caller refuses years
+// outside its range. (The grid's sort reads its many dates by a reader of
+// its own, FlexGridSort's ShortDateReader, which takes no sign.)
+QDate readDate(const QString& text, DateForm form);
 
 } // namespace Regional

@@ -6,16 +6,12 @@
 #include "platform/Regional.h"
 #include "platform/ReportFormat.h"
 
-#include <QLocale>
-
 #include <cmath>
 #include <limits>
 
 namespace CsvValue {
 
 namespace {
-
-const QString kStoredDate = QStringLiteral("yyyy-MM-dd");
 
 QString dateText(const QVariant& stored)
 {
@@ -61,12 +57,12 @@ bool money(const QString& field, QVariant& stored, QString& reason)
         reason = QStringLiteral("geen bedrag");
         return false;
     }
-    try {
-        stored = QVariant(qlonglong(Regional::boxCurrency(field).raw()));
-    } catch (const AppError&) {
+    const std::optional<Currency> amount = Regional::tryReading([&] { return Regional::boxCurrency(field); });
+    if (!amount) {
         reason = QStringLiteral("bedrag te groot");
         return false;
     }
+    stored = QVariant(qlonglong(amount->raw()));
     return true;
 }
 
@@ -76,18 +72,12 @@ bool number(const QString& field, bool single, QVariant& stored, QString& reason
         reason = QStringLiteral("geen getal");
         return false;
     }
-    double value = 0;
-    try {
-        value = Regional::exportedNumber(field);
-    } catch (const AppError&) {
+    const std::optional<double> value = Regional::tryReading([&] { return Regional::exportedNumber(field); });
+    if (!value || !std::isfinite(*value) || (single && std::fabs(*value) > double(std::numeric_limits<float>::max()))) {
         reason = QStringLiteral("getal te groot");
         return false;
     }
-    if (!std::isfinite(value) || (single && std::fabs(value) > double(std::numeric_limits<float>::max()))) {
-        reason = QStringLiteral("getal te groot");
-        return false;
-    }
-    stored = QVariant(value);
+    stored = QVariant(*value);
     return true;
 }
 
@@ -110,25 +100,11 @@ bool yesNo(const QString& field, QVariant& stored, QString& reason)
     return false;
 }
 
-QDate readDate(const QString& text)
-{
-    const QLocale locale;
-    QDate date = locale.toDate(text, QLocale::ShortFormat);
-    if (!date.isValid()) date = QDate::fromString(text, kStoredDate);
-    if (!date.isValid()) {
-        // The regional order with one or two digits for day and month.
-        QString loose = locale.dateFormat(QLocale::ShortFormat);
-        loose.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
-        date = QDate::fromString(text, loose);
-    }
-    return date;
-}
-
 bool dateValue(const QString& field, QVariant& stored, QString& reason)
 {
     const QString text = field.trimmed();
     const qsizetype blank = text.indexOf(u' ');
-    const QDate date = readDate(blank < 0 ? text : text.left(blank));
+    const QDate date = Regional::readDate(blank < 0 ? text : text.left(blank), Regional::DateForm::RegionalOrStored);
     QTime time(0, 0);
     if (blank >= 0) {
         const QString clock = text.mid(blank + 1).trimmed();

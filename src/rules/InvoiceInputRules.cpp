@@ -1,6 +1,8 @@
 #include "rules/InvoiceInputRules.h"
 
 #include "data/NextNumber.h"
+#include "platform/DigitText.h"
+#include "platform/Regional.h"
 
 #include <limits>
 
@@ -13,12 +15,9 @@ bool beyondNineDigits(const QString& number)
 
 std::optional<qint32> numberFromText(const QString& text)
 {
-    if (text.isEmpty() || text.size() > 10) return std::nullopt;
+    if (text.size() > 10 || !DigitText::isDigitsOnly(text)) return std::nullopt;
     qint64 value = 0;
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-        value = value * 10 + (c.unicode() - '0');
-    }
+    for (QChar c : text) value = value * 10 + (c.unicode() - '0');
     if (value > std::numeric_limits<qint32>::max()) return std::nullopt;
     return qint32(value);
 }
@@ -30,16 +29,12 @@ QString dateText(const QDate& datum)
 
 QDate dateFromText(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    QDate datum = QDate::fromString(trimmed, QStringLiteral("dd-MM-yyyy"));
-    if (!datum.isValid()) datum = QDate::fromString(trimmed, QStringLiteral("d-M-yyyy"));
-    return datum;
+    return Regional::readDate(text, Regional::DateForm::DayMonthYear);
 }
 
 namespace {
-// The stored numbers made of digits only, and their value as digits without
+// The value of a stored number made of digits only: its digits without
 // leading zeros.
-constexpr char kDigitsOnly[] = "Nummer <> '' AND Nummer NOT GLOB '*[^0-9]*'";
 constexpr char kValue[] = "ltrim(Nummer, '0')";
 } // namespace
 
@@ -50,7 +45,7 @@ QString sameNumberSql()
     // instead of reading every row (equal values have equal lengths).
     return QStringLiteral("SELECT FactuurID FROM Factuur WHERE FactuurID <> ? AND %1 AND length(%2) = length(ltrim(?, "
                           "'0')) AND %2 = ltrim(?, '0') LIMIT 1")
-        .arg(QLatin1String(kDigitsOnly), QLatin1String(kValue));
+        .arg(QLatin1String(NextNumber::digitsOnlyCondition), QLatin1String(kValue));
 }
 
 } // namespace InvoiceInputRules

@@ -23,14 +23,9 @@ double wholeFontSize(const QString& sizeText)
 {
     const QString source = QStringLiteral("modGlobal.ZetRapportLettertype");
     if (!Regional::isNumeric(sizeText)) throw AppError::typeMismatch(source);
-    double size = 0.0;
-    try {
-        size = Regional::toDouble(sizeText);
-    } catch (const AppError&) {
-        throw AppError::typeMismatch(source);
-    }
-    if (!(size <= LargestReportFontSize)) throw AppError::typeMismatch(source);
-    return Regional::roundHalfEven(size);
+    const std::optional<double> size = Regional::tryReading([&] { return Regional::toDouble(sizeText); });
+    if (!size || !(*size <= LargestReportFontSize)) throw AppError::typeMismatch(source);
+    return Regional::roundHalfEven(*size);
 }
 
 template <typename Layout>

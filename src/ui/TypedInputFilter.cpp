@@ -1,5 +1,6 @@
 #include "ui/TypedInputFilter.h"
 
+#include "platform/DigitText.h"
 #include "platform/SoundService.h"
 
 #include <QKeyEvent>
@@ -13,7 +14,7 @@ TypedInputFilter::TypedInputFilter(QWidget* box, Accepts accepts, int maxLength,
 
 bool TypedInputFilter::digit(QChar c)
 {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    return DigitText::isDigit(c);
 }
 
 bool TypedInputFilter::digitOrSeparator(QChar c)

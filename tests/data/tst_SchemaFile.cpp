@@ -1,5 +1,7 @@
+#include "data/NextNumber.h"
 #include "data/SchemaFile.h"
 #include "platform/AppError.h"
+#include "platform/DigitText.h"
 #include "support/TestDatabase.h"
 
 #include <QProcess>
@@ -59,6 +61,53 @@ private slots:
         QFETCH(QString, statement);
         TestDatabase db;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, db.exec(statement));
+    }
+
+    // The statements that find invoice numbers by value take their condition
+    // from NextNumber::digitsOnlyCondition; SQLite uses the partial index
+    // only for the same text, so the index must be declared with it.
+    void numberIndexHasTheDigitsOnlyCondition()
+    {
+        TestDatabase db;
+        const QString declared
+            = db.scalar("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = 'FactuurNummerWaarde'")
+                  .toString();
+        const QString condition = QStringLiteral(" WHERE ") + QLatin1String(NextNumber::digitsOnlyCondition);
+        QVERIFY2(declared.endsWith(condition), qPrintable(declared));
+        QVERIFY2(
+            SchemaFile::statementStartingWith(QStringLiteral("CREATE INDEX FactuurNummerWaarde ")).endsWith(condition),
+            "the schema upgrade's statement");
+    }
+
+    // The SQL condition and the program's digits-only test keep the same
+    // numbers.
+    void digitsOnlyConditionIsTheDigitsOnlyTest_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("digitsOnly");
+        QTest::newRow("digits") << "1" << true;
+        QTest::newRow("leading zeros") << "007" << true;
+        QTest::newRow("beyond 64 bits") << "12345678901234567890" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blank before") << " 5" << false;
+        QTest::newRow("blank after") << "5 " << false;
+        QTest::newRow("letter") << "12a" << false;
+        QTest::newRow("sign") << "-5" << false;
+        QTest::newRow("decimal comma") << "1,5" << false;
+        QTest::newRow("GLOB's own characters") << "[0-9]*" << false;
+        QTest::newRow("Arabic-Indic digit") << "\u0663" << false;
+        QTest::newRow("full-width digit") << "\uFF13" << false;
+        QTest::newRow("superscript two") << "1\u00B2" << false;
+    }
+    void digitsOnlyConditionIsTheDigitsOnlyTest()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, digitsOnly);
+        TestDatabase db;
+        const QString kept = QStringLiteral("SELECT count(*) FROM (SELECT ? AS Nummer) WHERE ")
+            + QLatin1String(NextNumber::digitsOnlyCondition);
+        QCOMPARE(db.scalar(kept, {number}).toInt() == 1, digitsOnly);
+        QCOMPARE(DigitText::isDigitsOnly(number), digitsOnly);
     }
 
     void neverOverwritesAFile()

@@ -339,6 +339,49 @@ private slots:
         QCOMPARE(Regional::leadingNumber(text), value);
     }
 
+    // "Does this text read?" gives nothing for a text that is no number
+    // (error 13) and for one too large (error 6), and the value otherwise.
+    void tryReading()
+    {
+        QCOMPARE(Regional::tryReading([] { return Regional::boxNumber(QStringLiteral("1.234,5")); }), 1234.5);
+        QCOMPARE(Regional::tryReading([] { return Regional::boxNumber(QStringLiteral("12,50-")); }), std::nullopt);
+        QCOMPARE(
+            Regional::tryReading([] { return Regional::toLong(Regional::boxNumber(QStringLiteral("2.147.483.647"))); }),
+            std::numeric_limits<qint32>::max());
+        QCOMPARE(
+            Regional::tryReading([] { return Regional::toLong(Regional::boxNumber(QStringLiteral("2.147.483.648"))); }),
+            std::nullopt);
+        const auto amount = Regional::tryReading([] { return Regional::boxCurrency(QStringLiteral("€ 12,-")); });
+        QVERIFY(amount.has_value());
+        QCOMPARE(amount->raw(), qint64(120000));
+    }
+
+    void readDate_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("dayMonthYear");
+        QTest::addColumn<QDate>("regionalOrStored");
+        const QDate march5(2024, 3, 5);
+        QTest::newRow("two digits") << "05-03-2024" << march5 << march5;
+        QTest::newRow("one digit") << "5-3-2024" << march5 << march5;
+        QTest::newRow("mixed") << "05-3-2024" << march5 << march5;
+        QTest::newRow("blanks around") << " 5-3-2024 " << march5 << QDate();
+        QTest::newRow("stored form") << "2024-03-05" << QDate() << march5;
+        QTest::newRow("two-digit year") << "5-3-24" << QDate() << QDate();
+        QTest::newRow("other separator") << "5/3/2024" << QDate() << QDate();
+        QTest::newRow("no such day") << "31-2-2024" << QDate() << QDate();
+        QTest::newRow("signed year") << "5-3--2024" << QDate(-2024, 3, 5) << QDate(-2024, 3, 5);
+        QTest::newRow("empty") << "" << QDate() << QDate();
+    }
+    void readDate()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, dayMonthYear);
+        QFETCH(QDate, regionalOrStored);
+        QCOMPARE(Regional::readDate(text, Regional::DateForm::DayMonthYear), dayMonthYear);
+        QCOMPARE(Regional::readDate(text, Regional::DateForm::RegionalOrStored), regionalOrStored);
+    }
+
     void texts()
     {
         QCOMPARE(Regional::numberText(12.5), QStringLiteral("12,5"));
