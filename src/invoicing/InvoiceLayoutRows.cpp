@@ -25,7 +25,7 @@ QVector<Column> quantityFirstColumns()
     // clang-format on
 }
 
-QVector<Column> priceFirstColumns(int left, Qt::Alignment kortingCaption)
+QVector<Column> priceFirstColumns(int left, Qt::Alignment discountCaption)
 {
     const QString M = ReportFormat::Money;
     // clang-format off
@@ -35,7 +35,7 @@ QVector<Column> priceFirstColumns(int left, Qt::Alignment kortingCaption)
         {"lblPrijsPerStuk", "Prijs per stuk", "txtPrijs",            "Prijs",        4440, 1560,        R, M},
         {"lblAantal",       "Aantal",         "txtAantal",           "Aantal",       6150,  900,        L},
         {"lblBTW",          "BTW",            "txtBTWTarief",        "BTWTarief",    7100,  480,        R, {}, true},
-        {"lblKorting",      "Korting",        "txtKorting",          "Korting",      7900,  580,        R, {}, true, kortingCaption},
+        {"lblKorting",      "Korting",        "txtKorting",          "Korting",      7900,  580,        R, {}, true, discountCaption},
         {"lblPrijsExBTW",   "Prijs ex. BTW",  "txtTotaalPrijsRegel", "TotaalPrijs",  8760, 1540,        R, M},
     };
     // clang-format on
@@ -126,14 +126,14 @@ Rows paymentTerm(const PaymentTerm& p, const ReportFont& plain)
 }
 // clang-format on
 
-Rows companyBand(const QString& kvkCaption, const ReportFont& factuurFont, const Fonts& fonts)
+Rows companyBand(const QString& kvkCaption, const ReportFont& headingFont, const Fonts& fonts)
 {
     using enum ReportControlRow::Kind;
     const ReportFont& F = fonts.plain;
     // clang-format off
     return {
         {.section = "Section6", .kind = Rectangle, .name = "shpBedrijf",        .left =  100, .top =    0, .width = 10572, .height = 2050},
-        {.section = "Section6", .kind = Label,     .name = "lblFactuur",        .left = 8400, .top =  100, .width =  2100, .height =  330, .text = "FACTUUR",               .font = factuurFont, .alignment = R},
+        {.section = "Section6", .kind = Label,     .name = "lblFactuur",        .left = 8400, .top =  100, .width =  2100, .height =  330, .text = "FACTUUR",               .font = headingFont, .alignment = R},
         {.section = "Section6", .kind = TextBox,   .name = "txtBedrijfsnaam",   .left =  283, .top =  130, .width =  3450, .height =  270, .text = "Bedrijfsnaam",          .font = F,                           .canGrow = true},
         {.section = "Section6", .kind = TextBox,   .name = "txtAdres",          .left =  283, .top =  400, .width =  3450, .height =  270, .text = "Instellingen.Adres",    .font = F,                           .canGrow = true},
         {.section = "Section6", .kind = TextBox,   .name = "txtPostcode",       .left =  283, .top =  670, .width =  1000, .height =  270, .text = "Instellingen.Postcode", .font = F,                           .canGrow = true},

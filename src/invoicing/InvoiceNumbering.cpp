@@ -23,17 +23,17 @@ std::optional<qint32> numberFromText(const QString& text)
     return qint32(value);
 }
 
-QString dateText(const QDate& datum)
+QString dateText(const QDate& date)
 {
-    return datum.toString(QStringLiteral("dd-MM-yyyy"));
+    return date.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
 QDate dateFromText(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    QDate datum = QDate::fromString(trimmed, QStringLiteral("dd-MM-yyyy"));
-    if (!datum.isValid()) datum = QDate::fromString(trimmed, QStringLiteral("d-M-yyyy"));
-    return datum;
+    QDate date = QDate::fromString(trimmed, QStringLiteral("dd-MM-yyyy"));
+    if (!date.isValid()) date = QDate::fromString(trimmed, QStringLiteral("d-M-yyyy"));
+    return date;
 }
 
 namespace {
