@@ -4,13 +4,15 @@
 #include "platform/MessageService.h"
 #include "platform/Product.h"
 
+// clang-format off
 FactuurSjabloon1::FactuurSjabloon1()
-    : FactuurSjabloon({10725, 500, 500, 500, 500, 7245, 285, 6036, true, ReportFont{QStringLiteral("Arial"), 8.25}})
+    : FactuurSjabloon({.reportWidth = 10725, .leftMargin = 500, .rightMargin = 500, .topMargin = 500,
+                       .bottomMargin = 500, .headHeight = 7245, .detailHeight = 285, .footHeight = 6036,
+                       .newPagePerInvoice = true, .font = ReportFont{QStringLiteral("Arial"), 8.25}})
 {
     const ReportFont F = Plain(), B = Bold();
     const InvoiceLayoutRows::Fonts fonts{F, B};
     using enum ReportControlRow::Kind;
-    // clang-format off
     addControls({
         // section   kind     name                    left   top  width height caption or field        font align format colour grow member
         // Head: logo, company, customer, the order heading, the rules round the line table header.
@@ -70,11 +72,17 @@ FactuurSjabloon1::FactuurSjabloon1()
         {.section = "Section7", .kind = TextBox,   .name = "txtTenNameVan",        .left = 2200, .top = 2720, .width = 4000, .height =  255, .text = "Bedrijfsnaam",                                                           .font = F, .canGrow = true},
         {.section = "Section7", .kind = Label,     .name = "lblVrijeTekst",        .left =  425, .top = 3150, .width = 9875, .height =  255,                                                                                   .font = F, .canGrow = true},
     });
-    addControls(InvoiceLayoutRows::orderBlock({5600, 3355, 255, 255, 1700, 7400, 3300, false}, fonts));
+    addControls(InvoiceLayoutRows::orderBlock({.left = 5600, .top = 3355, .pitch = 255, .height = 255,
+                                               .captionWidth = 1700, .valueLeft = 7400, .valueWidth = 3300,
+                                               .colon = false}, fonts));
     addControls(InvoiceLayoutRows::lineTable(InvoiceLayoutRows::priceFirstColumns(425, Qt::AlignHCenter), 6700, 255, 15, 255,
                                              fonts));
-    addControls(InvoiceLayoutRows::totals({6000, 2200, 1250, 450, 8600, 1700, 200, 255, 1090, 255, "Totaalprijs"}, fonts));
-    addControls(InvoiceLayoutRows::paymentTerm({425, 3600, 255, 1400, 450, 2400}, F));
+    addControls(InvoiceLayoutRows::totals({.captionLeft = 6000, .captionWidth = 2200, .vatCaptionWidth = 1250,
+                                           .rateWidth = 450, .valueLeft = 8600, .valueWidth = 1700, .top = 200,
+                                           .pitch = 255, .totalTop = 1090, .height = 255,
+                                           .totalCaption = "Totaalprijs"}, fonts));
+    addControls(InvoiceLayoutRows::paymentTerm({.left = 425, .top = 3600, .height = 255, .captionWidth = 1400,
+                                                .termWidth = 450, .daysWidth = 2400}, F));
     // clang-format on
 }
 

@@ -2,14 +2,16 @@
 
 #include "invoicing/InvoiceLayoutRows.h"
 
+// clang-format off
 FactuurSjabloon3::FactuurSjabloon3()
-    : FactuurSjabloon({10777, 500, 500, 500, 500, 6675, 285, 5490, true, ReportFont{QStringLiteral("Arial"), 9.75}})
+    : FactuurSjabloon({.reportWidth = 10777, .leftMargin = 500, .rightMargin = 500, .topMargin = 500,
+                       .bottomMargin = 500, .headHeight = 6675, .detailHeight = 285, .footHeight = 5490,
+                       .newPagePerInvoice = true, .font = ReportFont{QStringLiteral("Arial"), 9.75}})
 {
     const ReportFont F = Plain(), B = Bold();
     const InvoiceLayoutRows::Fonts fonts{F, B};
     using enum ReportControlRow::Kind;
     addControls(InvoiceLayoutRows::companyBand(QStringLiteral("KvK nummer:"), B, fonts));
-    // clang-format off
     addControls({
         // section   kind     name                    left   top  width height caption or field        font align format colour grow
         // Head: the logo on the left with the customer beside it, the rules round the line table header.
@@ -27,9 +29,15 @@ FactuurSjabloon3::FactuurSjabloon3()
         {.section = "Section7", .kind = Line,    .name = "linVoet",              .left =  100, .top =   60, .width = 10572, .height =    0},
         {.section = "Section7", .kind = Label,   .name = "lblVrijeTekst",        .left =  283, .top = 1600, .width = 10300, .height =  270,                              .font = F, .canGrow = true},
     });
-    addControls(InvoiceLayoutRows::orderBlock({283, 5100, 270, 270, 1500, 2000, 3000, true}, fonts));
+    addControls(InvoiceLayoutRows::orderBlock({.left = 283, .top = 5100, .pitch = 270, .height = 270,
+                                               .captionWidth = 1500, .valueLeft = 2000, .valueWidth = 3000,
+                                               .colon = true}, fonts));
     addControls(InvoiceLayoutRows::lineTable(InvoiceLayoutRows::quantityFirstColumns(), 6000, 270, 15, 255, fonts));
-    addControls(InvoiceLayoutRows::totals({6000, 2300, 1250, 450, 8900, 1700, 200, 270, 1080, 270, "FACTUURBEDRAG"}, fonts));
-    addControls(InvoiceLayoutRows::paymentTerm({283, 2100, 270, 1400, 450, 2500}, F));
+    addControls(InvoiceLayoutRows::totals({.captionLeft = 6000, .captionWidth = 2300, .vatCaptionWidth = 1250,
+                                           .rateWidth = 450, .valueLeft = 8900, .valueWidth = 1700, .top = 200,
+                                           .pitch = 270, .totalTop = 1080, .height = 270,
+                                           .totalCaption = "FACTUURBEDRAG"}, fonts));
+    addControls(InvoiceLayoutRows::paymentTerm({.left = 283, .top = 2100, .height = 270, .captionWidth = 1400,
+                                                .termWidth = 450, .daysWidth = 2500}, F));
     // clang-format on
 }

@@ -3,8 +3,11 @@
 #include "invoicing/InvoiceLayoutRows.h"
 #include "platform/ReportFormat.h"
 
+// clang-format off
 FactuurSjabloon4::FactuurSjabloon4()
-    : FactuurSjabloon({10725, 500, 500, 500, 500, 5552, 373, 7312, true, ReportFont{QStringLiteral("Courier New"), 11.25}})
+    : FactuurSjabloon({.reportWidth = 10725, .leftMargin = 500, .rightMargin = 500, .topMargin = 500,
+                       .bottomMargin = 500, .headHeight = 5552, .detailHeight = 373, .footHeight = 7312,
+                       .newPagePerInvoice = true, .font = ReportFont{QStringLiteral("Courier New"), 11.25}})
 {
     const ReportFont F = Plain(), B = Bold();
     const InvoiceLayoutRows::Fonts fonts{F, B};
@@ -13,7 +16,6 @@ FactuurSjabloon4::FactuurSjabloon4()
     const Qt::Alignment L = Qt::AlignLeft, R = Qt::AlignRight;
     const QString M = ReportFormat::Money;
     using enum ReportControlRow::Kind;
-    // clang-format off
     addControls({
         // section   kind     name                    left   top  width height caption or field        font align format colour grow member
         // Head: logo, company in the middle, the customer on the right.
@@ -53,7 +55,9 @@ FactuurSjabloon4::FactuurSjabloon4()
         // Foot: free text.
         {.section = "Section7", .kind = Label,   .name = "lblVrijeTekst",        .left =  283, .top = 2000, .width = 10400, .height =  285,                                  .font = F, .canGrow = true},
     });
-    addControls(InvoiceLayoutRows::orderBlock({7050, 2300, 285, 285, 1900, 9150, 1550, true}, fonts));
+    addControls(InvoiceLayoutRows::orderBlock({.left = 7050, .top = 2300, .pitch = 285, .height = 285,
+                                               .captionWidth = 1900, .valueLeft = 9150, .valueWidth = 1550,
+                                               .colon = true}, fonts));
     addControls(InvoiceLayoutRows::lineTable({
         // caption name     caption           value name             field          left  width align format percent
         {"lblOmschrijving", "Omschrijving",   "txtOmschrijving",     "Omschrijving",  283, 3700, L},
@@ -63,8 +67,12 @@ FactuurSjabloon4::FactuurSjabloon4()
         {"lblKort",         "Kort.",          "txtKorting",          "Korting",      7850,  500, R, {}, true},
         {"lblPrijsExBTW",   "Prijs ex. BTW",  "txtTotaalPrijsRegel", "TotaalPrijs",  8800, 1900, R, M},
     }, 5150, 285, 40, 285, fonts, TypewriterPercentGap));
-    addControls(InvoiceLayoutRows::totals({5000, 2700, 1450, 600, 8600, 2100, 300, 300, 1300, 285, "FACTUURBEDRAG"}, fonts,
+    addControls(InvoiceLayoutRows::totals({.captionLeft = 5000, .captionWidth = 2700, .vatCaptionWidth = 1450,
+                                           .rateWidth = 600, .valueLeft = 8600, .valueWidth = 2100, .top = 300,
+                                           .pitch = 300, .totalTop = 1300, .height = 285,
+                                           .totalCaption = "FACTUURBEDRAG"}, fonts,
                                           TypewriterPercentGap));
-    addControls(InvoiceLayoutRows::paymentTerm({283, 2600, 285, 2100, 600, 3100}, F));
+    addControls(InvoiceLayoutRows::paymentTerm({.left = 283, .top = 2600, .height = 285, .captionWidth = 2100,
+                                                .termWidth = 600, .daysWidth = 3100}, F));
     // clang-format on
 }

@@ -2,13 +2,15 @@
 
 #include "invoicing/InvoiceLayoutRows.h"
 
+// clang-format off
 FactuurSjabloon5::FactuurSjabloon5()
-    : FactuurSjabloon({10875, 500, 500, 2000, 1500, 5103, 315, 6750, true, ReportFont{QStringLiteral("Arial"), 9.75}})
+    : FactuurSjabloon({.reportWidth = 10875, .leftMargin = 500, .rightMargin = 500, .topMargin = 2000,
+                       .bottomMargin = 1500, .headHeight = 5103, .detailHeight = 315, .footHeight = 6750,
+                       .newPagePerInvoice = true, .font = ReportFont{QStringLiteral("Arial"), 9.75}})
 {
     const ReportFont F = Plain(), B = Bold();
     const InvoiceLayoutRows::Fonts fonts{F, B};
     using enum ReportControlRow::Kind;
-    // clang-format off
     addControls({
         // section   kind     name                    left   top  width height caption or field        font align format colour grow member
         // Head: the customer with the logo beside it, the double frame round the order block.
@@ -27,9 +29,15 @@ FactuurSjabloon5::FactuurSjabloon5()
         // Foot: free text.
         {.section = "Section7", .kind = Label,     .name = "lblVrijeTekst",        .left =  283, .top = 1600, .width = 10300, .height =  270,                              .font = F, .canGrow = true},
     });
-    addControls(InvoiceLayoutRows::orderBlock({450, 3130, 270, 270, 1500, 2150, 2900, true}, fonts));
+    addControls(InvoiceLayoutRows::orderBlock({.left = 450, .top = 3130, .pitch = 270, .height = 270,
+                                               .captionWidth = 1500, .valueLeft = 2150, .valueWidth = 2900,
+                                               .colon = true}, fonts));
     addControls(InvoiceLayoutRows::lineTable(InvoiceLayoutRows::quantityFirstColumns(), 4700, 270, 30, 255, fonts));
-    addControls(InvoiceLayoutRows::totals({6000, 2300, 1250, 450, 8900, 1700, 200, 270, 1080, 270, "FACTUURBEDRAG"}, fonts));
-    addControls(InvoiceLayoutRows::paymentTerm({283, 2100, 270, 1400, 450, 2500}, F));
+    addControls(InvoiceLayoutRows::totals({.captionLeft = 6000, .captionWidth = 2300, .vatCaptionWidth = 1250,
+                                           .rateWidth = 450, .valueLeft = 8900, .valueWidth = 1700, .top = 200,
+                                           .pitch = 270, .totalTop = 1080, .height = 270,
+                                           .totalCaption = "FACTUURBEDRAG"}, fonts));
+    addControls(InvoiceLayoutRows::paymentTerm({.left = 283, .top = 2100, .height = 270, .captionWidth = 1400,
+                                                .termWidth = 450, .daysWidth = 2500}, F));
     // clang-format on
 }

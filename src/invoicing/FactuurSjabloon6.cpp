@@ -3,8 +3,11 @@
 #include "invoicing/InvoiceLayoutRows.h"
 #include "platform/ReportFormat.h"
 
+// clang-format off
 FactuurSjabloon6::FactuurSjabloon6()
-    : FactuurSjabloon({10875, 500, 500, 2000, 1500, 3840, 285, 7035, true, ReportFont{QStringLiteral("Arial"), 9.75}})
+    : FactuurSjabloon({.reportWidth = 10875, .leftMargin = 500, .rightMargin = 500, .topMargin = 2000,
+                       .bottomMargin = 1500, .headHeight = 3840, .detailHeight = 285, .footHeight = 7035,
+                       .newPagePerInvoice = true, .font = ReportFont{QStringLiteral("Arial"), 9.75}})
 {
     const ReportFont F = Plain(), B = Bold();
     const InvoiceLayoutRows::Fonts fonts{F, B};
@@ -12,7 +15,6 @@ FactuurSjabloon6::FactuurSjabloon6()
     const QString M = ReportFormat::Money;
     const QString Lines = InvoiceLayoutRows::Lines;
     using enum ReportControlRow::Kind;
-    // clang-format off
     addControls({
         // section   kind     name                    left   top  width height caption or field        font align format colour grow member
         // Head: heading, the (empty) logo box, the customer, the rules round the order block and the line table header.
@@ -47,9 +49,12 @@ FactuurSjabloon6::FactuurSjabloon6()
 
         {.section = "Section7", .kind = Label,   .name = "lblVrijeTekst",        .left =  283, .top = 1100, .width = 10300, .height = 270,                                   .font = F,                              .canGrow = true},
     });
-    addControls(InvoiceLayoutRows::orderBlock({283, 2000, 270, 270, 1500, 2000, 3000, true}, fonts));
+    addControls(InvoiceLayoutRows::orderBlock({.left = 283, .top = 2000, .pitch = 270, .height = 270,
+                                               .captionWidth = 1500, .valueLeft = 2000, .valueWidth = 3000,
+                                               .colon = true}, fonts));
     addControls(InvoiceLayoutRows::lineTable(InvoiceLayoutRows::quantityFirstColumns(), 3150, 270, 15, 255, fonts));
-    addControls(InvoiceLayoutRows::paymentTerm({283, 1600, 270, 1400, 450, 2500}, F));
+    addControls(InvoiceLayoutRows::paymentTerm({.left = 283, .top = 1600, .height = 270, .captionWidth = 1400,
+                                                .termWidth = 450, .daysWidth = 2500}, F));
     // clang-format on
 }
 

@@ -2,13 +2,15 @@
 
 #include "invoicing/InvoiceLayoutRows.h"
 
+// clang-format off
 FactuurSjabloon7::FactuurSjabloon7()
-    : FactuurSjabloon({10695, 500, 500, 500, 500, 6780, 270, 2571, false, ReportFont{QStringLiteral("Arial"), 8.25}})
+    : FactuurSjabloon({.reportWidth = 10695, .leftMargin = 500, .rightMargin = 500, .topMargin = 500,
+                       .bottomMargin = 500, .headHeight = 6780, .detailHeight = 270, .footHeight = 2571,
+                       .newPagePerInvoice = false, .font = ReportFont{QStringLiteral("Arial"), 8.25}})
 {
     const ReportFont F = Plain(), B = Bold();
     const InvoiceLayoutRows::Fonts fonts{F, B};
     using enum ReportControlRow::Kind;
-    // clang-format off
     addControls({
         // section   kind     name                    left   top  width height caption or field        font align format colour grow member
         // Head: company in a frame, logo, the customer under "FACTUUR VOOR".
@@ -51,10 +53,15 @@ FactuurSjabloon7::FactuurSjabloon7()
         // Foot: free text; no payment term.
         {.section = "Section7", .kind = Label,     .name = "lblVrijeTekst",        .left =  283, .top = 1300, .width = 10100, .height =  255,                                  .font = F, .canGrow = true},
     });
-    addControls(InvoiceLayoutRows::orderBlock({6945, 3655, 255, 255, 1600, 8600, 2000, false}, fonts));
+    addControls(InvoiceLayoutRows::orderBlock({.left = 6945, .top = 3655, .pitch = 255, .height = 255,
+                                               .captionWidth = 1600, .valueLeft = 8600, .valueWidth = 2000,
+                                               .colon = false}, fonts));
     addControls(InvoiceLayoutRows::lineTable(InvoiceLayoutRows::priceFirstColumns(283, Qt::AlignRight), 6400, 255, 0, 255,
                                              fonts));
-    addControls(InvoiceLayoutRows::totals({6000, 2300, 1250, 450, 8700, 1700, 100, 255, 880, 255, "Totaalprijs incl. BTW"},
+    addControls(InvoiceLayoutRows::totals({.captionLeft = 6000, .captionWidth = 2300, .vatCaptionWidth = 1250,
+                                           .rateWidth = 450, .valueLeft = 8700, .valueWidth = 1700, .top = 100,
+                                           .pitch = 255, .totalTop = 880, .height = 255,
+                                           .totalCaption = "Totaalprijs incl. BTW"},
                                           fonts));
     // clang-format on
 }
