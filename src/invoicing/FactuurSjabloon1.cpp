@@ -14,7 +14,6 @@ FactuurSjabloon1::FactuurSjabloon1()
     const InvoiceLayoutRows::Fonts fonts{F, B};
     using enum ReportControlRow::Kind;
     addControls({
-        // section   kind     name                    left   top  width height caption or field        font align format colour grow member
         // Head: logo, company, customer, the order heading, the rules round the line table header.
         {.section = "Section6", .kind = Image,     .name = "imgLogo",              .left =  425, .top =    0, .width = 3685, .height = 2693},
         {.section = "Section6", .kind = Label,     .name = "lblBedrijfsgegevens",  .left = 5600, .top =    0, .width = 2500, .height =  255, .text = "Bedrijfsgegevens",                                                       .font = B},

@@ -14,7 +14,6 @@ FactuurSjabloon2::FactuurSjabloon2()
     addControls(InvoiceLayoutRows::companyBand(QStringLiteral("KvK-nummer:"), ReportFont{QStringLiteral("Arial"), 12, true},
                                                fonts));
     addControls({
-        // section   kind     name                    left   top  width height caption or field        font align format colour grow
         // Head: the customer on the left with the logo beside it, the rules round the line table header.
         {.section = "Section6", .kind = TextBox, .name = "txtKlantBedrijfsnaam", .left =  283, .top = 2300, .width =  5750, .height =  270, .text = "KlantBedrijfsnaam", .font = F, .canGrow = true},
         {.section = "Section6", .kind = TextBox, .name = "txtNaam",              .left =  283, .top = 2570, .width =  5750, .height =  270, .text = "Naam",              .font = F, .canGrow = true},

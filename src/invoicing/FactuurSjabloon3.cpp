@@ -13,7 +13,6 @@ FactuurSjabloon3::FactuurSjabloon3()
     using enum ReportControlRow::Kind;
     addControls(InvoiceLayoutRows::companyBand(QStringLiteral("KvK nummer:"), B, fonts));
     addControls({
-        // section   kind     name                    left   top  width height caption or field        font align format colour grow
         // Head: the logo on the left with the customer beside it, the rules round the line table header.
         {.section = "Section6", .kind = Image,   .name = "imgLogo",              .left =  283, .top = 2126, .width =  3690, .height = 2835},
         {.section = "Section6", .kind = TextBox, .name = "txtKlantBedrijfsnaam", .left = 4500, .top = 2300, .width =  6100, .height =  270, .text = "KlantBedrijfsnaam", .font = F, .canGrow = true},

@@ -17,7 +17,6 @@ FactuurSjabloon4::FactuurSjabloon4()
     const QString M = ReportFormat::Money;
     using enum ReportControlRow::Kind;
     addControls({
-        // section   kind     name                    left   top  width height caption or field        font align format colour grow member
         // Head: logo, company in the middle, the customer on the right.
         // The typewriter face is wide: a long value takes a second row and pushes the rows below.
         {.section = "Section6", .kind = Image,   .name = "imgLogo",              .left =  283, .top =  283, .width =  2265, .height = 2130},

@@ -12,7 +12,6 @@ FactuurSjabloon5::FactuurSjabloon5()
     const InvoiceLayoutRows::Fonts fonts{F, B};
     using enum ReportControlRow::Kind;
     addControls({
-        // section   kind     name                    left   top  width height caption or field        font align format colour grow member
         // Head: the customer with the logo beside it, the double frame round the order block.
         {.section = "Section6", .kind = Label,     .name = "lblFactuurVoor",       .left =  283, .top =    0, .width =  2500, .height =  270, .text = "FACTUUR VOOR:",     .font = B},
         {.section = "Section6", .kind = TextBox,   .name = "txtKlantBedrijfsnaam", .left =  283, .top =  285, .width =  5500, .height =  270, .text = "KlantBedrijfsnaam", .font = F, .canGrow = true},

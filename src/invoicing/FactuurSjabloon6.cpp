@@ -16,7 +16,6 @@ FactuurSjabloon6::FactuurSjabloon6()
     const QString Lines = InvoiceLayoutRows::Lines;
     using enum ReportControlRow::Kind;
     addControls({
-        // section   kind     name                    left   top  width height caption or field        font align format colour grow member
         // Head: heading, the (empty) logo box, the customer, the rules round the order block and the line table header.
         {.section = "Section6", .kind = Label,   .name = "lblFactuurKop",        .left =  283, .top =  283, .width =  2900, .height = 270, .text = "* *  F A C T U U R * *", .font = B},
         {.section = "Section6", .kind = Image,   .name = "imgLogo",              .left = 3260, .top =  283, .width =  1860, .height = 990},

@@ -12,7 +12,6 @@ FactuurSjabloon7::FactuurSjabloon7()
     const InvoiceLayoutRows::Fonts fonts{F, B};
     using enum ReportControlRow::Kind;
     addControls({
-        // section   kind     name                    left   top  width height caption or field        font align format colour grow member
         // Head: company in a frame, logo, the customer under "FACTUUR VOOR".
         {.section = "Section6", .kind = Rectangle, .name = "shpBedrijf",           .left =  283, .top =  283, .width =  6000, .height = 2840},
         {.section = "Section6", .kind = Label,     .name = "lblBedrijfsnaam",      .left =  400, .top =  400, .width =  1650, .height =  255, .text = "Bedrijfsnaam",          .font = F},
