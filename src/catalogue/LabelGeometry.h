@@ -45,10 +45,6 @@ public:
     int down() const { return int(m_down); }
     qint64 labelsPerPage() const { return qint64(m_across) * qint64(m_down); }
 
-    int marginLeft() const { return int(m_marginLeft); }
-    int marginTop() const { return int(m_marginTop); }
-    double gapHorizontal() const { return m_gapHorizontal; }
-    double gapVertical() const { return m_gapVertical; }
     int BeschikbaarBreedte() const { return int(m_availableWidth); }
     int BeschikbaarHoogte() const { return int(m_availableHeight); }
     int EtiketBreedte() const { return int(m_labelWidth); }

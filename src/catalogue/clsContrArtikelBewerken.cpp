@@ -126,9 +126,9 @@ QString clsContrArtikelBewerken::HaalNieuwNummer()
     return QString();
 }
 
-bool clsContrArtikelBewerken::numberExists(const QString& strNummer)
+bool clsContrArtikelBewerken::numberExists(const QString& number)
 {
-    return ArticleNumber::isTaken(strNummer);
+    return ArticleNumber::isTaken(number);
 }
 
 std::shared_ptr<clsObjArtikel> clsContrArtikelBewerken::fromScreen(const clsObjArtikel* opgeslagen) const

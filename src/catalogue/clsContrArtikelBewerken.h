@@ -59,7 +59,7 @@ public:
 
     // Whether an article (visible or hidden) has this number; the empty
     // number is one too (ArticleNumber, the import's rule as well).
-    static bool numberExists(const QString& strNummer);
+    static bool numberExists(const QString& number);
 
 private:
     void fillScreen();

@@ -20,37 +20,34 @@ repArtikelen::repArtikelen()
 
     using enum ReportSection::Kind;
     using enum ReportControlRow::Kind;
-    const Qt::Alignment Left = Qt::AlignLeft;
     const Qt::Alignment Right = Qt::AlignRight;
     const QString& Text = ReportFormat::General;
     const QString& Money = ReportFormat::Money;
     const QString& Whole = ReportFormat::WholeNumber;
     // clang-format off
     addSections({
-        // kind        name        height
-        {ReportHeader, "Section4",    0},
-        {PageHeader,   "Section2", 1185},
-        {Detail,       "Section1",  345},
-        {PageFooter,   "Section3",  210},
-        {ReportFooter, "Section5",    0},
+        {.kind = ReportHeader, .name = "Section4", .height =    0},
+        {.kind = PageHeader,   .name = "Section2", .height = 1185},
+        {.kind = Detail,       .name = "Section1", .height =  345},
+        {.kind = PageFooter,   .name = "Section3", .height =  210},
+        {.kind = ReportFooter, .name = "Section5", .height =    0},
     });
     addControls({
-        // section  kind     name               left   top  width height caption or field     font           align  format colour  grow
-        {"Section2", Label,   "lblTitel",          1134,    0,  3975,  570, "Overzicht Artikelen", Arial1425Bold, Left,  {},    DarkGrey},
-        {"Section2", Label,   "lblNummer",            0,  750,  1155,  285, "Nummer",              Arial825Bold,  Left,  {},    DarkGrey},
-        {"Section2", Label,   "lblOmschrijving",   1710,  750,  1155,  285, "Omschrijving",        Arial825Bold,  Left,  {},    DarkGrey},
-        {"Section2", Label,   "lblEenheid",        3945,  750,  1155,  285, "Eenheid",             Arial825Bold,  Left,  {},    DarkGrey},
-        {"Section2", Label,   "lblPrijs",          5940,  750,  1155,  285, "Prijs",               Arial825Bold,  Right, {},    DarkGrey},
-        {"Section2", Label,   "lblVoorraad",       7545,  750,   855,  285, "Voorraad",            Arial825Bold,  Right, {},    DarkGrey},
-        {"Section2", Label,   "lblNegatief",       8490,  570,   990,  465, "Negatief toestaan",   Arial825Bold,  Right, {},    DarkGrey},
-        {"Section2", Line,    "linKop",              30, 1140, 10125,    0},
+        {.section = "Section2", .kind = Label,   .name = "lblTitel",        .left = 1134, .top =    0, .width =  3975, .height = 570, .text = "Overzicht Artikelen", .font = Arial1425Bold,                                      .colour = DarkGrey},
+        {.section = "Section2", .kind = Label,   .name = "lblNummer",       .left =    0, .top =  750, .width =  1155, .height = 285, .text = "Nummer",              .font = Arial825Bold,                                       .colour = DarkGrey},
+        {.section = "Section2", .kind = Label,   .name = "lblOmschrijving", .left = 1710, .top =  750, .width =  1155, .height = 285, .text = "Omschrijving",        .font = Arial825Bold,                                       .colour = DarkGrey},
+        {.section = "Section2", .kind = Label,   .name = "lblEenheid",      .left = 3945, .top =  750, .width =  1155, .height = 285, .text = "Eenheid",             .font = Arial825Bold,                                       .colour = DarkGrey},
+        {.section = "Section2", .kind = Label,   .name = "lblPrijs",        .left = 5940, .top =  750, .width =  1155, .height = 285, .text = "Prijs",               .font = Arial825Bold,  .alignment = Right,                  .colour = DarkGrey},
+        {.section = "Section2", .kind = Label,   .name = "lblVoorraad",     .left = 7545, .top =  750, .width =   855, .height = 285, .text = "Voorraad",            .font = Arial825Bold,  .alignment = Right,                  .colour = DarkGrey},
+        {.section = "Section2", .kind = Label,   .name = "lblNegatief",     .left = 8490, .top =  570, .width =   990, .height = 465, .text = "Negatief toestaan",   .font = Arial825Bold,  .alignment = Right,                  .colour = DarkGrey},
+        {.section = "Section2", .kind = Line,    .name = "linKop",          .left =   30, .top = 1140, .width = 10125, .height =   0},
 
-        {"Section1", TextBox, "txtNummer",            0,    0,  1701,  300, "Nummer",              Arial825,      Left,  Text},
-        {"Section1", TextBox, "txtOmschrijving",   1701,    0,  2265,  300, "Omschrijving",        Arial825,      Left,  Text,  {},     true},
-        {"Section1", TextBox, "txtEenheid",        3969,    0,  1746,  300, "Eenheid",             Arial825,      Left,  Text},
-        {"Section1", TextBox, "txtPrijs",          5820,    0,  1320,  300, "Prijs",               Arial825,      Right, Money},
-        {"Section1", TextBox, "txtVoorraad",       7275,   15,  1125,  300, "Voorraad",            Arial825,      Right, Whole},
-        {"Section1", TextBox, "txtNeg",            8670,    0,   555,  300, "Neg",                 Arial825,      Right, Whole},
+        {.section = "Section1", .kind = TextBox, .name = "txtNummer",       .left =    0, .top =    0, .width =  1701, .height = 300, .text = "Nummer",              .font = Arial825,                          .format = Text},
+        {.section = "Section1", .kind = TextBox, .name = "txtOmschrijving", .left = 1701, .top =    0, .width =  2265, .height = 300, .text = "Omschrijving",        .font = Arial825,                          .format = Text,                      .canGrow = true},
+        {.section = "Section1", .kind = TextBox, .name = "txtEenheid",      .left = 3969, .top =    0, .width =  1746, .height = 300, .text = "Eenheid",             .font = Arial825,                          .format = Text},
+        {.section = "Section1", .kind = TextBox, .name = "txtPrijs",        .left = 5820, .top =    0, .width =  1320, .height = 300, .text = "Prijs",               .font = Arial825,      .alignment = Right, .format = Money},
+        {.section = "Section1", .kind = TextBox, .name = "txtVoorraad",     .left = 7275, .top =   15, .width =  1125, .height = 300, .text = "Voorraad",            .font = Arial825,      .alignment = Right, .format = Whole},
+        {.section = "Section1", .kind = TextBox, .name = "txtNeg",          .left = 8670, .top =    0, .width =   555, .height = 300, .text = "Neg",                 .font = Arial825,      .alignment = Right, .format = Whole},
     });
     // clang-format on
 }

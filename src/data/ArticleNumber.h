@@ -10,8 +10,8 @@
 namespace ArticleNumber {
 
 // Whether a stored article (visible or hidden) has this number.
-bool isTaken(const QString& nummer);
+bool isTaken(const QString& number);
 // The number as the rule compares it, for numbers not stored yet.
-QString asCompared(const QString& nummer);
+QString asCompared(const QString& number);
 
 } // namespace ArticleNumber

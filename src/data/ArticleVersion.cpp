@@ -4,7 +4,7 @@
 
 namespace ArticleVersion {
 
-qint32 current(qint32 artikelID)
+qint32 current(qint32 articleId)
 {
     // Numbers compare as the duplicate test compares them (the column's
     // own collation, letter case ignored).
@@ -12,8 +12,8 @@ qint32 current(qint32 artikelID)
         QStringLiteral("SELECT v.ArtikelID FROM Artikel AS o JOIN Artikel AS v ON v.Nummer = o.Nummer "
                        "WHERE o.ArtikelID = ? AND v.Zichtbaar = 1 "
                        "ORDER BY v.ArtikelID = o.ArtikelID DESC, v.ArtikelID DESC LIMIT 1"),
-        {artikelID});
-    return rs.isEOF() ? artikelID : rs.Long(u"ArtikelID");
+        {articleId});
+    return rs.isEOF() ? articleId : rs.Long(u"ArtikelID");
 }
 
 } // namespace ArticleVersion

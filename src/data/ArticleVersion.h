@@ -13,6 +13,6 @@ namespace ArticleVersion {
 // otherwise the newest visible row with that number. The key itself when
 // no visible row carries the number (the article was removed, or its number
 // changed).
-qint32 current(qint32 artikelID);
+qint32 current(qint32 articleId);
 
 } // namespace ArticleVersion

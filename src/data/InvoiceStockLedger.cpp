@@ -42,11 +42,11 @@ void InvoiceStockLedger::giveAllBack()
     }
 }
 
-void InvoiceStockLedger::write(qint32 artikelID, qint64 amount)
+void InvoiceStockLedger::write(qint32 articleId, qint64 amount)
 {
     if (amount == 0) return;
-    modDatabase::BijwerkenVoorraad(ArticleVersion::current(artikelID), Regional::toLong(double(amount)), true);
-    qint64& sum = m_changes[artikelID];
+    modDatabase::BijwerkenVoorraad(ArticleVersion::current(articleId), Regional::toLong(double(amount)), true);
+    qint64& sum = m_changes[articleId];
     sum += amount;
-    if (sum == 0) m_changes.remove(artikelID);
+    if (sum == 0) m_changes.remove(articleId);
 }

@@ -58,7 +58,7 @@ public:
     const QHash<qint32, qint64>& changes() const { return m_changes; }
 
 private:
-    void write(qint32 artikelID, qint64 amount);
+    void write(qint32 articleId, qint64 amount);
 
     QHash<qint32, qint64> m_changes;
 };

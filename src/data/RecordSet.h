@@ -89,7 +89,6 @@ public:
     // assignments in order. Assigning at the end without AddNew is error 3021
     // (the row does not exist), an unknown column error 3265.
     void AddNew();
-    bool isAddingNew() const { return m_addingNew; }
     void SetText(QStringView name, const QString& value);
     void SetLong(QStringView name, qint32 value);
     void SetInteger(QStringView name, qint16 value);

@@ -29,8 +29,6 @@ public:
     // Adds a column to a table; every error is ignored. Kind 5 is Yes/No.
     void NieuweKolom(const QString& strTabel, const QString& strKolom, qint32 eDataType, qint16 iLengte);
 
-    const QString& connectieString() const { return mstrConnectieString; }
-
 private:
     RecordSet openOwnRow(const clsPersistenceClass& object);
     QString mstrConnectieString; // the path of "db.daa"

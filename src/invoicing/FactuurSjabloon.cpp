@@ -26,16 +26,15 @@ FactuurSjabloon::FactuurSjabloon(const Shape& shape)
     using enum ReportSection::Kind;
     // clang-format off
     addSections({
-        // kind        name        height              member                  new page per invoice
-        {ReportHeader, "Section4",  0},
-        {PageHeader,   "Section2",  0},
-        {GroupHeader,  "Section6",  shape.headHeight,   "cmdFactuur",           shape.newPagePerInvoice},
-        {GroupHeader,  "Section10", 0},
-        {Detail,       "Section1",  shape.detailHeight, "cmdArtikelPerFactuur"},
-        {GroupFooter,  "Section11", 0},
-        {GroupFooter,  "Section7",  shape.footHeight},
-        {PageFooter,   "Section3",  0},
-        {ReportFooter, "Section5",  0},
+        {.kind = ReportHeader, .name = "Section4",  .height = 0},
+        {.kind = PageHeader,   .name = "Section2",  .height = 0},
+        {.kind = GroupHeader,  .name = "Section6",  .height = shape.headHeight,   .member = "cmdFactuur",           .newPagePerRecord = shape.newPagePerInvoice},
+        {.kind = GroupHeader,  .name = "Section10", .height = 0},
+        {.kind = Detail,       .name = "Section1",  .height = shape.detailHeight, .member = "cmdArtikelPerFactuur"},
+        {.kind = GroupFooter,  .name = "Section11", .height = 0},
+        {.kind = GroupFooter,  .name = "Section7",  .height = shape.footHeight},
+        {.kind = PageFooter,   .name = "Section3",  .height = 0},
+        {.kind = ReportFooter, .name = "Section5",  .height = 0},
     });
     // clang-format on
 }

@@ -4,78 +4,84 @@
 #include "platform/MessageService.h"
 #include "platform/Product.h"
 
+// clang-format off
 FactuurSjabloon1::FactuurSjabloon1()
-    : FactuurSjabloon({10725, 500, 500, 500, 500, 7245, 285, 6036, true, ReportFont{QStringLiteral("Arial"), 8.25}})
+    : FactuurSjabloon({.reportWidth = 10725, .leftMargin = 500, .rightMargin = 500, .topMargin = 500,
+                       .bottomMargin = 500, .headHeight = 7245, .detailHeight = 285, .footHeight = 6036,
+                       .newPagePerInvoice = true, .font = ReportFont{QStringLiteral("Arial"), 8.25}})
 {
     const ReportFont F = Plain(), B = Bold();
     const InvoiceLayoutRows::Fonts fonts{F, B};
-    const Qt::Alignment L = Qt::AlignLeft;
     using enum ReportControlRow::Kind;
-    // clang-format off
     addControls({
-        // section   kind     name                    left   top  width height caption or field        font align format colour grow member
         // Head: logo, company, customer, the order heading, the rules round the line table header.
-        {"Section6", Image,   "imgLogo",               425,    0,  3685, 2693},
-        {"Section6", Label,   "lblBedrijfsgegevens",  5600,    0,  2500,  255, "Bedrijfsgegevens",        B},
-        {"Section6", Label,   "lblBedrijfsnaam",      5600,  255,  1700,  255, "Bedrijfsnaam",            F},
-        {"Section6", TextBox, "txtBedrijfsnaam",      7400,  255,  3300,  255, "Bedrijfsnaam",            F, L, {},  {}, true},
-        {"Section6", Label,   "lblAdres",             5600,  510,  1700,  255, "Adres",                   F},
-        {"Section6", TextBox, "txtAdres",             7400,  510,  3300,  255, "Instellingen.Adres",      F, L, {},  {}, true},
-        {"Section6", TextBox, "txtPostcode",          7400,  765,  1000,  255, "Instellingen.Postcode",   F, L, {},  {}, true},
-        {"Section6", TextBox, "txtPlaats",            8450,  765,  2250,  255, "Instellingen.Plaats",     F, L, {},  {}, true},
-        {"Section6", Label,   "lblLand",              5600, 1020,  1700,  255, "Land",                    F},
-        {"Section6", TextBox, "txtLand",              7400, 1020,  3300,  255, "Instellingen.Land",       F, L, {},  {}, true},
-        {"Section6", Label,   "lblTelefoonnummer",    5600, 1275,  1700,  255, "Telefoonnummer",          F},
-        {"Section6", TextBox, "txtTelefoonnummer",    7400, 1275,  3300,  255, "Telefoonnummer",          F},
-        {"Section6", Label,   "lblFaxnummer",         5600, 1530,  1700,  255, "Faxnummer",               F},
-        {"Section6", TextBox, "txtFaxnummer",         7400, 1530,  3300,  255, "Faxnummer",               F},
-        {"Section6", Label,   "lblEmail",             5600, 1785,  1700,  255, "E-mail",                  F},
-        {"Section6", TextBox, "txtEmail",             7400, 1785,  3300,  255, "Instellingen.Email",      F, L, {},  {}, true},
-        {"Section6", Label,   "lblWebsite",           5600, 2040,  1700,  255, "Website",                 F},
-        {"Section6", TextBox, "txtWebsite",           7400, 2040,  3300,  255, "Website",                 F, L, {},  {}, true},
-        {"Section6", Label,   "lblBTWNummer",         5600, 2295,  1700,  255, "BTW nummer",              F},
-        {"Section6", TextBox, "txtBTWNummer",         7400, 2295,  3300,  255, "BTWNummer",               F},
-        {"Section6", Label,   "lblKvKNummer",         5600, 2550,  1700,  255, "KvK nummer",              F},
-        {"Section6", TextBox, "txtKvKNummer",         7400, 2550,  3300,  255, "KvKNummer",               F},
+        {.section = "Section6", .kind = Image,     .name = "imgLogo",              .left =  425, .top =    0, .width = 3685, .height = 2693},
+        {.section = "Section6", .kind = Label,     .name = "lblBedrijfsgegevens",  .left = 5600, .top =    0, .width = 2500, .height =  255, .text = "Bedrijfsgegevens",                                                       .font = B},
+        {.section = "Section6", .kind = Label,     .name = "lblBedrijfsnaam",      .left = 5600, .top =  255, .width = 1700, .height =  255, .text = "Bedrijfsnaam",                                                           .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtBedrijfsnaam",      .left = 7400, .top =  255, .width = 3300, .height =  255, .text = "Bedrijfsnaam",                                                           .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,     .name = "lblAdres",             .left = 5600, .top =  510, .width = 1700, .height =  255, .text = "Adres",                                                                  .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtAdres",             .left = 7400, .top =  510, .width = 3300, .height =  255, .text = "Instellingen.Adres",                                                     .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox,   .name = "txtPostcode",          .left = 7400, .top =  765, .width = 1000, .height =  255, .text = "Instellingen.Postcode",                                                  .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox,   .name = "txtPlaats",            .left = 8450, .top =  765, .width = 2250, .height =  255, .text = "Instellingen.Plaats",                                                    .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,     .name = "lblLand",              .left = 5600, .top = 1020, .width = 1700, .height =  255, .text = "Land",                                                                   .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtLand",              .left = 7400, .top = 1020, .width = 3300, .height =  255, .text = "Instellingen.Land",                                                      .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,     .name = "lblTelefoonnummer",    .left = 5600, .top = 1275, .width = 1700, .height =  255, .text = "Telefoonnummer",                                                         .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtTelefoonnummer",    .left = 7400, .top = 1275, .width = 3300, .height =  255, .text = "Telefoonnummer",                                                         .font = F},
+        {.section = "Section6", .kind = Label,     .name = "lblFaxnummer",         .left = 5600, .top = 1530, .width = 1700, .height =  255, .text = "Faxnummer",                                                              .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtFaxnummer",         .left = 7400, .top = 1530, .width = 3300, .height =  255, .text = "Faxnummer",                                                              .font = F},
+        {.section = "Section6", .kind = Label,     .name = "lblEmail",             .left = 5600, .top = 1785, .width = 1700, .height =  255, .text = "E-mail",                                                                 .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtEmail",             .left = 7400, .top = 1785, .width = 3300, .height =  255, .text = "Instellingen.Email",                                                     .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,     .name = "lblWebsite",           .left = 5600, .top = 2040, .width = 1700, .height =  255, .text = "Website",                                                                .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtWebsite",           .left = 7400, .top = 2040, .width = 3300, .height =  255, .text = "Website",                                                                .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,     .name = "lblBTWNummer",         .left = 5600, .top = 2295, .width = 1700, .height =  255, .text = "BTW nummer",                                                             .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtBTWNummer",         .left = 7400, .top = 2295, .width = 3300, .height =  255, .text = "BTWNummer",                                                              .font = F},
+        {.section = "Section6", .kind = Label,     .name = "lblKvKNummer",         .left = 5600, .top = 2550, .width = 1700, .height =  255, .text = "KvK nummer",                                                             .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtKvKNummer",         .left = 7400, .top = 2550, .width = 3300, .height =  255, .text = "KvKNummer",                                                              .font = F},
 
-        {"Section6", Label,   "lblKlantgegevens",      425, 3100,  2500,  255, "Klantgegevens",           B},
-        {"Section6", Label,   "lblKlantBedrijfsnaam",  425, 3355,  1500,  255, "Bedrijfsnaam",            F},
-        {"Section6", TextBox, "txtKlantBedrijfsnaam", 2000, 3355,  3300,  255, "KlantBedrijfsnaam",       F, L, {},  {}, true},
-        {"Section6", Label,   "lblNaam",               425, 3610,  1500,  255, "Naam",                    F},
-        {"Section6", TextBox, "txtNaam",              2000, 3610,  3300,  255, "Naam",                    F, L, {},  {}, true},
-        {"Section6", Label,   "lblKlantAdres",         425, 3865,  1500,  255, "Adres",                   F},
-        {"Section6", TextBox, "txtKlantAdres",        2000, 3865,  3300,  255, "Klant.Adres",             F, L, {},  {}, true},
-        {"Section6", Label,   "lblKlantPostcode",      425, 4120,  1500,  255, "Postcode",                F},
-        {"Section6", TextBox, "txtKlantPostcode",     2000, 4120,  3300,  255, "Klant.Postcode",          F, L, {},  {}, true},
-        {"Section6", Label,   "lblKlantPlaats",        425, 4375,  1500,  255, "Plaats",                  F},
-        {"Section6", TextBox, "txtKlantPlaats",       2000, 4375,  3300,  255, "Klant.Plaats",            F, L, {},  {}, true},
-        {"Section6", Label,   "lblTelefoon",           425, 4630,  1500,  255, "Telefoon",                F},
-        {"Section6", TextBox, "txtTelefoon",          2000, 4630,  3300,  255, "Telefoon",                F},
-        {"Section6", Label,   "lblExtra",              425, 4885,  1500,  255, "BTW-Nummer",              F},
-        {"Section6", TextBox, "txtExtra",             2000, 4885,  3300,  255, "Extra",                   F, L, {},  {}, true},
+        {.section = "Section6", .kind = Label,     .name = "lblKlantgegevens",     .left =  425, .top = 3100, .width = 2500, .height =  255, .text = "Klantgegevens",                                                          .font = B},
+        {.section = "Section6", .kind = Label,     .name = "lblKlantBedrijfsnaam", .left =  425, .top = 3355, .width = 1500, .height =  255, .text = "Bedrijfsnaam",                                                           .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtKlantBedrijfsnaam", .left = 2000, .top = 3355, .width = 3300, .height =  255, .text = "KlantBedrijfsnaam",                                                      .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,     .name = "lblNaam",              .left =  425, .top = 3610, .width = 1500, .height =  255, .text = "Naam",                                                                   .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtNaam",              .left = 2000, .top = 3610, .width = 3300, .height =  255, .text = "Naam",                                                                   .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,     .name = "lblKlantAdres",        .left =  425, .top = 3865, .width = 1500, .height =  255, .text = "Adres",                                                                  .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtKlantAdres",        .left = 2000, .top = 3865, .width = 3300, .height =  255, .text = "Klant.Adres",                                                            .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,     .name = "lblKlantPostcode",     .left =  425, .top = 4120, .width = 1500, .height =  255, .text = "Postcode",                                                               .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtKlantPostcode",     .left = 2000, .top = 4120, .width = 3300, .height =  255, .text = "Klant.Postcode",                                                         .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,     .name = "lblKlantPlaats",       .left =  425, .top = 4375, .width = 1500, .height =  255, .text = "Plaats",                                                                 .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtKlantPlaats",       .left = 2000, .top = 4375, .width = 3300, .height =  255, .text = "Klant.Plaats",                                                           .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,     .name = "lblTelefoon",          .left =  425, .top = 4630, .width = 1500, .height =  255, .text = "Telefoon",                                                               .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtTelefoon",          .left = 2000, .top = 4630, .width = 3300, .height =  255, .text = "Telefoon",                                                               .font = F},
+        {.section = "Section6", .kind = Label,     .name = "lblExtra",             .left =  425, .top = 4885, .width = 1500, .height =  255, .text = "BTW-Nummer",                                                             .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtExtra",             .left = 2000, .top = 4885, .width = 3300, .height =  255, .text = "Extra",                                                                  .font = F, .canGrow = true},
 
-        {"Section6", Label,   "lblBestelgegevens",    5600, 3100,  2500,  255, "Bestelgegevens",          B},
-        {"Section6", Line,    "linKop1",               425, 6600,  9875,    0},
-        {"Section6", Line,    "linKop2",               425, 7050,  9875,    0},
+        {.section = "Section6", .kind = Label,     .name = "lblBestelgegevens",    .left = 5600, .top = 3100, .width = 2500, .height =  255, .text = "Bestelgegevens",                                                         .font = B},
+        {.section = "Section6", .kind = Line,      .name = "linKop1",              .left =  425, .top = 6600, .width = 9875, .height =    0},
+        {.section = "Section6", .kind = Line,      .name = "linKop2",              .left =  425, .top = 7050, .width = 9875, .height =    0},
 
         // Foot: a rule under the lines, the total in a box, payment details, free text.
-        {"Section7", Line,    "linVoet",               425,   60,  9875,    0},
-        {"Section7", Rectangle, "shpTotaal",          5900, 1020,  4500,  400},
-        {"Section7", Label,   "lblBetaalgegevens",     425, 1700,  2500,  255, "Betaalgegevens",          B},
-        {"Section7", Label,   "lblOvermaken",          425, 1955,  9000,  255, "Graag het bovenstaande bedrag overmaken naar de volgende bankgegevens:", F},
-        {"Section7", Label,   "lblBanknaam",           425, 2210,  1700,  255, "Banknaam",                F},
-        {"Section7", TextBox, "txtBanknaam",          2200, 2210,  4000,  255, "Banknaam",                F, L, {},  {}, true},
-        {"Section7", Label,   "lblRekeningnummer",     425, 2465,  1700,  255, "Rekeningnummer",          F},
-        {"Section7", TextBox, "txtBanknummer",        2200, 2465,  4000,  255, "Banknummer",              F},
-        {"Section7", Label,   "lblTenNameVan",         425, 2720,  1700,  255, "Ten name van",            F},
-        {"Section7", TextBox, "txtTenNameVan",        2200, 2720,  4000,  255, "Bedrijfsnaam",            F, L, {},  {}, true},
-        {"Section7", Label,   "lblVrijeTekst",         425, 3150,  9875,  255, {},                        F, L, {},  {}, true},
+        {.section = "Section7", .kind = Line,      .name = "linVoet",              .left =  425, .top =   60, .width = 9875, .height =    0},
+        {.section = "Section7", .kind = Rectangle, .name = "shpTotaal",            .left = 5900, .top = 1020, .width = 4500, .height =  400},
+        {.section = "Section7", .kind = Label,     .name = "lblBetaalgegevens",    .left =  425, .top = 1700, .width = 2500, .height =  255, .text = "Betaalgegevens",                                                         .font = B},
+        {.section = "Section7", .kind = Label,     .name = "lblOvermaken",         .left =  425, .top = 1955, .width = 9000, .height =  255, .text = "Graag het bovenstaande bedrag overmaken naar de volgende bankgegevens:", .font = F},
+        {.section = "Section7", .kind = Label,     .name = "lblBanknaam",          .left =  425, .top = 2210, .width = 1700, .height =  255, .text = "Banknaam",                                                               .font = F},
+        {.section = "Section7", .kind = TextBox,   .name = "txtBanknaam",          .left = 2200, .top = 2210, .width = 4000, .height =  255, .text = "Banknaam",                                                               .font = F, .canGrow = true},
+        {.section = "Section7", .kind = Label,     .name = "lblRekeningnummer",    .left =  425, .top = 2465, .width = 1700, .height =  255, .text = "Rekeningnummer",                                                         .font = F},
+        {.section = "Section7", .kind = TextBox,   .name = "txtBanknummer",        .left = 2200, .top = 2465, .width = 4000, .height =  255, .text = "Banknummer",                                                             .font = F},
+        {.section = "Section7", .kind = Label,     .name = "lblTenNameVan",        .left =  425, .top = 2720, .width = 1700, .height =  255, .text = "Ten name van",                                                           .font = F},
+        {.section = "Section7", .kind = TextBox,   .name = "txtTenNameVan",        .left = 2200, .top = 2720, .width = 4000, .height =  255, .text = "Bedrijfsnaam",                                                           .font = F, .canGrow = true},
+        {.section = "Section7", .kind = Label,     .name = "lblVrijeTekst",        .left =  425, .top = 3150, .width = 9875, .height =  255,                                                                                   .font = F, .canGrow = true},
     });
-    addControls(InvoiceLayoutRows::orderBlock({5600, 3355, 255, 255, 1700, 7400, 3300, false}, fonts));
+    addControls(InvoiceLayoutRows::orderBlock({.left = 5600, .top = 3355, .pitch = 255, .height = 255,
+                                               .captionWidth = 1700, .valueLeft = 7400, .valueWidth = 3300,
+                                               .colon = false}, fonts));
     addControls(InvoiceLayoutRows::lineTable(InvoiceLayoutRows::priceFirstColumns(425, Qt::AlignHCenter), 6700, 255, 15, 255,
                                              fonts));
-    addControls(InvoiceLayoutRows::totals({6000, 2200, 1250, 450, 8600, 1700, 200, 255, 1090, 255, "Totaalprijs"}, fonts));
-    addControls(InvoiceLayoutRows::paymentTerm({425, 3600, 255, 1400, 450, 2400}, F));
+    addControls(InvoiceLayoutRows::totals({.captionLeft = 6000, .captionWidth = 2200, .vatCaptionWidth = 1250,
+                                           .rateWidth = 450, .valueLeft = 8600, .valueWidth = 1700, .top = 200,
+                                           .pitch = 255, .totalTop = 1090, .height = 255,
+                                           .totalCaption = "Totaalprijs"}, fonts));
+    addControls(InvoiceLayoutRows::paymentTerm({.left = 425, .top = 3600, .height = 255, .captionWidth = 1400,
+                                                .termWidth = 450, .daysWidth = 2400}, F));
     // clang-format on
 }
 

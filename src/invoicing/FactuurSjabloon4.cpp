@@ -3,8 +3,11 @@
 #include "invoicing/InvoiceLayoutRows.h"
 #include "platform/ReportFormat.h"
 
+// clang-format off
 FactuurSjabloon4::FactuurSjabloon4()
-    : FactuurSjabloon({10725, 500, 500, 500, 500, 5552, 373, 7312, true, ReportFont{QStringLiteral("Courier New"), 11.25}})
+    : FactuurSjabloon({.reportWidth = 10725, .leftMargin = 500, .rightMargin = 500, .topMargin = 500,
+                       .bottomMargin = 500, .headHeight = 5552, .detailHeight = 373, .footHeight = 7312,
+                       .newPagePerInvoice = true, .font = ReportFont{QStringLiteral("Courier New"), 11.25}})
 {
     const ReportFont F = Plain(), B = Bold();
     const InvoiceLayoutRows::Fonts fonts{F, B};
@@ -13,47 +16,47 @@ FactuurSjabloon4::FactuurSjabloon4()
     const Qt::Alignment L = Qt::AlignLeft, R = Qt::AlignRight;
     const QString M = ReportFormat::Money;
     using enum ReportControlRow::Kind;
-    // clang-format off
     addControls({
-        // section   kind     name                    left   top  width height caption or field        font align format colour grow member
         // Head: logo, company in the middle, the customer on the right.
         // The typewriter face is wide: a long value takes a second row and pushes the rows below.
-        {"Section6", Image,   "imgLogo",               283,  283,  2265, 2130},
-        {"Section6", Label,   "lblBedrijfsgegevens",  2650,  283,  2700,  285, "BEDRIJFSGEGEVENS:",       B},
-        {"Section6", TextBox, "txtBedrijfsnaam",      2650,  568,  4300,  285, "Bedrijfsnaam",            F, L, {},  {}, true},
-        {"Section6", TextBox, "txtAdres",             2650,  853,  4300,  285, "Instellingen.Adres",      F, L, {},  {}, true},
-        {"Section6", TextBox, "txtPostcode",          2650, 1138,  1200,  285, "Instellingen.Postcode",   F, L, {},  {}, true},
-        {"Section6", TextBox, "txtPlaats",            4000, 1138,  2950,  285, "Instellingen.Plaats",     F, L, {},  {}, true},
-        {"Section6", TextBox, "txtLand",              2650, 1423,  4300,  285, "Instellingen.Land",       F, L, {},  {}, true},
-        {"Section6", Label,   "lblTel",               2650, 1708,  1760,  285, "Tel:",                    F},
-        {"Section6", TextBox, "txtTelefoonnummer",    4450, 1708,  2500,  285, "Telefoonnummer",          F, L, {},  {}, true},
-        {"Section6", Label,   "lblFax",               2650, 1993,  1760,  285, "Fax:",                    F},
-        {"Section6", TextBox, "txtFaxnummer",         4450, 1993,  2500,  285, "Faxnummer",               F, L, {},  {}, true},
-        {"Section6", Label,   "lblEmail",             2650, 2278,  1760,  285, "E-mail:",                 F},
-        {"Section6", TextBox, "txtEmail",             4450, 2278,  2500,  285, "Instellingen.Email",      F, L, {},  {}, true},
-        {"Section6", Label,   "lblWebsite",           2650, 2563,  1760,  285, "Website:",                F},
-        {"Section6", TextBox, "txtWebsite",           4450, 2563,  2500,  285, "Website",                 F, L, {},  {}, true},
-        {"Section6", Label,   "lblBanknaam",          2650, 2848,  1760,  285, "Banknaam:",               F},
-        {"Section6", TextBox, "txtBanknaam",          4450, 2848,  2500,  285, "Banknaam",                F, L, {},  {}, true},
-        {"Section6", Label,   "lblBankrekening",      2650, 3133,  1760,  285, "Bankrekening:",           F},
-        {"Section6", TextBox, "txtBanknummer",        4450, 3133,  2500,  285, "Banknummer",              F, L, {},  {}, true},
-        {"Section6", Label,   "lblBTWNr",             2650, 3418,  1760,  285, "BTW Nr:",                 F},
-        {"Section6", TextBox, "txtBTWNummer",         4450, 3418,  2500,  285, "BTWNummer",               F, L, {},  {}, true},
-        {"Section6", Label,   "lblKvK",               2650, 3703,  1760,  285, "KvK:",                    F},
-        {"Section6", TextBox, "txtKvKNummer",         4450, 3703,  2500,  285, "KvKNummer",               F, L, {},  {}, true},
+        {.section = "Section6", .kind = Image,   .name = "imgLogo",              .left =  283, .top =  283, .width =  2265, .height = 2130},
+        {.section = "Section6", .kind = Label,   .name = "lblBedrijfsgegevens",  .left = 2650, .top =  283, .width =  2700, .height =  285, .text = "BEDRIJFSGEGEVENS:",     .font = B},
+        {.section = "Section6", .kind = TextBox, .name = "txtBedrijfsnaam",      .left = 2650, .top =  568, .width =  4300, .height =  285, .text = "Bedrijfsnaam",          .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox, .name = "txtAdres",             .left = 2650, .top =  853, .width =  4300, .height =  285, .text = "Instellingen.Adres",    .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox, .name = "txtPostcode",          .left = 2650, .top = 1138, .width =  1200, .height =  285, .text = "Instellingen.Postcode", .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox, .name = "txtPlaats",            .left = 4000, .top = 1138, .width =  2950, .height =  285, .text = "Instellingen.Plaats",   .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox, .name = "txtLand",              .left = 2650, .top = 1423, .width =  4300, .height =  285, .text = "Instellingen.Land",     .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,   .name = "lblTel",               .left = 2650, .top = 1708, .width =  1760, .height =  285, .text = "Tel:",                  .font = F},
+        {.section = "Section6", .kind = TextBox, .name = "txtTelefoonnummer",    .left = 4450, .top = 1708, .width =  2500, .height =  285, .text = "Telefoonnummer",        .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,   .name = "lblFax",               .left = 2650, .top = 1993, .width =  1760, .height =  285, .text = "Fax:",                  .font = F},
+        {.section = "Section6", .kind = TextBox, .name = "txtFaxnummer",         .left = 4450, .top = 1993, .width =  2500, .height =  285, .text = "Faxnummer",             .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,   .name = "lblEmail",             .left = 2650, .top = 2278, .width =  1760, .height =  285, .text = "E-mail:",               .font = F},
+        {.section = "Section6", .kind = TextBox, .name = "txtEmail",             .left = 4450, .top = 2278, .width =  2500, .height =  285, .text = "Instellingen.Email",    .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,   .name = "lblWebsite",           .left = 2650, .top = 2563, .width =  1760, .height =  285, .text = "Website:",              .font = F},
+        {.section = "Section6", .kind = TextBox, .name = "txtWebsite",           .left = 4450, .top = 2563, .width =  2500, .height =  285, .text = "Website",               .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,   .name = "lblBanknaam",          .left = 2650, .top = 2848, .width =  1760, .height =  285, .text = "Banknaam:",             .font = F},
+        {.section = "Section6", .kind = TextBox, .name = "txtBanknaam",          .left = 4450, .top = 2848, .width =  2500, .height =  285, .text = "Banknaam",              .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,   .name = "lblBankrekening",      .left = 2650, .top = 3133, .width =  1760, .height =  285, .text = "Bankrekening:",         .font = F},
+        {.section = "Section6", .kind = TextBox, .name = "txtBanknummer",        .left = 4450, .top = 3133, .width =  2500, .height =  285, .text = "Banknummer",            .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,   .name = "lblBTWNr",             .left = 2650, .top = 3418, .width =  1760, .height =  285, .text = "BTW Nr:",               .font = F},
+        {.section = "Section6", .kind = TextBox, .name = "txtBTWNummer",         .left = 4450, .top = 3418, .width =  2500, .height =  285, .text = "BTWNummer",             .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Label,   .name = "lblKvK",               .left = 2650, .top = 3703, .width =  1760, .height =  285, .text = "KvK:",                  .font = F},
+        {.section = "Section6", .kind = TextBox, .name = "txtKvKNummer",         .left = 4450, .top = 3703, .width =  2500, .height =  285, .text = "KvKNummer",             .font = F, .canGrow = true},
 
-        {"Section6", Label,   "lblFactuurVoor",       7050,  283,  2500,  285, "FACTUUR VOOR:",           B},
-        {"Section6", TextBox, "txtKlantBedrijfsnaam", 7050,  568,  3650,  285, "KlantBedrijfsnaam",       F, L, {},  {}, true},
-        {"Section6", TextBox, "txtNaam",              7050,  853,  3650,  285, "Naam",                    F, L, {},  {}, true},
-        {"Section6", TextBox, "txtKlantAdres",        7050, 1138,  3650,  285, "Klant.Adres",             F, L, {},  {}, true},
-        {"Section6", TextBox, "txtKlantPostcode",     7050, 1423,  1200,  285, "Klant.Postcode",          F, L, {},  {}, true},
-        {"Section6", TextBox, "txtKlantPlaats",       8300, 1423,  2400,  285, "Klant.Plaats",            F, L, {},  {}, true},
-        {"Section6", TextBox, "txtExtra",             7050, 1708,  3650,  285, "Extra",                   F, L, {},  {}, true},
+        {.section = "Section6", .kind = Label,   .name = "lblFactuurVoor",       .left = 7050, .top =  283, .width =  2500, .height =  285, .text = "FACTUUR VOOR:",         .font = B},
+        {.section = "Section6", .kind = TextBox, .name = "txtKlantBedrijfsnaam", .left = 7050, .top =  568, .width =  3650, .height =  285, .text = "KlantBedrijfsnaam",     .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox, .name = "txtNaam",              .left = 7050, .top =  853, .width =  3650, .height =  285, .text = "Naam",                  .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox, .name = "txtKlantAdres",        .left = 7050, .top = 1138, .width =  3650, .height =  285, .text = "Klant.Adres",           .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox, .name = "txtKlantPostcode",     .left = 7050, .top = 1423, .width =  1200, .height =  285, .text = "Klant.Postcode",        .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox, .name = "txtKlantPlaats",       .left = 8300, .top = 1423, .width =  2400, .height =  285, .text = "Klant.Plaats",          .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox, .name = "txtExtra",             .left = 7050, .top = 1708, .width =  3650, .height =  285, .text = "Extra",                 .font = F, .canGrow = true},
 
         // Foot: free text.
-        {"Section7", Label,   "lblVrijeTekst",         283, 2000, 10400,  285, {},                        F, L, {},  {}, true},
+        {.section = "Section7", .kind = Label,   .name = "lblVrijeTekst",        .left =  283, .top = 2000, .width = 10400, .height =  285,                                  .font = F, .canGrow = true},
     });
-    addControls(InvoiceLayoutRows::orderBlock({7050, 2300, 285, 285, 1900, 9150, 1550, true}, fonts));
+    addControls(InvoiceLayoutRows::orderBlock({.left = 7050, .top = 2300, .pitch = 285, .height = 285,
+                                               .captionWidth = 1900, .valueLeft = 9150, .valueWidth = 1550,
+                                               .colon = true}, fonts));
     addControls(InvoiceLayoutRows::lineTable({
         // caption name     caption           value name             field          left  width align format percent
         {"lblOmschrijving", "Omschrijving",   "txtOmschrijving",     "Omschrijving",  283, 3700, L},
@@ -63,8 +66,12 @@ FactuurSjabloon4::FactuurSjabloon4()
         {"lblKort",         "Kort.",          "txtKorting",          "Korting",      7850,  500, R, {}, true},
         {"lblPrijsExBTW",   "Prijs ex. BTW",  "txtTotaalPrijsRegel", "TotaalPrijs",  8800, 1900, R, M},
     }, 5150, 285, 40, 285, fonts, TypewriterPercentGap));
-    addControls(InvoiceLayoutRows::totals({5000, 2700, 1450, 600, 8600, 2100, 300, 300, 1300, 285, "FACTUURBEDRAG"}, fonts,
+    addControls(InvoiceLayoutRows::totals({.captionLeft = 5000, .captionWidth = 2700, .vatCaptionWidth = 1450,
+                                           .rateWidth = 600, .valueLeft = 8600, .valueWidth = 2100, .top = 300,
+                                           .pitch = 300, .totalTop = 1300, .height = 285,
+                                           .totalCaption = "FACTUURBEDRAG"}, fonts,
                                           TypewriterPercentGap));
-    addControls(InvoiceLayoutRows::paymentTerm({283, 2600, 285, 2100, 600, 3100}, F));
+    addControls(InvoiceLayoutRows::paymentTerm({.left = 283, .top = 2600, .height = 285, .captionWidth = 2100,
+                                                .termWidth = 600, .daysWidth = 3100}, F));
     // clang-format on
 }

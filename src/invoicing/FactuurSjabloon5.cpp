@@ -2,35 +2,41 @@
 
 #include "invoicing/InvoiceLayoutRows.h"
 
+// clang-format off
 FactuurSjabloon5::FactuurSjabloon5()
-    : FactuurSjabloon({10875, 500, 500, 2000, 1500, 5103, 315, 6750, true, ReportFont{QStringLiteral("Arial"), 9.75}})
+    : FactuurSjabloon({.reportWidth = 10875, .leftMargin = 500, .rightMargin = 500, .topMargin = 2000,
+                       .bottomMargin = 1500, .headHeight = 5103, .detailHeight = 315, .footHeight = 6750,
+                       .newPagePerInvoice = true, .font = ReportFont{QStringLiteral("Arial"), 9.75}})
 {
     const ReportFont F = Plain(), B = Bold();
     const InvoiceLayoutRows::Fonts fonts{F, B};
-    const Qt::Alignment L = Qt::AlignLeft;
     using enum ReportControlRow::Kind;
-    // clang-format off
     addControls({
-        // section   kind     name                    left   top  width height caption or field        font align format colour grow member
         // Head: the customer with the logo beside it, the double frame round the order block.
-        {"Section6", Label,   "lblFactuurVoor",        283,    0,  2500,  270, "FACTUUR VOOR:",           B},
-        {"Section6", TextBox, "txtKlantBedrijfsnaam",  283,  285,  5500,  270, "KlantBedrijfsnaam",       F, L, {},  {}, true},
-        {"Section6", TextBox, "txtNaam",               283,  570,  5500,  270, "Naam",                    F, L, {},  {}, true},
-        {"Section6", TextBox, "txtKlantAdres",         283,  855,  5500,  270, "Klant.Adres",             F, L, {},  {}, true},
-        {"Section6", TextBox, "txtKlantPostcode",      283, 1140,  5500,  270, "Klant.Postcode",          F, L, {},  {}, true},
-        {"Section6", TextBox, "txtKlantPlaats",        283, 1425,  5500,  270, "Klant.Plaats",            F, L, {},  {}, true},
-        {"Section6", TextBox, "txtExtra",              283, 1710,  5500,  270, "Extra",                   F, L, {},  {}, true},
-        {"Section6", Image,   "imgLogo",              6236,  992,  3825, 1845},
+        {.section = "Section6", .kind = Label,     .name = "lblFactuurVoor",       .left =  283, .top =    0, .width =  2500, .height =  270, .text = "FACTUUR VOOR:",     .font = B},
+        {.section = "Section6", .kind = TextBox,   .name = "txtKlantBedrijfsnaam", .left =  283, .top =  285, .width =  5500, .height =  270, .text = "KlantBedrijfsnaam", .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox,   .name = "txtNaam",              .left =  283, .top =  570, .width =  5500, .height =  270, .text = "Naam",              .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox,   .name = "txtKlantAdres",        .left =  283, .top =  855, .width =  5500, .height =  270, .text = "Klant.Adres",       .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox,   .name = "txtKlantPostcode",     .left =  283, .top = 1140, .width =  5500, .height =  270, .text = "Klant.Postcode",    .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox,   .name = "txtKlantPlaats",       .left =  283, .top = 1425, .width =  5500, .height =  270, .text = "Klant.Plaats",      .font = F, .canGrow = true},
+        {.section = "Section6", .kind = TextBox,   .name = "txtExtra",             .left =  283, .top = 1710, .width =  5500, .height =  270, .text = "Extra",             .font = F, .canGrow = true},
+        {.section = "Section6", .kind = Image,     .name = "imgLogo",              .left = 6236, .top =  992, .width =  3825, .height = 1845},
 
-        {"Section6", Rectangle, "shpKader1",           283, 3000,  5000,  800},
-        {"Section6", Rectangle, "shpKader2",           343, 3060,  4880,  680},
+        {.section = "Section6", .kind = Rectangle, .name = "shpKader1",            .left =  283, .top = 3000, .width =  5000, .height =  800},
+        {.section = "Section6", .kind = Rectangle, .name = "shpKader2",            .left =  343, .top = 3060, .width =  4880, .height =  680},
 
         // Foot: free text.
-        {"Section7", Label,   "lblVrijeTekst",         283, 1600, 10300,  270, {},                        F, L, {},  {}, true},
+        {.section = "Section7", .kind = Label,     .name = "lblVrijeTekst",        .left =  283, .top = 1600, .width = 10300, .height =  270,                              .font = F, .canGrow = true},
     });
-    addControls(InvoiceLayoutRows::orderBlock({450, 3130, 270, 270, 1500, 2150, 2900, true}, fonts));
+    addControls(InvoiceLayoutRows::orderBlock({.left = 450, .top = 3130, .pitch = 270, .height = 270,
+                                               .captionWidth = 1500, .valueLeft = 2150, .valueWidth = 2900,
+                                               .colon = true}, fonts));
     addControls(InvoiceLayoutRows::lineTable(InvoiceLayoutRows::quantityFirstColumns(), 4700, 270, 30, 255, fonts));
-    addControls(InvoiceLayoutRows::totals({6000, 2300, 1250, 450, 8900, 1700, 200, 270, 1080, 270, "FACTUURBEDRAG"}, fonts));
-    addControls(InvoiceLayoutRows::paymentTerm({283, 2100, 270, 1400, 450, 2500}, F));
+    addControls(InvoiceLayoutRows::totals({.captionLeft = 6000, .captionWidth = 2300, .vatCaptionWidth = 1250,
+                                           .rateWidth = 450, .valueLeft = 8900, .valueWidth = 1700, .top = 200,
+                                           .pitch = 270, .totalTop = 1080, .height = 270,
+                                           .totalCaption = "FACTUURBEDRAG"}, fonts));
+    addControls(InvoiceLayoutRows::paymentTerm({.left = 283, .top = 2100, .height = 270, .captionWidth = 1400,
+                                                .termWidth = 450, .daysWidth = 2500}, F));
     // clang-format on
 }

@@ -10,9 +10,9 @@
 
 namespace InvoiceLayoutChoice {
 
-std::shared_ptr<FactuurSjabloon> make(qint16 sjabloon)
+std::shared_ptr<FactuurSjabloon> make(qint16 choice)
 {
-    switch (sjabloon) {
+    switch (choice) {
     case 0: return std::make_shared<FactuurSjabloon4>();
     case 1: return std::make_shared<FactuurSjabloon1>();
     case 2: return std::make_shared<FactuurSjabloon5>();

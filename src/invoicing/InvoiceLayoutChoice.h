@@ -15,6 +15,6 @@ namespace InvoiceLayoutChoice {
 // 3 "Standaard briefpapier 2" FactuurSjabloon6, 4 "Briefvenster links"
 // FactuurSjabloon2, 5 "Briefvenster rechts" FactuurSjabloon3,
 // 6 "Briefpapier extra" FactuurSjabloon7; nullptr for any other value.
-std::shared_ptr<FactuurSjabloon> make(qint16 sjabloon);
+std::shared_ptr<FactuurSjabloon> make(qint16 choice);
 
 } // namespace InvoiceLayoutChoice

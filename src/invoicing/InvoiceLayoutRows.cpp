@@ -25,7 +25,7 @@ QVector<Column> quantityFirstColumns()
     // clang-format on
 }
 
-QVector<Column> priceFirstColumns(int left, Qt::Alignment kortingCaption)
+QVector<Column> priceFirstColumns(int left, Qt::Alignment discountCaption)
 {
     const QString M = ReportFormat::Money;
     // clang-format off
@@ -35,12 +35,13 @@ QVector<Column> priceFirstColumns(int left, Qt::Alignment kortingCaption)
         {"lblPrijsPerStuk", "Prijs per stuk", "txtPrijs",            "Prijs",        4440, 1560,        R, M},
         {"lblAantal",       "Aantal",         "txtAantal",           "Aantal",       6150,  900,        L},
         {"lblBTW",          "BTW",            "txtBTWTarief",        "BTWTarief",    7100,  480,        R, {}, true},
-        {"lblKorting",      "Korting",        "txtKorting",          "Korting",      7900,  580,        R, {}, true, kortingCaption},
+        {"lblKorting",      "Korting",        "txtKorting",          "Korting",      7900,  580,        R, {}, true, discountCaption},
         {"lblPrijsExBTW",   "Prijs ex. BTW",  "txtTotaalPrijsRegel", "TotaalPrijs",  8760, 1540,        R, M},
     };
     // clang-format on
 }
 
+// clang-format off
 Rows lineTable(const QVector<Column>& columns, int captionTop, int captionHeight, int detailTop, int detailHeight,
                const Fonts& fonts, int percentGap)
 {
@@ -52,13 +53,13 @@ Rows lineTable(const QVector<Column>& columns, int captionTop, int captionHeight
         const int percentLeft = c.left + c.width + percentGap;
         const int captionWidth = c.percent ? percentLeft + PercentWidth - c.left : c.width;
         const Qt::Alignment captionAlignment = c.captionAlignment ? c.captionAlignment : c.alignment;
-        rows.append({"Section6", Label, c.captionName, c.left, captionTop, captionWidth, captionHeight, c.caption, fonts.bold,
-                     captionAlignment});
-        rows.append({"Section1", TextBox, c.fieldName, c.left, detailTop, c.width, detailHeight, c.field, fonts.plain,
-                     c.alignment, c.format, {}, description, description ? Article : Lines});
+        rows.append({.section = "Section6", .kind = Label, .name = c.captionName, .left = c.left, .top = captionTop, .width = captionWidth, .height = captionHeight,
+                     .text = c.caption, .font = fonts.bold, .alignment = captionAlignment});
+        rows.append({.section = "Section1", .kind = TextBox, .name = c.fieldName, .left = c.left, .top = detailTop, .width = c.width, .height = detailHeight,
+                     .text = c.field, .font = fonts.plain, .alignment = c.alignment, .format = c.format, .canGrow = description, .member = description ? Article : Lines});
         if (c.percent)
-            rows.append({"Section1", Label, QStringLiteral("lbl") + c.field + QStringLiteral("Procent"), percentLeft, detailTop, PercentWidth,
-                         detailHeight, QStringLiteral("%"), fonts.plain});
+            rows.append({.section = "Section1", .kind = Label, .name = QStringLiteral("lbl") + c.field + QStringLiteral("Procent"), .left = percentLeft, .top = detailTop, .width = PercentWidth, .height = detailHeight,
+                         .text = QStringLiteral("%"), .font = fonts.plain});
     }
     return rows;
 }
@@ -68,16 +69,17 @@ Rows orderBlock(const OrderBlock& p, const Fonts& fonts)
     using enum ReportControlRow::Kind;
     const int second = p.top + p.pitch;
     Rows rows{
-        {"Section6", Label, "lblFactuurnummer", p.left, p.top, p.captionWidth, p.height, "Factuurnummer",
-         p.colon ? fonts.plain : fonts.bold},
-        {"Section6", TextBox, "txtNummer", p.valueLeft, p.top, p.valueWidth, p.height, "Nummer", fonts.plain},
-        {"Section6", Label, "lblFactuurdatum", p.left, second, p.captionWidth, p.height, "Factuurdatum", fonts.plain},
-        {"Section6", TextBox, "txtDatum", p.valueLeft, second, p.valueWidth, p.height, "Datum", fonts.plain},
+        {.section = "Section6", .kind = Label,   .name = "lblFactuurnummer", .left = p.left,      .top = p.top,  .width = p.captionWidth, .height = p.height, .text = "Factuurnummer", .font = p.colon ? fonts.plain : fonts.bold},
+        {.section = "Section6", .kind = TextBox, .name = "txtNummer",        .left = p.valueLeft, .top = p.top,  .width = p.valueWidth,   .height = p.height, .text = "Nummer",        .font = fonts.plain},
+        {.section = "Section6", .kind = Label,   .name = "lblFactuurdatum",  .left = p.left,      .top = second, .width = p.captionWidth, .height = p.height, .text = "Factuurdatum",  .font = fonts.plain},
+        {.section = "Section6", .kind = TextBox, .name = "txtDatum",         .left = p.valueLeft, .top = second, .width = p.valueWidth,   .height = p.height, .text = "Datum",         .font = fonts.plain},
     };
     if (p.colon) {
         const int colonLeft = p.valueLeft - 180;
-        rows.append({"Section6", Label, "lblDubbelepunt1", colonLeft, p.top, 150, p.height, ":", fonts.plain});
-        rows.append({"Section6", Label, "lblDubbelepunt2", colonLeft, second, 150, p.height, ":", fonts.plain});
+        rows.append({.section = "Section6", .kind = Label, .name = "lblDubbelepunt1", .left = colonLeft, .top = p.top, .width = 150, .height = p.height,
+                     .text = ":", .font = fonts.plain});
+        rows.append({.section = "Section6", .kind = Label, .name = "lblDubbelepunt2", .left = colonLeft, .top = second, .width = 150, .height = p.height,
+                     .text = ":", .font = fonts.plain});
     }
     return rows;
 }
@@ -88,24 +90,26 @@ Rows totals(const Totals& p, const Fonts& fonts, int percentGap)
     const QString M = ReportFormat::Money;
     const ReportFont& F = fonts.plain;
     Rows rows{
-        {"Section7", Label, "lblTotaalExBTW", p.captionLeft, p.top, p.captionWidth, p.height, "Totaalprijs ex. BTW", F},
-        {"Section7", TextBox, "txtTotaalPrijsExBTW", p.valueLeft, p.top, p.valueWidth, p.height, "TotaalPrijsExBTW", F, R, M},
+        {.section = "Section7", .kind = Label,   .name = "lblTotaalExBTW",      .left = p.captionLeft, .top = p.top, .width = p.captionWidth, .height = p.height, .text = "Totaalprijs ex. BTW", .font = F},
+        {.section = "Section7", .kind = TextBox, .name = "txtTotaalPrijsExBTW", .left = p.valueLeft,   .top = p.top, .width = p.valueWidth,   .height = p.height, .text = "TotaalPrijsExBTW",    .font = F, .alignment = R, .format = M},
     };
     const int rateLeft = p.captionLeft + p.vatCaptionWidth + 50;
     for (const int rate : {1, 2}) {
         const QString n = QString::number(rate);
         const int top = p.top + rate * p.pitch;
-        rows.append({"Section7", Label, "lblBTWBedrag" + n, p.captionLeft, top, p.vatCaptionWidth, p.height, "BTW bedrag", F});
-        rows.append({"Section7", TextBox, "txtBTWTarief" + n, rateLeft, top, p.rateWidth, p.height, "BTWTarief" + n, F, R});
-        rows.append({"Section7", Label, "lblBTWProcent" + n, rateLeft + p.rateWidth + percentGap, top, PercentWidth, p.height,
-                     "%", F});
-        rows.append({"Section7", Sum, "fnBTWBedrag" + n, p.valueLeft, top, p.valueWidth, p.height, "BTWBedragTarief" + n, F, R,
-                     M, {}, false, Lines});
+        rows.append({.section = "Section7", .kind = Label, .name = "lblBTWBedrag" + n, .left = p.captionLeft, .top = top, .width = p.vatCaptionWidth, .height = p.height,
+                     .text = "BTW bedrag", .font = F});
+        rows.append({.section = "Section7", .kind = TextBox, .name = "txtBTWTarief" + n, .left = rateLeft, .top = top, .width = p.rateWidth, .height = p.height,
+                     .text = "BTWTarief" + n, .font = F, .alignment = R});
+        rows.append({.section = "Section7", .kind = Label, .name = "lblBTWProcent" + n, .left = rateLeft + p.rateWidth + percentGap, .top = top, .width = PercentWidth, .height = p.height,
+                     .text = "%", .font = F});
+        rows.append({.section = "Section7", .kind = Sum, .name = "fnBTWBedrag" + n, .left = p.valueLeft, .top = top, .width = p.valueWidth, .height = p.height,
+                     .text = "BTWBedragTarief" + n, .font = F, .alignment = R, .format = M, .member = Lines});
     }
-    rows.append({"Section7", Label, "lblTotaal", p.captionLeft, p.totalTop, p.captionWidth, p.height, p.totalCaption,
-                 fonts.bold});
-    rows.append({"Section7", TextBox, "txtTotaalPrijs", p.valueLeft, p.totalTop, p.valueWidth, p.height, "TotaalPrijs",
-                 fonts.bold, R, M});
+    rows.append({.section = "Section7", .kind = Label, .name = "lblTotaal", .left = p.captionLeft, .top = p.totalTop, .width = p.captionWidth, .height = p.height,
+                 .text = p.totalCaption, .font = fonts.bold});
+    rows.append({.section = "Section7", .kind = TextBox, .name = "txtTotaalPrijs", .left = p.valueLeft, .top = p.totalTop, .width = p.valueWidth, .height = p.height,
+                 .text = "TotaalPrijs", .font = fonts.bold, .alignment = R, .format = M});
     return rows;
 }
 
@@ -115,40 +119,40 @@ Rows paymentTerm(const PaymentTerm& p, const ReportFont& plain)
     const int termLeft = p.left + p.captionWidth + 50;
     const int daysLeft = termLeft + p.termWidth + 50;
     return {
-        {"Section7", Label, "lblBetalingBinnen", p.left, p.top, p.captionWidth, p.height, "Betaling binnen", plain},
-        {"Section7", TextBox, "txtBetaalTermijn", termLeft, p.top, p.termWidth, p.height, "BetaalTermijn", plain, R},
-        {"Section7", Label, "lblDagen", daysLeft, p.top, p.daysWidth, p.height, "dagen na factuurdatum.", plain},
+        {.section = "Section7", .kind = Label,   .name = "lblBetalingBinnen", .left = p.left,   .top = p.top, .width = p.captionWidth, .height = p.height, .text = "Betaling binnen",        .font = plain},
+        {.section = "Section7", .kind = TextBox, .name = "txtBetaalTermijn",  .left = termLeft, .top = p.top, .width = p.termWidth,    .height = p.height, .text = "BetaalTermijn",          .font = plain, .alignment = R},
+        {.section = "Section7", .kind = Label,   .name = "lblDagen",          .left = daysLeft, .top = p.top, .width = p.daysWidth,    .height = p.height, .text = "dagen na factuurdatum.", .font = plain},
     };
 }
+// clang-format on
 
-Rows companyBand(const QString& kvkCaption, const ReportFont& factuurFont, const Fonts& fonts)
+Rows companyBand(const QString& kvkCaption, const ReportFont& headingFont, const Fonts& fonts)
 {
     using enum ReportControlRow::Kind;
     const ReportFont& F = fonts.plain;
     // clang-format off
     return {
-        // section   kind       name                 left   top  width height caption or field       font         align
-        {"Section6", Rectangle, "shpBedrijf",         100,    0, 10572, 2050},
-        {"Section6", Label,     "lblFactuur",        8400,  100,  2100,  330, "FACTUUR",                factuurFont, R},
-        {"Section6", TextBox,   "txtBedrijfsnaam",    283,  130,  3450,  270, "Bedrijfsnaam",           F, L, {},  {}, true},
-        {"Section6", TextBox,   "txtAdres",           283,  400,  3450,  270, "Instellingen.Adres",     F, L, {},  {}, true},
-        {"Section6", TextBox,   "txtPostcode",        283,  670,  1000,  270, "Instellingen.Postcode",  F, L, {},  {}, true},
-        {"Section6", TextBox,   "txtPlaats",         1333,  670,  2400,  270, "Instellingen.Plaats",    F, L, {},  {}, true},
-        {"Section6", TextBox,   "txtLand",            283,  940,  3450,  270, "Instellingen.Land",      F, L, {},  {}, true},
-        {"Section6", Label,     "lblTelefoon",       3950,  130,  1400,  270, "Telefoon:",              F},
-        {"Section6", TextBox,   "txtTelefoonnummer", 5400,  130,  2900,  270, "Telefoonnummer",         F},
-        {"Section6", Label,     "lblFax",            3950,  400,  1400,  270, "Fax:",                   F},
-        {"Section6", TextBox,   "txtFaxnummer",      5400,  400,  2900,  270, "Faxnummer",              F},
-        {"Section6", Label,     "lblEmail",          3950,  670,  1400,  270, "E-mail:",                F},
-        {"Section6", TextBox,   "txtEmail",          5400,  670,  2900,  270, "Instellingen.Email",     F, L, {},  {}, true},
-        {"Section6", Label,     "lblWebsite",        3950,  940,  1400,  270, "Website:",               F},
-        {"Section6", TextBox,   "txtWebsite",        5400,  940,  2900,  270, "Website",                F, L, {},  {}, true},
-        {"Section6", Label,     "lblBankrekening",   3950, 1210,  1400,  270, "Bankrekening:",          F},
-        {"Section6", TextBox,   "txtBanknummer",     5400, 1210,  2900,  270, "Banknummer",             F},
-        {"Section6", Label,     "lblBTWNr",          3950, 1480,  1400,  270, "BTW Nr:",                F},
-        {"Section6", TextBox,   "txtBTWNummer",      5400, 1480,  2900,  270, "BTWNummer",              F},
-        {"Section6", Label,     "lblKvKNummer",      3950, 1750,  1400,  270, kvkCaption,               F},
-        {"Section6", TextBox,   "txtKvKNummer",      5400, 1750,  2900,  270, "KvKNummer",              F},
+        {.section = "Section6", .kind = Rectangle, .name = "shpBedrijf",        .left =  100, .top =    0, .width = 10572, .height = 2050},
+        {.section = "Section6", .kind = Label,     .name = "lblFactuur",        .left = 8400, .top =  100, .width =  2100, .height =  330, .text = "FACTUUR",               .font = headingFont, .alignment = R},
+        {.section = "Section6", .kind = TextBox,   .name = "txtBedrijfsnaam",   .left =  283, .top =  130, .width =  3450, .height =  270, .text = "Bedrijfsnaam",          .font = F,                           .canGrow = true},
+        {.section = "Section6", .kind = TextBox,   .name = "txtAdres",          .left =  283, .top =  400, .width =  3450, .height =  270, .text = "Instellingen.Adres",    .font = F,                           .canGrow = true},
+        {.section = "Section6", .kind = TextBox,   .name = "txtPostcode",       .left =  283, .top =  670, .width =  1000, .height =  270, .text = "Instellingen.Postcode", .font = F,                           .canGrow = true},
+        {.section = "Section6", .kind = TextBox,   .name = "txtPlaats",         .left = 1333, .top =  670, .width =  2400, .height =  270, .text = "Instellingen.Plaats",   .font = F,                           .canGrow = true},
+        {.section = "Section6", .kind = TextBox,   .name = "txtLand",           .left =  283, .top =  940, .width =  3450, .height =  270, .text = "Instellingen.Land",     .font = F,                           .canGrow = true},
+        {.section = "Section6", .kind = Label,     .name = "lblTelefoon",       .left = 3950, .top =  130, .width =  1400, .height =  270, .text = "Telefoon:",             .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtTelefoonnummer", .left = 5400, .top =  130, .width =  2900, .height =  270, .text = "Telefoonnummer",        .font = F},
+        {.section = "Section6", .kind = Label,     .name = "lblFax",            .left = 3950, .top =  400, .width =  1400, .height =  270, .text = "Fax:",                  .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtFaxnummer",      .left = 5400, .top =  400, .width =  2900, .height =  270, .text = "Faxnummer",             .font = F},
+        {.section = "Section6", .kind = Label,     .name = "lblEmail",          .left = 3950, .top =  670, .width =  1400, .height =  270, .text = "E-mail:",               .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtEmail",          .left = 5400, .top =  670, .width =  2900, .height =  270, .text = "Instellingen.Email",    .font = F,                           .canGrow = true},
+        {.section = "Section6", .kind = Label,     .name = "lblWebsite",        .left = 3950, .top =  940, .width =  1400, .height =  270, .text = "Website:",              .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtWebsite",        .left = 5400, .top =  940, .width =  2900, .height =  270, .text = "Website",               .font = F,                           .canGrow = true},
+        {.section = "Section6", .kind = Label,     .name = "lblBankrekening",   .left = 3950, .top = 1210, .width =  1400, .height =  270, .text = "Bankrekening:",         .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtBanknummer",     .left = 5400, .top = 1210, .width =  2900, .height =  270, .text = "Banknummer",            .font = F},
+        {.section = "Section6", .kind = Label,     .name = "lblBTWNr",          .left = 3950, .top = 1480, .width =  1400, .height =  270, .text = "BTW Nr:",               .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtBTWNummer",      .left = 5400, .top = 1480, .width =  2900, .height =  270, .text = "BTWNummer",             .font = F},
+        {.section = "Section6", .kind = Label,     .name = "lblKvKNummer",      .left = 3950, .top = 1750, .width =  1400, .height =  270, .text = kvkCaption,              .font = F},
+        {.section = "Section6", .kind = TextBox,   .name = "txtKvKNummer",      .left = 5400, .top = 1750, .width =  2900, .height =  270, .text = "KvKNummer",             .font = F},
     };
     // clang-format on
 }

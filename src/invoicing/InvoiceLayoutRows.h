@@ -49,7 +49,7 @@ QVector<Column> quantityFirstColumns();
 // The columns of layouts 1 and 7: "Artikel", "Prijs per stuk", "Aantal",
 // "BTW", "Korting" (centred in layout 1), "Prijs ex. BTW"; the description
 // runs from left.
-QVector<Column> priceFirstColumns(int left, Qt::Alignment kortingCaption);
+QVector<Column> priceFirstColumns(int left, Qt::Alignment discountCaption);
 
 // The header row at captionTop (height captionHeight) in Section6 and the
 // detail row at detailTop (height detailHeight) in Section1.
@@ -89,6 +89,6 @@ Rows paymentTerm(const PaymentTerm& place, const ReportFont& plain);
 // The company band across the top of layouts 2 and 3: a frame holding the
 // name and address on the left, the contact, bank and registration numbers
 // beside them, and "FACTUUR" on the right.
-Rows companyBand(const QString& kvkCaption, const ReportFont& factuurFont, const Fonts& fonts);
+Rows companyBand(const QString& kvkCaption, const ReportFont& headingFont, const Fonts& fonts);
 
 } // namespace InvoiceLayoutRows

@@ -22,22 +22,22 @@ QString keyArray(const QList<qint32>& keys)
 
 } // namespace
 
-QList<qint32> parseKeyList(const QString& strFactuurIds)
+QList<qint32> parseKeyList(const QString& keyList)
 {
     // One pass over the text, so a list of any length is read in linear time.
     const auto refuse = [&](const QString& problem) {
-        const QString list = strFactuurIds.size() <= KeyListEchoLimit
-            ? QStringLiteral("'%1'").arg(strFactuurIds)
-            : QStringLiteral("een lijst van %1 tekens").arg(strFactuurIds.size());
+        const QString list = keyList.size() <= KeyListEchoLimit
+            ? QStringLiteral("'%1'").arg(keyList)
+            : QStringLiteral("een lijst van %1 tekens").arg(keyList.size());
         return AppError(AppError::InvalidProcedureCall, QStringLiteral("clsObjSjabloon.OpenSjabloon"),
             QStringLiteral("Ongeldige lijst van facturen (%1): %2.").arg(list, problem));
     };
-    if (strFactuurIds.isEmpty()) throw refuse(QStringLiteral("er is geen factuur gekozen"));
+    if (keyList.isEmpty()) throw refuse(QStringLiteral("er is geen factuur gekozen"));
     QList<qint32> keys;
     qint64 key = 0;
     int digits = 0;
-    for (qsizetype i = 0; i <= strFactuurIds.size(); ++i) {
-        const QChar c = i < strFactuurIds.size() ? strFactuurIds.at(i) : QLatin1Char(',');
+    for (qsizetype i = 0; i <= keyList.size(); ++i) {
+        const QChar c = i < keyList.size() ? keyList.at(i) : QLatin1Char(',');
         if (DigitText::isDigit(c)) {
             key = key * 10 + (c.unicode() - u'0');
             if (key > std::numeric_limits<qint32>::max())
@@ -45,7 +45,7 @@ QList<qint32> parseKeyList(const QString& strFactuurIds)
             ++digits;
         } else if (c == QLatin1Char(',')) {
             if (digits == 0)
-                throw refuse(i < strFactuurIds.size()
+                throw refuse(i < keyList.size()
                         ? QStringLiteral("bij teken %1 ontbreekt een nummer voor de komma").arg(i + 1)
                         : QStringLiteral("de lijst eindigt op een komma"));
             keys << qint32(key);

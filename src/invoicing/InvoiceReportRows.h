@@ -15,7 +15,7 @@ namespace InvoiceReportRows {
 // with anything else in it, raises error 5 (the text is never pasted into a
 // statement). The list may be of any length; the error's text names the
 // problem and holds the list itself only up to KeyListEchoLimit characters.
-QList<qint32> parseKeyList(const QString& strFactuurIds);
+QList<qint32> parseKeyList(const QString& keyList);
 constexpr qsizetype KeyListEchoLimit = 100;
 
 // Three statements with the keys bound:

@@ -30,12 +30,12 @@ const QString kHeaders[] = {QStringLiteral("Artikelnummer"), QStringLiteral("Oms
     QStringLiteral("Prijs per stuk"), QStringLiteral("Aantal"), QStringLiteral("BTW"), QStringLiteral("Korting"),
     QStringLiteral("Totaal prijs")};
 
-std::shared_ptr<clsObjArtikel> versGelezen(qint32 artikelID)
+std::shared_ptr<clsObjArtikel> freshlyRead(qint32 articleId)
 {
-    auto artikel = std::make_shared<clsObjArtikel>();
-    artikel->setArtikelID(artikelID);
-    artikel->Ophalen();
-    return artikel;
+    auto article = std::make_shared<clsObjArtikel>();
+    article->setArtikelID(articleId);
+    article->Ophalen();
+    return article;
 }
 
 // Every invoice editor of the program, open or ending.
@@ -57,12 +57,12 @@ clsContrFactuurBewerken::~clsContrFactuurBewerken()
     editors().removeOne(this);
 }
 
-clsContrFactuurBewerken* clsContrFactuurBewerken::openEditorOf(qint32 lngFactuurID)
+clsContrFactuurBewerken* clsContrFactuurBewerken::openEditorOf(qint32 invoiceId)
 {
     for (clsContrFactuurBewerken* editor : std::as_const(editors())) {
         const frmFactuurBewerken* w = editor->mfrmFactuurBewerken.data();
         if (!w || w->isUnloading() || editor->mblnBeeindigd || editor->mblnNieuw || !editor->mobjFactuur) continue;
-        if (editor->mobjFactuur->FactuurId() == lngFactuurID) return editor;
+        if (editor->mobjFactuur->FactuurId() == invoiceId) return editor;
     }
     return nullptr;
 }
@@ -214,10 +214,10 @@ void clsContrFactuurBewerken::dropRemovedRows()
     fillGrid(rows);
 }
 
-bool clsContrFactuurBewerken::numberExists(const QString& strNummer, qint32 lngEigenID)
+bool clsContrFactuurBewerken::numberExists(const QString& number, qint32 ownId)
 {
     // Numbers are compared as whole numbers: "007" stored is number 7.
-    return !clsDatabase().ExecuteQuery(InvoiceInputRules::sameNumberSql(), {lngEigenID, strNummer, strNummer}).isEOF();
+    return !clsDatabase().ExecuteQuery(InvoiceInputRules::sameNumberSql(), {ownId, number, number}).isEOF();
 }
 
 void clsContrFactuurBewerken::Opslaan()
@@ -338,7 +338,7 @@ void clsContrFactuurBewerken::mobjArtikelController_SluitArtikel(
                 return;
             }
         // The article as stored now: the list's copy may hold a stock sold since.
-        const std::shared_ptr<clsObjArtikel> artikel = versGelezen(artikelID);
+        const std::shared_ptr<clsObjArtikel> artikel = freshlyRead(artikelID);
         auto regel = std::make_shared<clsObjArtikelPerFactuur>();
         regel->setAantal(dblAantal);
         regel->setArtikelID(artikel->artikelID());

@@ -54,7 +54,7 @@ public:
     // False keeps the window open.
     bool mayClose();
     // The editor open on the stored invoice, or nullptr.
-    static clsContrFactuurBewerken* openEditorOf(qint32 lngFactuurID);
+    static clsContrFactuurBewerken* openEditorOf(qint32 invoiceId);
     // Shows the editor's window in front.
     void bringForward();
     // Loads the invoice's lines and customer, builds, fills and shows the
@@ -91,9 +91,9 @@ public:
     clsControllerArtikel* articleController() const;
     clsControllerKlant* customerController() const;
 
-    // Whether another invoice than lngEigenID has the number: its text, or
+    // Whether another invoice than ownId has the number: its text, or
     // the same whole number written with leading zeros.
-    static bool numberExists(const QString& strNummer, qint32 lngEigenID);
+    static bool numberExists(const QString& number, qint32 ownId);
 
 private:
     // A line of the grid: its texts and its article's key.

@@ -354,15 +354,16 @@ void frmInstellingen::chooseTab(int i)
     }
 }
 
-void frmInstellingen::chooseFont(const QString& naam)
+void frmInstellingen::chooseFont(const QString& name)
 {
-    if (naam.isEmpty() || naam == QLatin1String("0")) return;
-    int index = cboFont->findText(naam, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (name.isEmpty() || name == QLatin1String("0")) return;
+    int index = cboFont->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
         // A stored font the list does not offer stays the choice until the user picks another.
         index = 0;
-        while (index < cboFont->count() && QString::compare(cboFont->itemText(index), naam, Qt::CaseInsensitive) < 0) ++index;
-        cboFont->insertItem(index, naam);
+        while (index < cboFont->count() && QString::compare(cboFont->itemText(index), name, Qt::CaseInsensitive) < 0)
+            ++index;
+        cboFont->insertItem(index, name);
     }
     cboFont->setCurrentIndex(index);
 }

@@ -39,7 +39,7 @@ public:
     void chooseTab(int i);
     // Selects the stored report font; a name missing from the list is added
     // as an entry of its own. An empty name or "0" (a Null) changes nothing.
-    void chooseFont(const QString& naam);
+    void chooseFont(const QString& name);
     // The selected entry of the font list ("" when none).
     QString chosenFont() const;
     // Runs the checks of the rate and days boxes; false at the first refusal.

@@ -70,10 +70,10 @@ void frmSelecteerDatum::SetDatum(const QDate& datDatum)
     if (datDatum.isValid()) calCalender->setSelectedDate(datDatum);
 }
 
-QDate frmSelecteerDatum::ask(const QDate& datDatum, QWidget* parent)
+QDate frmSelecteerDatum::ask(const QDate& date, QWidget* parent)
 {
     frmSelecteerDatum dialog(parent);
-    dialog.SetDatum(datDatum);
+    dialog.SetDatum(date);
     dialog.exec();
     return dialog.chosenDate();
 }

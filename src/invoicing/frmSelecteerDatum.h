@@ -27,7 +27,7 @@ public:
 
     // Shows the dialog modally on the date (today when it is not valid) and
     // returns the chosen day, or a null date when nothing was chosen.
-    static QDate ask(const QDate& datDatum, QWidget* parent = nullptr);
+    static QDate ask(const QDate& date, QWidget* parent = nullptr);
 
     QCalendarWidget* calCalender;
     QPushButton* cmdAnnuleren;

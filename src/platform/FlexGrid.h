@@ -52,7 +52,6 @@ public:
     void setRows(int rows);
     int Cols() const { return m_cols; }
     void setCols(int cols);
-    int FixedRows() const { return 1; }
 
     // Empties every cell, the header row included; rows and columns stay.
     void Clear();

@@ -73,7 +73,6 @@ bool CsvTableImport::run(QStringView text)
 bool CsvTableImport::run(CsvReader& reader)
 {
     m_reason.clear();
-    m_rowsStored = 0;
     m_uniqueLines.clear();
     if (!hasTable()) {
         m_reason = QStringLiteral("De tabel %1 bestaat niet.").arg(m_table);
@@ -121,7 +120,6 @@ bool CsvTableImport::run(CsvReader& reader)
                            .arg(error.line());
         return false;
     }
-    m_rowsStored = stored;
     return true;
 }
 

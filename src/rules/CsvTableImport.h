@@ -49,8 +49,6 @@ public:
     // its lines (a line longer than 1 MB, a file that is no text).
     bool run(CsvReader& reader);
     const QString& reason() const { return m_reason; }
-    // The rows the last successful run stored.
-    int rowsStored() const { return m_rowsStored; }
 
 private:
     bool isHeader(const QStringList& fields) const;
@@ -66,7 +64,6 @@ private:
     QVector<TableColumn> m_columns;
     QString m_allColumnsInsert;
     QString m_reason;
-    int m_rowsStored = 0;
     QVariantList m_values;
     int m_uniqueColumn = -1; // the column that holds a unique value, or -1
     QHash<QString, int> m_uniqueLines; // a unique value as compared, and the line that holds it

@@ -22,9 +22,9 @@ std::optional<qint32> numberFromText(const QString& text)
     return qint32(value);
 }
 
-QString dateText(const QDate& datum)
+QString dateText(const QDate& date)
 {
-    return datum.toString(QStringLiteral("dd-MM-yyyy"));
+    return date.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
 QDate dateFromText(const QString& text)

@@ -19,7 +19,7 @@ bool beyondNineDigits(const QString& number);
 std::optional<qint32> numberFromText(const QString& text);
 
 // The one form of an invoice date as typed, in every region: "dd-mm-yyyy".
-QString dateText(const QDate& datum);
+QString dateText(const QDate& date);
 // The date in that form ("5-3-2024" too); a null date for any other text.
 QDate dateFromText(const QString& text);
 

@@ -37,7 +37,7 @@ class QMdiSubWindow;
 //   (the MDI subwindow's); a minimum outer size is restored on every resize
 //   unless the frame is minimised or maximised; layoutControls() then places
 //   the controls.
-// - Every handler connected with connectGuarded (EntryPoint.h) catches and
+// - Every handler connected with connectGuarded (platform/EntryGuard.h) catches and
 //   shows its errors. Key filters (TypedInputFilter) and field checks
 //   (FieldCheck) attach to the text boxes.
 class ChildWindow : public QWidget {

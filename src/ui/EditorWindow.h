@@ -10,11 +10,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The common part of the catalogue editors (article, customer): the picture
+// The base of every editor window (article, customer, invoice): the picture
 // and the bold title with a rule under them, "OK" (the default button: Enter)
 // and "Annuleren" (the cancel button: Esc) at the bottom right, the font the
-// catalogue windows are measured for, and controls placed in twips. The
-// derived window places its fields once; its resize rule moves them.
+// editors are measured for, and controls placed in twips. The derived window
+// places its fields once; its resize rule moves them.
 class EditorWindow : public ChildWindow {
     Q_OBJECT
 public:

@@ -36,8 +36,6 @@ public:
 
     qint32 SortColumn() const { return m_sortColumn; }
     qint16 SortDirection() const { return m_sortDirection; }
-    QString SearchText() const { return m_searchText; }
-    qint32 SearchPosition() const { return m_searchPosition; }
     qint32 HitRow() const { return m_hitRow; }
 
 private:
