@@ -54,6 +54,9 @@ public:
     // What shows the layout preview (by default the invoice documents').
     void setLayoutPreview(LayoutPreview preview) { mLayoutPreview = std::move(preview); }
 
+    // The open settings may hold changes not yet saved.
+    bool holdsUnsavedWork() const override { return true; }
+
     QLabel* lblTitel;
     QLabel* imgInstellingenLogo;
     QFrame* ln1;

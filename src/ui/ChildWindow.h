@@ -70,6 +70,11 @@ public:
     QPushButton* cancelButton() const { return m_cancelButton; }
     const QString& helpTopic() const { return m_helpTopic; }
 
+    // Whether the window holds work not yet saved, which ending the program
+    // asks about first. The editors and the settings window answer yes while
+    // they are open; the other windows no.
+    virtual bool holdsUnsavedWork() const { return false; }
+
 protected:
     void setDefaultButton(QPushButton* button);
     void setCancelButton(QPushButton* button);

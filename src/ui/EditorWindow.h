@@ -32,6 +32,9 @@ public:
     // Sizes in twips.
     static constexpr int ButtonWidth = 1215, ButtonHeight = 375, BoxHeight = 315, Margin = 400;
 
+    // An open editor may hold changes not yet saved.
+    bool holdsUnsavedWork() const override { return true; }
+
 protected:
     QLabel* makeLabel(const QString& name, const QString& caption, int leftTwips, int topTwips);
     // A text box of one line; maxLength limits typing only (0: no limit).
