@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -93,7 +92,7 @@ frmBewerkRegel::frmBewerkRegel(QWidget* parent)
     connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     adjustSize();
-    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    WindowFit::centreOnScreen(this, screen());
 }
 
 frmBewerkRegel::~frmBewerkRegel() = default;
