@@ -290,5 +290,5 @@ void frmFactuurBewerken::layoutControls()
     }
 
     for (auto [rule, y] : {std::pair {ln3, buttonsTop - 200}, std::pair {ln4, buttonsTop - 185}})
-        rule->setGeometry(px(Margin), px(y), std::max(0, px(W - 2 * Margin)), 1);
+        placeRule(rule, y, W, Margin);
 }

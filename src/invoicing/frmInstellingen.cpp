@@ -35,11 +35,6 @@ constexpr int kBoxHeight = 300;
 constexpr int kFrameTop = 1380;
 constexpr int kFrameHeight = 4100;
 
-void place(QWidget* w, int x, int y, int width, int height)
-{
-    w->setGeometry(ChildWindow::px(x), ChildWindow::px(y), ChildWindow::px(width), ChildWindow::px(height));
-}
-
 void paintFrame(QWidget* frame)
 {
     frame->setAutoFillBackground(true);
@@ -244,9 +239,9 @@ void frmInstellingen::buildInvoice()
                            QStringLiteral("Briefvenster rechts"), QStringLiteral("Briefpapier extra")});
     place(cmbSjabloon, 150, 330, 3400, 330);
     cmdExReport = button(frafactuur, QStringLiteral("cmdExReport"), QStringLiteral("Voorbeeld"));
-    place(cmdExReport, 3700, 310, 1300, 375);
+    place(cmdExReport, 3700, 310, 1300, ButtonHeight);
     cmdMarges = button(tab, QStringLiteral("cmdMarges"), QStringLiteral("Marges"));
-    place(cmdMarges, 5600, 610, 1300, 375);
+    place(cmdMarges, 5600, 610, 1300, ButtonHeight);
 
     label(tab, QStringLiteral("Betalingstermijn:"), 200, 1300);
     txtDagen = new QLineEdit(tab);
@@ -270,7 +265,7 @@ void frmInstellingen::buildInvoice()
     cboPoint->setInsertPolicy(QComboBox::NoInsert);
     place(cboPoint, 5900, 1300 + kRow, 900, 330);
     cmbVb = button(tab, QStringLiteral("cmbVb"), QStringLiteral("Voorbeeld"));
-    place(cmbVb, 7000, 1280 + kRow, 1300, 375);
+    place(cmbVb, 7000, 1280 + kRow, 1300, ButtonHeight);
 
     label(tab, QStringLiteral("Opmerking:"), 200, 1300 + 2 * kRow);
     txtOpmerking = new QPlainTextEdit(tab);
@@ -320,9 +315,9 @@ void frmInstellingen::buildReport()
     chkNoSound->setObjectName(QStringLiteral("chkNoSound"));
     place(chkNoSound, 300, 400, 3000, 300);
     cmdArtOverzicht = button(tab, QStringLiteral("cmdArtOverzicht"), QStringLiteral("Print Artikeloverzicht"));
-    place(cmdArtOverzicht, 300, 1000, 2800, 375);
+    place(cmdArtOverzicht, 300, 1000, 2800, ButtonHeight);
     cmdKlantOverzicht = button(tab, QStringLiteral("cmdKlantOverzicht"), QStringLiteral("Print Klantoverzicht"));
-    place(cmdKlantOverzicht, 300, 1500, 2800, 375);
+    place(cmdKlantOverzicht, 300, 1500, 2800, ButtonHeight);
     connectGuarded(cmdArtOverzicht, &QPushButton::clicked, this, [] { modGlobal::ToonOverzicht(1, false); });
     connectGuarded(cmdKlantOverzicht, &QPushButton::clicked, this, [] { modGlobal::ToonOverzicht(3, false); });
 }
@@ -481,10 +476,11 @@ void frmInstellingen::layoutControls()
         place(cmdInstellingen[i], 460 + i * 1660, 885, 1600, 330);
         place(fraInstellingen[i], 400, kFrameTop, width - 800, kFrameHeight);
     }
-    const int buttonWidth = 1200, buttonHeight = 375;
-    const int top = inner - buttonHeight - 200;
-    place(cmdAnnuleren, width - 400 - buttonWidth, top, buttonWidth, buttonHeight);
-    place(cmdOK, width - 400 - 2 * buttonWidth - 100, top, buttonWidth, buttonHeight);
+    // OK and Annuleren are narrower here than in the other windows.
+    const int buttonWidth = 1200;
+    const int top = inner - ButtonHeight - 200;
+    place(cmdAnnuleren, width - 400 - buttonWidth, top, buttonWidth, ButtonHeight);
+    place(cmdOK, width - 400 - 2 * buttonWidth - 100, top, buttonWidth, ButtonHeight);
     place(ln3, 400, top - 100, width - 800, 15);
     place(ln4, 400, top - 115, width - 800, 15);
 }
