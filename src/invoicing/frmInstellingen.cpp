@@ -18,13 +18,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 #include <optional>
 
@@ -156,7 +154,7 @@ QLineEdit* frmInstellingen::lineBox(QWidget* parent, const QString& name, int ma
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     new TypedInputFilter(box, TypedInputFilter::anyCharacter, maxLength);
-    box->installEventFilter(this); // the whole text selected on focus
+    new SelectAllOnFocus(box, SelectAllOnFocus::EveryFocus);
     return box;
 }
 
@@ -213,7 +211,7 @@ void frmInstellingen::buildCompany()
         label(fraBTWTarief, caption, 150, top);
         auto* box = new QLineEdit(fraBTWTarief);
         box->setObjectName(name);
-        box->installEventFilter(this);
+        new SelectAllOnFocus(box, SelectAllOnFocus::EveryFocus);
         new TypedInputFilter(box, TypedInputFilter::digitOrSeparator, 5, TypedInputFilter::RefuseControlKeys);
         place(box, 1500, top, 900, kBoxHeight);
         label(fraBTWTarief, QStringLiteral("%"), 2500, top);
@@ -507,10 +505,6 @@ bool frmInstellingen::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         return false;
-    }
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched); box && box != txtDagen)
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
     }
     return ChildWindow::eventFilter(watched, event);
 }
