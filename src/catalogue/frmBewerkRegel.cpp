@@ -103,10 +103,9 @@ void frmBewerkRegel::cmdOK_Click()
     const double korting = FieldCheck::numberIn(*txtKorting);
     if (korting < 0 || korting > 100) {
         // A discount above 100 % would make the line total negative.
-        msgBox(QStringLiteral("Geeft u a.u.b. een geldig kortingspercentage op voor het artikel."),
-               MessageService::Information, QStringLiteral("Artikel selecteren"));
-        txtKorting->setFocus();
-        txtKorting->selectAll();
+        FieldCheck::refuse(txtKorting,
+            QStringLiteral("Geeft u a.u.b. een geldig kortingspercentage op voor het artikel."),
+            QStringLiteral("Artikel selecteren"), MessageService::Information);
         return;
     }
     accept();

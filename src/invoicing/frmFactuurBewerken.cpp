@@ -170,9 +170,7 @@ std::optional<qint32> frmFactuurBewerken::checkNumber()
     if (!mCheckNummer->run()) return std::nullopt;
     const std::optional<qint32> nummer = InvoiceNumbering::numberFromText(txtNummer->text());
     if (!nummer) {
-        msgBox(kOngeldig, MessageService::Exclamation, kNummerTitel);
-        txtNummer->setFocus(Qt::OtherFocusReason);
-        txtNummer->selectAll();
+        FieldCheck::refuse(txtNummer, kOngeldig, kNummerTitel);
     }
     return nummer;
 }

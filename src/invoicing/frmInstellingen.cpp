@@ -377,8 +377,7 @@ bool frmInstellingen::checkFields()
         if (check->run()) continue;
         // The refused box on its tab, with the focus.
         showTabOf(check->box());
-        check->box()->setFocus(Qt::OtherFocusReason);
-        check->box()->selectAll();
+        FieldCheck::focusAndSelect(check->box());
         return false;
     }
     return true;
