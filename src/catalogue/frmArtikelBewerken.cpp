@@ -5,14 +5,13 @@
 #include "platform/EntryGuard.h"
 #include "platform/Regional.h"
 #include "ui/FieldCheck.h"
+#include "ui/SelectAllOnFocus.h"
 #include "ui/TypedInputFilter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace {
 const QString kOngeldig = QStringLiteral("Ongeldige waarde");
@@ -38,7 +37,8 @@ frmArtikelBewerken::frmArtikelBewerken(QWidget* parent)
     txtPrijs = makeBox(QStringLiteral("txtPrijs"), kBoxLeft, rowTop(3), 1215, 0);
     txtPrijs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     new TypedInputFilter(txtPrijs, TypedInputFilter::digitOrSeparator, PrijsMaxLength);
-    txtPrijs->installEventFilter(this);
+    // The price box selects its whole text on every focus.
+    new SelectAllOnFocus(txtPrijs, SelectAllOnFocus::EveryFocus);
 
     lblBTWTarief = makeLabel(QStringLiteral("lblBTWTarief"), QStringLiteral("BTW tarief:"), Margin, rowTop(4));
     cmbBTWTarief = new QComboBox(this);
@@ -140,15 +140,6 @@ std::optional<qint32> frmArtikelBewerken::stockFromText(const QString& text)
 {
     if (!Regional::isBoxNumber(text)) return std::nullopt;
     return Regional::tryReading([&] { return Regional::toLong(Regional::boxNumber(text)); });
-}
-
-bool frmArtikelBewerken::eventFilter(QObject* watched, QEvent* event)
-{
-    // The price box selects its whole text when it gets the focus, also by
-    // a click (which would place the cursor after the focus came).
-    if (watched == txtPrijs && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, txtPrijs, [box = txtPrijs] { box->selectAll(); });
-    return EditorWindow::eventFilter(watched, event);
 }
 
 // The resize rule, in twips: W the outer width.

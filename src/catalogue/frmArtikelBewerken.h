@@ -63,7 +63,6 @@ public:
 
 protected:
     void layoutControls() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     clsContrArtikelBewerken& controller() const;

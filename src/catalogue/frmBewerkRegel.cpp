@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -93,7 +92,7 @@ frmBewerkRegel::frmBewerkRegel(QWidget* parent)
     connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     adjustSize();
-    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    WindowFit::centreOnScreen(this, screen());
 }
 
 frmBewerkRegel::~frmBewerkRegel() = default;
@@ -104,10 +103,9 @@ void frmBewerkRegel::cmdOK_Click()
     const double korting = FieldCheck::numberIn(*txtKorting);
     if (korting < 0 || korting > 100) {
         // A discount above 100 % would make the line total negative.
-        msgBox(QStringLiteral("Geeft u a.u.b. een geldig kortingspercentage op voor het artikel."),
-               MessageService::Information, QStringLiteral("Artikel selecteren"));
-        txtKorting->setFocus();
-        txtKorting->selectAll();
+        FieldCheck::refuse(txtKorting,
+            QStringLiteral("Geeft u a.u.b. een geldig kortingspercentage op voor het artikel."),
+            QStringLiteral("Artikel selecteren"), MessageService::Information);
         return;
     }
     accept();

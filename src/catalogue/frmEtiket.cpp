@@ -24,7 +24,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <initializer_list>
@@ -144,11 +143,7 @@ frmEtiket* frmEtiket::Toon()
     QPointer<frmEtiket>& window = instance();
     if (!window) {
         window = new frmEtiket();
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = window->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            window->move(frame.topLeft());
-        }
+        WindowFit::centreOnScreen(window, QGuiApplication::primaryScreen());
     }
     window->show();
     window->raise();

@@ -172,9 +172,7 @@ std::optional<qint32> frmFactuurBewerken::checkNumber()
     if (!mCheckNummer->run()) return std::nullopt;
     const std::optional<qint32> nummer = InvoiceInputRules::numberFromText(txtNummer->text());
     if (!nummer) {
-        msgBox(kOngeldig, MessageService::Exclamation, kNummerTitel);
-        txtNummer->setFocus(Qt::OtherFocusReason);
-        txtNummer->selectAll();
+        FieldCheck::refuse(txtNummer, kOngeldig, kNummerTitel);
     }
     return nummer;
 }
@@ -292,5 +290,5 @@ void frmFactuurBewerken::layoutControls()
     }
 
     for (auto [rule, y] : {std::pair {ln3, buttonsTop - 200}, std::pair {ln4, buttonsTop - 185}})
-        rule->setGeometry(px(Margin), px(y), std::max(0, px(W - 2 * Margin)), 1);
+        placeRule(rule, y, W, Margin);
 }

@@ -12,49 +12,22 @@
 #include "platform/SoundService.h"
 #include "shell/modGlobalRapport.h"
 #include "ui/FieldCheck.h"
-#include "ui/SelectAllOnFocus.h"
-#include "ui/TypedInputFilter.h"
 #include "ui/WindowStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 #include <optional>
 
 namespace {
 const QColor kFrameColour(224, 228, 239);
-constexpr int kRow = 380;      // twips between two rows of a tab
-constexpr int kBoxHeight = 300;
 constexpr int kFrameTop = 1380;
 constexpr int kFrameHeight = 4100;
-
-void place(QWidget* w, int x, int y, int width, int height)
-{
-    w->setGeometry(ChildWindow::px(x), ChildWindow::px(y), ChildWindow::px(width), ChildWindow::px(height));
-}
-
-void paintFrame(QWidget* frame)
-{
-    frame->setAutoFillBackground(true);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, kFrameColour);
-    frame->setPalette(palette);
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // The number in a box by the rule of typed numbers; nothing when the text is
 // none or too large.
@@ -147,180 +120,25 @@ frmInstellingen::frmInstellingen(QWidget* parent)
 
 frmInstellingen::~frmInstellingen() = default;
 
+void frmInstellingen::paintFrame(QWidget* frame)
+{
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, kFrameColour);
+    frame->setPalette(palette);
+}
+
+QPushButton* frmInstellingen::button(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
 void frmInstellingen::SetInstellingenController(clsContrInstellingen* objController)
 {
     mobjController = objController;
-}
-
-QLineEdit* frmInstellingen::lineBox(QWidget* parent, const QString& name, int maxLength)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    new TypedInputFilter(box, TypedInputFilter::anyCharacter, maxLength);
-    box->installEventFilter(this); // the whole text selected on focus
-    return box;
-}
-
-QLabel* frmInstellingen::label(QWidget* parent, const QString& caption, int x, int y)
-{
-    auto* l = new QLabel(caption, parent);
-    place(l, x, y + 30, 1600, 260);
-    return l;
-}
-
-void frmInstellingen::buildCompany()
-{
-    QGroupBox* tab = fraInstellingen[0];
-    struct Field {
-        QLineEdit** box;
-        const char* name;
-        const char* caption;
-        int maxLength;
-    };
-    const Field left[] = {{&txtBedrijfsnaam, "txtBedrijfsnaam", "Bedrijfsnaam:", 255},
-                          {&txtAdres, "txtAdres", "Adres:", 255},
-                          {&txtPostcode, "txtPostcode", "Postcode:", 7},
-                          {&txtPlaats, "txtPlaats", "Plaats:", 255},
-                          {&txtLand, "txtLand", "Land:", 255},
-                          {&txtEmail, "txtEmail", "E-mail:", 70},
-                          {&txtWebsite, "txtWebsite", "Website:", 255}};
-    const Field right[] = {{&txtTelefoonNummer, "txtTelefoonNummer", "Telefoonnummer:", 15},
-                           {&txtFaxNummer, "txtFaxNummer", "Faxnummer:", 15},
-                           {&txtBanknaam, "txtBanknaam", "Banknaam:", 50},
-                           {&txtBankNummer, "txtBankNummer", "Banknummer:", 50},
-                           {&txtBTWNummer, "txtBTWNummer", "BTW nummer:", 20},
-                           {&txtKVKNummer, "txtKVKNummer", "KVK nummer:", 50}};
-    int y = 360;
-    for (const Field& f : left) {
-        label(tab, QString::fromUtf8(f.caption), 200, y);
-        *f.box = lineBox(tab, QString::fromLatin1(f.name), f.maxLength);
-        place(*f.box, 1700, y, 3100, kBoxHeight);
-        y += kRow;
-    }
-    y = 360;
-    for (const Field& f : right) {
-        label(tab, QString::fromUtf8(f.caption), 5100, y);
-        *f.box = lineBox(tab, QString::fromLatin1(f.name), f.maxLength);
-        place(*f.box, 6800, y, 2800, kBoxHeight);
-        y += kRow;
-    }
-
-    fraBTWTarief = new QGroupBox(QStringLiteral("BTW tarief"), tab);
-    fraBTWTarief->setObjectName(QStringLiteral("fraBTWTarief"));
-    paintFrame(fraBTWTarief);
-    place(fraBTWTarief, 5100, y + 60, 4500, 1100);
-    const QString invalid = QStringLiteral("Ongeldige waarde ingevoerd");
-    auto rate = [&](const QString& name, const QString& caption, int top) {
-        label(fraBTWTarief, caption, 150, top);
-        auto* box = new QLineEdit(fraBTWTarief);
-        box->setObjectName(name);
-        box->installEventFilter(this);
-        new TypedInputFilter(box, TypedInputFilter::digitOrSeparator, 5, TypedInputFilter::RefuseControlKeys);
-        place(box, 1500, top, 900, kBoxHeight);
-        label(fraBTWTarief, QStringLiteral("%"), 2500, top);
-        return box;
-    };
-    txtBTWTarief1 = rate(QStringLiteral("txtBTWTarief1"), QStringLiteral("BTW tarief 1:"), 330);
-    txtBTWTarief2 = rate(QStringLiteral("txtBTWTarief2"), QStringLiteral("BTW tarief 2:"), 330 + kRow);
-    mCheckTarief1 = new FieldCheck(txtBTWTarief1, FieldCheck::zeroWhenEmptyOrNumeric, invalid, QStringLiteral("BTW tarief 1"));
-    mCheckTarief2 = new FieldCheck(txtBTWTarief2, FieldCheck::zeroWhenEmptyOrNumeric, invalid, QStringLiteral("BTW tarief 2"));
-}
-
-void frmInstellingen::buildInvoice()
-{
-    QGroupBox* tab = fraInstellingen[1];
-    frafactuur = new QGroupBox(QStringLiteral("Sjabloon gegevens"), tab);
-    frafactuur->setObjectName(QStringLiteral("frafactuur"));
-    paintFrame(frafactuur);
-    place(frafactuur, 200, 300, 5200, 800);
-    cmbSjabloon = new QComboBox(frafactuur);
-    cmbSjabloon->setObjectName(QStringLiteral("cmbSjabloon"));
-    cmbSjabloon->addItems({QStringLiteral("Klassiek"), QStringLiteral("Modern"), QStringLiteral("Standaard briefpapier 1"),
-                           QStringLiteral("Standaard briefpapier 2"), QStringLiteral("Briefvenster links"),
-                           QStringLiteral("Briefvenster rechts"), QStringLiteral("Briefpapier extra")});
-    place(cmbSjabloon, 150, 330, 3400, 330);
-    cmdExReport = button(frafactuur, QStringLiteral("cmdExReport"), QStringLiteral("Voorbeeld"));
-    place(cmdExReport, 3700, 310, 1300, 375);
-    cmdMarges = button(tab, QStringLiteral("cmdMarges"), QStringLiteral("Marges"));
-    place(cmdMarges, 5600, 610, 1300, 375);
-
-    label(tab, QStringLiteral("Betalingstermijn:"), 200, 1300);
-    txtDagen = new QLineEdit(tab);
-    txtDagen->setObjectName(QStringLiteral("txtDagen"));
-    new TypedInputFilter(txtDagen, TypedInputFilter::digit, 3, TypedInputFilter::RefuseControlKeys);
-    place(txtDagen, 1900, 1300, 700, kBoxHeight);
-    label(tab, QStringLiteral("dagen"), 2700, 1300);
-    mCheckDagen = new FieldCheck(txtDagen, FieldCheck::zeroWhenEmptyOrNumeric, QStringLiteral("Ongeldige waarde ingevoerd"),
-                                 QStringLiteral("Dagen betalingstermijn"));
-
-    label(tab, QStringLiteral("Lettertype"), 200, 1300 + kRow);
-    cboFont = new QComboBox(tab);
-    cboFont->setObjectName(QStringLiteral("cboFont"));
-    cboFont->setEditable(true);
-    cboFont->setInsertPolicy(QComboBox::NoInsert); // typed names are no entries
-    place(cboFont, 1900, 1300 + kRow, 3000, 330);
-    label(tab, QStringLiteral("Grootte"), 5100, 1300 + kRow);
-    cboPoint = new QComboBox(tab);
-    cboPoint->setObjectName(QStringLiteral("cboPoint"));
-    cboPoint->setEditable(true);
-    cboPoint->setInsertPolicy(QComboBox::NoInsert);
-    place(cboPoint, 5900, 1300 + kRow, 900, 330);
-    cmbVb = button(tab, QStringLiteral("cmbVb"), QStringLiteral("Voorbeeld"));
-    place(cmbVb, 7000, 1280 + kRow, 1300, 375);
-
-    label(tab, QStringLiteral("Opmerking:"), 200, 1300 + 2 * kRow);
-    txtOpmerking = new QPlainTextEdit(tab);
-    txtOpmerking->setObjectName(QStringLiteral("txtOpmerking"));
-    txtOpmerking->installEventFilter(this);
-    new SelectAllOnFocus(txtOpmerking);
-    place(txtOpmerking, 1900, 1300 + 2 * kRow, 4900, 1000);
-
-    label(tab, QStringLiteral("Bedrijfslogo:"), 200, 2500 + 2 * kRow);
-    txtLogo = lineBox(tab, QStringLiteral("txtLogo"), 255);
-    place(txtLogo, 1900, 2500 + 2 * kRow, 4400, kBoxHeight);
-    cmdLogo = button(tab, QStringLiteral("cmdLogo"), QStringLiteral("..."));
-    place(cmdLogo, 6400, 2480 + 2 * kRow, 400, 340);
-    imgBedrijfslogo = new QLabel(tab);
-    imgBedrijfslogo->setObjectName(QStringLiteral("imgBedrijfslogo"));
-    imgBedrijfslogo->setScaledContents(true);
-    place(imgBedrijfslogo, 7100, 1300 + 2 * kRow, 2500, 1500);
-    lblGeenAfbeelding = new QLabel(QStringLiteral("Afbeelding niet gevonden"), tab);
-    lblGeenAfbeelding->setObjectName(QStringLiteral("lblGeenAfbeelding"));
-    lblGeenAfbeelding->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    place(lblGeenAfbeelding, 7100, 1800 + 2 * kRow, 3000, 300);
-    lblGeenAfbeelding->hide();
-
-    // The logo box is checked when the focus leaves it: the picture follows.
-    new FieldCheck(
-        txtLogo,
-        [this](QLineEdit& box) {
-            if (mobjController) mobjController->InstellenLogo(box.text());
-            return true;
-        },
-        QString(), QString());
-
-    connectGuarded(cmdMarges, &QPushButton::clicked, this, [this] {
-        if (mobjController) mobjController->ToonMarges();
-    });
-    connectGuarded(cmdLogo, &QPushButton::clicked, this, [this] {
-        if (mobjController) mobjController->OphalenLogo();
-    });
-    connectGuarded(cmdExReport, &QPushButton::clicked, this, [this] { cmdExReport_Click(); });
-    connectGuarded(cmbVb, &QPushButton::clicked, this, [this] { cmbVb_Click(); });
-}
-
-void frmInstellingen::buildReport()
-{
-    QGroupBox* tab = fraInstellingen[2];
-    chkNoSound = new QCheckBox(QStringLiteral("Geen geluid"), tab);
-    chkNoSound->setObjectName(QStringLiteral("chkNoSound"));
-    place(chkNoSound, 300, 400, 3000, 300);
-    cmdArtOverzicht = button(tab, QStringLiteral("cmdArtOverzicht"), QStringLiteral("Print Artikeloverzicht"));
-    place(cmdArtOverzicht, 300, 1000, 2800, 375);
-    cmdKlantOverzicht = button(tab, QStringLiteral("cmdKlantOverzicht"), QStringLiteral("Print Klantoverzicht"));
-    place(cmdKlantOverzicht, 300, 1500, 2800, 375);
-    connectGuarded(cmdArtOverzicht, &QPushButton::clicked, this, [] { modGlobal::ToonOverzicht(1, false); });
-    connectGuarded(cmdKlantOverzicht, &QPushButton::clicked, this, [] { modGlobal::ToonOverzicht(3, false); });
 }
 
 void frmInstellingen::applyTabOrder()
@@ -381,8 +199,7 @@ bool frmInstellingen::checkFields()
         if (check->run()) continue;
         // The refused box on its tab, with the focus.
         showTabOf(check->box());
-        check->box()->setFocus(Qt::OtherFocusReason);
-        check->box()->selectAll();
+        FieldCheck::focusAndSelect(check->box());
         return false;
     }
     return true;
@@ -478,10 +295,11 @@ void frmInstellingen::layoutControls()
         place(cmdInstellingen[i], 460 + i * 1660, 885, 1600, 330);
         place(fraInstellingen[i], 400, kFrameTop, width - 800, kFrameHeight);
     }
-    const int buttonWidth = 1200, buttonHeight = 375;
-    const int top = inner - buttonHeight - 200;
-    place(cmdAnnuleren, width - 400 - buttonWidth, top, buttonWidth, buttonHeight);
-    place(cmdOK, width - 400 - 2 * buttonWidth - 100, top, buttonWidth, buttonHeight);
+    // OK and Annuleren are narrower here than in the other windows.
+    const int buttonWidth = 1200;
+    const int top = inner - ButtonHeight - 200;
+    place(cmdAnnuleren, width - 400 - buttonWidth, top, buttonWidth, ButtonHeight);
+    place(cmdOK, width - 400 - 2 * buttonWidth - 100, top, buttonWidth, ButtonHeight);
     place(ln3, 400, top - 100, width - 800, 15);
     place(ln4, 400, top - 115, width - 800, 15);
 }
@@ -508,10 +326,6 @@ bool frmInstellingen::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         return false;
-    }
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched); box && box != txtDagen)
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
     }
     return ChildWindow::eventFilter(watched, event);
 }

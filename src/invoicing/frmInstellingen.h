@@ -54,6 +54,9 @@ public:
     // What shows the layout preview (by default the invoice documents').
     void setLayoutPreview(LayoutPreview preview) { mLayoutPreview = std::move(preview); }
 
+    // The open settings may hold changes not yet saved.
+    bool holdsUnsavedWork() const override { return true; }
+
     QLabel* lblTitel;
     QLabel* imgInstellingenLogo;
     QFrame* ln1;
@@ -115,12 +118,16 @@ private:
     // Shows the tab that holds the box, then refuses the box (FieldCheck::refuse).
     void refuseBox(QWidget* box, const QString& message, const QString& title);
     void showTabOf(QWidget* box);
+    // The three tabs and their boxes and captions (frmInstellingenTabs.cpp).
     void buildCompany();
     void buildInvoice();
     void buildReport();
-    void applyTabOrder();
     QLineEdit* lineBox(QWidget* parent, const QString& name, int maxLength);
     QLabel* label(QWidget* parent, const QString& caption, int x, int y);
+    // A frame in the window's tint, and a button that never becomes the default one.
+    static void paintFrame(QWidget* frame);
+    static QPushButton* button(QWidget* parent, const QString& name, const QString& caption);
+    void applyTabOrder();
 
     void cmdExReport_Click();
     void cmbVb_Click();

@@ -4,7 +4,6 @@
 #include "platform/DigitText.h"
 #include "platform/EntryGuard.h"
 #include "platform/FixedDialog.h"
-#include "platform/MessageService.h"
 #include "platform/ReportPainter.h"
 #include "platform/WindowFit.h"
 #include "ui/FieldCheck.h"
@@ -161,12 +160,11 @@ bool frmMarges::invoiceMarginsLeaveRoom()
     const int largest = largestInvoiceMargins(pageHeight);
     if (invoiceMarginsAccepted(txtFactuurBoven->text().toInt(), txtFactuurOnder->text().toInt(), pageHeight))
         return true;
-    msgBox(QStringLiteral("De marges \"Boven\" en \"Onder\" van de facturen laten samen minder dan een derde van de "
-                          "pagina over. Samen mogen ze hoogstens %1 zijn.")
-               .arg(largest),
-        MessageService::Exclamation, QStringLiteral("Instellen kantlijn marges"));
-    txtFactuurBoven->setFocus(Qt::OtherFocusReason);
-    txtFactuurBoven->selectAll();
+    FieldCheck::refuse(txtFactuurBoven,
+        QStringLiteral("De marges \"Boven\" en \"Onder\" van de facturen laten samen minder dan een derde van de "
+                       "pagina over. Samen mogen ze hoogstens %1 zijn.")
+            .arg(largest),
+        QStringLiteral("Instellen kantlijn marges"));
     return false;
 }
 

@@ -55,4 +55,12 @@ void fitOnScreenWhenShown(QWidget* window)
     new FitOnShow(window);
 }
 
+void centreOnScreen(QWidget* window, const QScreen* screen)
+{
+    if (!screen) return;
+    QRect placed(QPoint(), window->size());
+    placed.moveCenter(screen->availableGeometry().center());
+    window->move(placed.topLeft());
+}
+
 } // namespace WindowFit

@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QScreen;
 class QWidget;
 
 // How the program's windows open: wholly inside the room they open in (the
@@ -19,5 +20,11 @@ void fitInto(QWidget* frame, const QRect& room);
 // Fits the window into the available area of its screen each time it is
 // shown (after a dialog has placed itself beside its owner).
 void fitOnScreenWhenShown(QWidget* window);
+
+// Centres the window's size in the available area of the screen, moving its
+// frame's top-left corner there (a window not shown yet has no frame, so it
+// centres whole; a shown one sits lower right by its frame's top and left
+// edges). Nothing without a screen.
+void centreOnScreen(QWidget* window, const QScreen* screen);
 
 } // namespace WindowFit

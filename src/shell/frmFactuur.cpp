@@ -7,7 +7,6 @@
 #include "data/clsFoutCodeVertaler.h"
 #include "data/clsObjAppInstellingen.h"
 #include "data/clsObjInstellingen.h"
-#include "invoicing/frmInstellingen.h"
 #include "platform/Clock.h"
 #include "platform/MessageService.h"
 #include "platform/Product.h"
@@ -21,7 +20,7 @@
 #include "shell/frmSplash.h"
 #include "shell/modGlobal.h"
 #include "ui/AccessKeys.h"
-#include "ui/EditorWindow.h"
+#include "ui/ChildWindow.h"
 #include "ui/ProductPicture.h"
 
 #include <QAction>
@@ -389,15 +388,15 @@ QMenu* frmFactuur::createPopupMenu()
 bool frmFactuur::hasUnsavedWindows() const
 {
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
-        QWidget* child = sub->widget();
-        if (qobject_cast<EditorWindow*>(child) || qobject_cast<frmInstellingen*>(child)) return true;
+        const auto* child = qobject_cast<const ChildWindow*>(sub->widget());
+        if (child && child->holdsUnsavedWork()) return true;
     }
     return false;
 }
 
 void frmFactuur::closeEvent(QCloseEvent* event)
 {
-    // An editor or the settings may hold work that was not stored.
+    // A window that holds work not yet saved (an editor, the settings) asks first.
     if (!m_closing && hasUnsavedWindows()
         && msgBox(QStringLiteral("Er zijn nog vensters met gegevens die niet zijn opgeslagen. "
                                  "Wilt u het programma toch afsluiten?"),

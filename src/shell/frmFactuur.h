@@ -87,7 +87,7 @@ private:
     clsControllerFactuur& requiredController() const;
     void readSettings();
     void closeChildWindows();
-    // True while an editor or the settings window is open.
+    // True while a child window holds work not yet saved (an editor, the settings).
     bool hasUnsavedWindows() const;
     void showUpdateState();
     static void showStartError(const std::exception& error);

@@ -9,8 +9,6 @@ namespace {
 constexpr int kMargin = 240;
 constexpr int kTextTop = 720;
 constexpr int kHelpWidth = 6975;
-constexpr int kButtonWidth = 1215;
-constexpr int kButtonHeight = 375;
 } // namespace
 
 frmHelpImport* frmHelpImport::Toon()
@@ -41,11 +39,11 @@ frmHelpImport::frmHelpImport()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->move(px(kMargin), px(kTextTop));
+    place(Label1, kMargin, kTextTop);
 
     cmdClose = new QPushButton(QStringLiteral("&Sluiten"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->resize(px(kButtonWidth), px(kButtonHeight));
+    setSizeTwips(cmdClose, ButtonWidth, ButtonHeight);
     connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
@@ -68,5 +66,5 @@ void frmHelpImport::layoutControls()
 {
     const QPoint at = closeButtonPosition(twips(frame()->width()), twips(frame()->height()), twips(cmdClose->width()),
                                           twips(cmdClose->height()));
-    cmdClose->move(px(at.x()), px(at.y()));
+    place(cmdClose, at.x(), at.y());
 }

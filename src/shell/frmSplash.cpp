@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -69,8 +68,7 @@ frmSplash::frmSplash(QWidget* parent)
 void frmSplash::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowFit::centreOnScreen(this, QGuiApplication::primaryScreen());
     tmrUnload->start();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -124,6 +125,26 @@ int ChildWindow::outerWidthTwips() const
 void ChildWindow::setMinimumOuterSizeTwips(int width, int height)
 {
     m_minimumOuterTwips = QSize(width, height);
+}
+
+void ChildWindow::place(QWidget* control, int leftTwips, int topTwips)
+{
+    control->move(px(leftTwips), px(topTwips));
+}
+
+void ChildWindow::place(QWidget* control, int leftTwips, int topTwips, int widthTwips, int heightTwips)
+{
+    control->setGeometry(px(leftTwips), px(topTwips), px(widthTwips), px(heightTwips));
+}
+
+void ChildWindow::setSizeTwips(QWidget* control, int widthTwips, int heightTwips)
+{
+    control->resize(px(widthTwips), px(heightTwips));
+}
+
+void ChildWindow::placeRule(QFrame* rule, int topTwips, int outerWidthTwips, int marginTwips)
+{
+    rule->setGeometry(px(marginTwips), px(topTwips), std::max(0, px(outerWidthTwips - 2 * marginTwips)), 1);
 }
 
 void ChildWindow::addShortcut(int key, void (ChildWindow::*action)())

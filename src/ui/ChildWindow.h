@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+class QFrame;
 class QMdiSubWindow;
 
 // The base of the program's modeless windows that belong to a controller
@@ -47,6 +48,9 @@ public:
     static int px(int twips) { return Twips::toPixels(twips); }
     static int twips(int pixels) { return Twips::fromPixels(pixels); }
 
+    // The size of the windows' command buttons ("OK", "Annuleren", "&Nieuw"), in twips.
+    static constexpr int ButtonWidth = 1215, ButtonHeight = 375;
+
     explicit ChildWindow(QWidget* parent = nullptr);
     ~ChildWindow() override;
 
@@ -70,11 +74,26 @@ public:
     QPushButton* cancelButton() const { return m_cancelButton; }
     const QString& helpTopic() const { return m_helpTopic; }
 
+    // Whether the window holds work not yet saved, which ending the program
+    // asks about first. The editors and the settings window answer yes while
+    // they are open; the other windows no.
+    virtual bool holdsUnsavedWork() const { return false; }
+
 protected:
     void setDefaultButton(QPushButton* button);
     void setCancelButton(QPushButton* button);
     void setHelpTopic(const QString& topic);
     void setMinimumOuterSizeTwips(int width, int height);
+
+    // Places and sizes a control in twips (the layout rules are written in twips).
+    static void place(QWidget* control, int leftTwips, int topTwips);
+    static void place(QWidget* control, int leftTwips, int topTwips, int widthTwips, int heightTwips);
+    static void setSizeTwips(QWidget* control, int widthTwips, int heightTwips);
+    static int leftTwips(const QWidget* control) { return twips(control->x()); }
+    static int topTwips(const QWidget* control) { return twips(control->y()); }
+    static int widthTwips(const QWidget* control) { return twips(control->width()); }
+    // A rule line, one pixel high, across the outer width less a margin on either side.
+    static void placeRule(QFrame* rule, int topTwips, int outerWidthTwips, int marginTwips);
 
     // The user closed the window itself. The window closes after it returns.
     virtual void closedByUser() {}

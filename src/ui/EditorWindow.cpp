@@ -67,18 +67,8 @@ void EditorWindow::layoutFrame(int buttonsGap)
     place(imgLogo, Margin, topTwips(imgLogo));
     lblTitel->adjustSize();
     place(lblTitel, leftTwips(imgLogo) + widthTwips(imgLogo) + Margin, topTwips(lblTitel));
-    ln2->setGeometry(px(Margin), px(840), std::max(0, px(W - 2 * Margin)), 1);
-    ln1->setGeometry(px(Margin), px(855), std::max(0, px(W - 2 * Margin)), 1);
+    placeRule(ln2, 840, W, Margin);
+    placeRule(ln1, 855, W, Margin);
     place(cmdAnnuleren, W - Margin - ButtonWidth, innerHeightTwips() - ButtonHeight - buttonsGap);
     place(cmdOK, leftTwips(cmdAnnuleren) - ButtonWidth - 100, topTwips(cmdAnnuleren));
-}
-
-void EditorWindow::place(QWidget* control, int leftTwips, int topTwips)
-{
-    control->move(px(leftTwips), px(topTwips));
-}
-
-void EditorWindow::setSizeTwips(QWidget* control, int widthTwips, int heightTwips)
-{
-    control->resize(px(widthTwips), px(heightTwips));
 }

@@ -30,7 +30,10 @@ public:
     QPushButton* cmdAnnuleren;
 
     // Sizes in twips.
-    static constexpr int ButtonWidth = 1215, ButtonHeight = 375, BoxHeight = 315, Margin = 400;
+    static constexpr int BoxHeight = 315, Margin = 400;
+
+    // An open editor may hold changes not yet saved.
+    bool holdsUnsavedWork() const override { return true; }
 
 protected:
     QLabel* makeLabel(const QString& name, const QString& caption, int leftTwips, int topTwips);
@@ -40,12 +43,6 @@ protected:
     // The title, its rule and the two buttons for the current size: the
     // buttons buttonsGap twips above the bottom of the inner area.
     void layoutFrame(int buttonsGap);
-
-    static void place(QWidget* control, int leftTwips, int topTwips);
-    static void setSizeTwips(QWidget* control, int widthTwips, int heightTwips);
-    static int leftTwips(const QWidget* control) { return twips(control->x()); }
-    static int topTwips(const QWidget* control) { return twips(control->y()); }
-    static int widthTwips(const QWidget* control) { return twips(control->width()); }
 };
 
 // Starts an editor as an entry point: start makes the window, makes the

@@ -36,9 +36,14 @@ double FieldCheck::numberIn(const QLineEdit& box)
     return box.text().isEmpty() ? 0.0 : Regional::boxNumber(box.text());
 }
 
-void FieldCheck::refuse(QWidget* box, const QString& message, const QString& title)
+void FieldCheck::refuse(QWidget* box, const QString& message, const QString& title, MessageService::Icon icon)
 {
-    msgBox(message, MessageService::Exclamation, title);
+    msgBox(message, icon, title);
+    focusAndSelect(box);
+}
+
+void FieldCheck::focusAndSelect(QWidget* box)
+{
     box->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(box))
         edit->selectAll();
@@ -81,8 +86,7 @@ bool FieldCheck::runAll(std::initializer_list<FieldCheck*> checks)
 
 void FieldCheck::refocus()
 {
-    m_box->setFocus(Qt::OtherFocusReason);
-    m_box->selectAll();
+    focusAndSelect(m_box);
 }
 
 namespace {

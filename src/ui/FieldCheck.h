@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MessageService.h"
+
 #include <QObject>
 #include <QString>
 
@@ -44,9 +46,14 @@ public:
     // The number in a box that passed one of these checks; 0 when empty.
     static double numberIn(const QLineEdit& box);
 
-    // Refuses the value of a box that a save found wrong: the message as an
-    // exclamation box, then the focus in the box with its whole text selected.
-    static void refuse(QWidget* box, const QString& message, const QString& title);
+    // Refuses the value of a box that a save found wrong: the message (an
+    // exclamation box unless another icon is given), then the focus in the
+    // box with its whole text selected.
+    static void refuse(QWidget* box, const QString& message, const QString& title,
+        MessageService::Icon icon = MessageService::Exclamation);
+    // The end of every refusal: the focus in the box, its whole text selected
+    // (a text box, or the text of an editable combo box).
+    static void focusAndSelect(QWidget* box);
     // A text for a column of at most maxLength characters (as the database
     // counts them): true when it fits; otherwise refuses the box with a
     // message that names it (caption) and the length it takes.

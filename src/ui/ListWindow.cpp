@@ -117,21 +117,6 @@ QLabel* ListWindow::makeLabel(const QString& name, const QString& caption)
     return label;
 }
 
-void ListWindow::place(QWidget* control, int leftTwips, int topTwips)
-{
-    control->move(px(leftTwips), px(topTwips));
-}
-
-void ListWindow::setSizeTwips(QWidget* control, int widthTwips, int heightTwips)
-{
-    control->resize(px(widthTwips), px(heightTwips));
-}
-
-void ListWindow::placeRule(QFrame* rule, int y, int outerWidth)
-{
-    rule->setGeometry(px(Margin), px(y), std::max(0, px(outerWidth - 2 * Margin)), 1);
-}
-
 bool ListWindow::hasSelection() const
 {
     return m_grid->hasDataRowSelected();
@@ -208,8 +193,8 @@ void ListWindow::layoutControls()
     place(imgLogo, Margin, topTwips(imgLogo));
     place(lblTitel, leftTwips(imgLogo) + widthTwips(imgLogo) + Margin, 420);
     lblTitel->adjustSize();
-    placeRule(ln2, 840, W);
-    placeRule(ln1, 855, W);
+    placeRule(ln2, 840, W, Margin);
+    placeRule(ln1, 855, W, Margin);
 
     // Bottom buttons.
     const int buttonsTop = SH - ButtonHeight - 200;
@@ -247,6 +232,6 @@ void ListWindow::layoutControls()
     layoutRowUnderGrid(rowTop);
 
     // Rules above the buttons.
-    placeRule(ln3, buttonsTop - 200, W);
-    placeRule(ln4, buttonsTop - 200 + 15, W);
+    placeRule(ln3, buttonsTop - 200, W, Margin);
+    placeRule(ln4, buttonsTop - 200 + 15, W, Margin);
 }

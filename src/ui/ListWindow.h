@@ -44,7 +44,7 @@ public:
         QString logoName;  // the picture beside the title
         QString gridName;
         Texts texts;
-        int buttonWidth = 1215;
+        int buttonWidth = ButtonWidth;
         bool printButton = true;  // cmdAfdrukken
         bool cancelButton = true; // cmdAnnuleren
     };
@@ -96,7 +96,7 @@ public:
     QPushButton* cmdAnnuleren; // nullptr without a cancel button
 
     // Sizes of the controls, in twips.
-    static constexpr int ButtonHeight = 375, PictureButton = 375;
+    static constexpr int PictureButton = 375;
     static constexpr int GridTop = 1080, Margin = 400;
 
 protected:
@@ -127,18 +127,11 @@ protected:
     bool checkSelection(const QString& text, const QString& title) const;
     QToolButton* makePictureButton(const QString& name, const QString& toolTip);
     QLabel* makeLabel(const QString& name, const QString& caption);
-    // Positions and sizes in twips.
-    static void place(QWidget* control, int leftTwips, int topTwips);
-    static void setSizeTwips(QWidget* control, int widthTwips, int heightTwips);
-    static int leftTwips(const QWidget* control) { return twips(control->x()); }
-    static int topTwips(const QWidget* control) { return twips(control->y()); }
-    static int widthTwips(const QWidget* control) { return twips(control->width()); }
 
 private:
     void cmdBewerk_Click();
     void cmdVerwijder_Click();
     void grid_DblClick();
-    static void placeRule(QFrame* rule, int y, int outerWidthTwips);
 
     FlexGrid* m_grid;
     ListSearch* m_search;
