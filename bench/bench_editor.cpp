@@ -2,6 +2,7 @@
 // new invoice of 50 lines with 10,000 invoices stored. The two parts alone
 // are the baselines: the invoice save road on the same invoice, and the
 // list's refresh.
+#include "BenchInvoice.h"
 #include "BenchProgram.h"
 #include "BenchTiming.h"
 #include "data/Connection.h"
@@ -20,50 +21,11 @@
 
 #include <cstdio>
 
+using namespace BenchInvoice;
+
 namespace {
 
 constexpr int kLines = 50;
-
-void addInvoices(int count)
-{
-    gobjConnectie().write(
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                       "INSERT INTO Factuur (Nummer, KlantId, Datum, Klantnaam, TotaalPrijs, TotaalPrijsExBTW, BTWId) "
-                       "SELECT CAST(i AS TEXT), 1, strftime('%Y-%m-%d 00:00:00', '2018-01-01', '+' || (i % 2555) || "
-                       "' days'), 'Klant ' || (i % 500) || ' BV', (i * 7919) % 100000000, (i * 6007) % 80000000, 1 "
-                       "FROM n"),
-        {count});
-}
-
-// The invoice's list filled with one line per article, as picking them does.
-void addLines(clsObjFactuur& factuur)
-{
-    for (int i = 1; i <= kLines; ++i) {
-        auto line = std::make_shared<clsObjArtikelPerFactuur>();
-        line->setArtikelID(i);
-        line->setAantal(2);
-        line->setPrijs(Currency::fromRaw(125000 + i));
-        line->setKorting(5);
-        line->setBTWTarief(21);
-        line->setTotaalPrijs(clsObjArtikelPerFactuur::lineTotal(line->Prijs(), 2, 5));
-        factuur.ArtikelenPerFactuur()->append(line);
-    }
-}
-
-std::shared_ptr<clsObjFactuur> newInvoice()
-{
-    auto factuur = std::make_shared<clsObjFactuur>();
-    factuur->setNummer(clsControllerFacturen::nextInvoiceNumber());
-    factuur->setDatum(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
-    factuur->setBTWId(1);
-    // The customer picked, as an invoice is stored only with one.
-    auto klant = std::make_shared<clsObjKlant>();
-    klant->setKlantID(1);
-    klant->setBedrijfsnaam(QStringLiteral("Bakkerij De Korenbloem"));
-    factuur->setKlantID(1);
-    factuur->setKlant(klant);
-    return factuur;
-}
 
 } // namespace
 
@@ -75,7 +37,7 @@ int main(int argc, char* argv[])
     c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
                           "INSERT INTO Artikel (Nummer, Omschrijving, Eenheid, Prijs, BTWTarief, Voorraad, Zichtbaar) "
                           "SELECT i, 'Artikel nummer ' || i, 'stuk', 125000 + i, 1, 1000000, 1 FROM n"));
-    addInvoices(10000);
+    fillInvoicesUpTo(10000);
 
     clsControllerFacturen list;
     list.StartFacturen();
@@ -89,7 +51,7 @@ int main(int argc, char* argv[])
         editor->SetParentController(&list);
         const std::shared_ptr<clsObjFactuur> factuur = newInvoice();
         editor->StartFactuurBewerken(factuur); // works on this object
-        addLines(*factuur);
+        addLines(*factuur, kLines, 2);
         QPushButton* ok = editor->Window()->cmdOK;
         QElapsedTimer t;
         t.start();
@@ -105,7 +67,7 @@ int main(int argc, char* argv[])
     const qint64 saveRoad = bestOf(rounds, [] {
         const std::shared_ptr<clsObjFactuur> factuur = newInvoice();
         factuur->LaadArtikelenPerFactuur();
-        addLines(*factuur);
+        addLines(*factuur, kLines, 2);
         factuur->OpslaanFactuur();
     });
     const qint64 refresh = bestOf(rounds, [&] { list.RefreshScherm(); });

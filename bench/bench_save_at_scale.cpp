@@ -6,6 +6,7 @@
 // database grown to 1,000,000, so a slow moment of the disk (each save
 // ends with a flush) meets both alike; the figures are the medians. The
 // stored invoices are written by one statement each (one transaction).
+#include "BenchInvoice.h"
 #include "BenchProgram.h"
 #include "data/Connection.h"
 #include "data/clsObjFactuur.h"
@@ -24,57 +25,16 @@
 #include <cstdio>
 #include <vector>
 
+using namespace BenchInvoice;
+
 namespace {
 
 constexpr int kLines = 10;
 constexpr int kRounds = 15;
 
-// Invoices numbered on from the count stored until the table holds `total`
-// (the saves in between took the numbers after the count).
-void fillInvoicesUpTo(int total)
-{
-    gobjConnectie().write(
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT (SELECT count(*) FROM Factuur) + 1 UNION ALL "
-                       "SELECT i + 1 FROM n WHERE i < ?) "
-                       "INSERT INTO Factuur (Nummer, KlantId, Datum, Klantnaam, TotaalPrijs, TotaalPrijsExBTW, BTWId) "
-                       "SELECT CAST(i AS TEXT), 1, strftime('%Y-%m-%d 00:00:00', '2018-01-01', '+' || (i % 2555) "
-                       "|| ' days'), 'Klant ' || (i % 500) || ' BV', (i * 7919) % 100000000, (i * 6007) % 80000000, 1 "
-                       "FROM n"),
-        {total});
-}
-
 int invoiceCount()
 {
     return gobjConnectie().select(QStringLiteral("SELECT count(*) AS n FROM Factuur")).Long(u"n");
-}
-
-std::shared_ptr<clsObjFactuur> newInvoice()
-{
-    auto factuur = std::make_shared<clsObjFactuur>();
-    factuur->setNummer(clsControllerFacturen::nextInvoiceNumber());
-    factuur->setDatum(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
-    factuur->setBTWId(1);
-    auto klant = std::make_shared<clsObjKlant>();
-    klant->setKlantID(1);
-    klant->setBedrijfsnaam(QStringLiteral("Bakkerij De Korenbloem"));
-    factuur->setKlantID(1);
-    factuur->setKlant(klant);
-    return factuur;
-}
-
-// One line per article, as picking them does.
-void addLines(clsObjFactuur& factuur)
-{
-    for (int i = 1; i <= kLines; ++i) {
-        auto line = std::make_shared<clsObjArtikelPerFactuur>();
-        line->setArtikelID(i);
-        line->setAantal(3);
-        line->setPrijs(Currency::fromRaw(125000 + i));
-        line->setKorting(5);
-        line->setBTWTarief(21);
-        line->setTotaalPrijs(clsObjArtikelPerFactuur::lineTotal(line->Prijs(), 3, 5));
-        factuur.ArtikelenPerFactuur()->append(line);
-    }
 }
 
 // The time from "OK" to the invoice stored and the editor closed, a new
@@ -84,7 +44,7 @@ double saveNewInvoice()
     auto* editor = new clsContrFactuurBewerken;
     const std::shared_ptr<clsObjFactuur> factuur = newInvoice();
     editor->StartFactuurBewerken(factuur);
-    addLines(*factuur);
+    addLines(*factuur, kLines, 3);
     QPushButton* ok = editor->Window()->cmdOK;
     const int before = invoiceCount();
     QElapsedTimer t;
