@@ -40,9 +40,8 @@ QStringList firstLines(
 // The printed texts of a label in the slots from FirstPrintedSlot to
 // lastSlot: every text keeps its first line, and the slots left over go one
 // at a time to the texts that need more, in the label's order.
-TextLines allot(const QStringList& texts, const QFont& font, double width, int lastSlot)
+TextLines allot(const QStringList& texts, const QFont& font, const QFontMetricsF& metrics, double width, int lastSlot)
 {
-    const QFontMetricsF metrics(font);
     QVector<QStringList> lines;
     for (const QString& text : texts) lines.append(wrapped(text, font, metrics, width));
     QVector<qsizetype> counts(lines.size(), 1);
@@ -96,6 +95,7 @@ ReportDocument build(const QVector<LabelAddress>& addresses, const LabelGeometry
     document.caption = QStringLiteral("Etiketten");
     document.paper = geometry.page();
     const QFont font = AddressPrint::font(FontSize);
+    const QFontMetricsF metrics(font);
     const int last = lastSlot(geometry, AddressPrint::lineHeight(font));
     for (qint64 i = 0; i < addresses.size(); ++i) {
         const LabelGeometry::Place at = geometry.place(i);
@@ -106,7 +106,7 @@ ReportDocument build(const QVector<LabelAddress>& addresses, const LabelGeometry
         const int x = geometry.columnLeft(at.column);
         const QRect cell(x, geometry.rowTop(at.row), geometry.EtiketBreedte(), geometry.EtiketHoogte());
         int slot = FirstPrintedSlot;
-        for (const QStringList& lines : allot(texts, font, geometry.EtiketBreedte(), last)) {
+        for (const QStringList& lines : allot(texts, font, metrics, geometry.EtiketBreedte(), last)) {
             page.items.append(AddressPrint::linesInCell(lines, QPointF(x, geometry.slotTop(at.row, slot)),
                 geometry.RegelHoogte(), font, QStringLiteral("r%1k%2s%3").arg(at.row).arg(at.column).arg(slot), cell));
             slot += int(lines.size());

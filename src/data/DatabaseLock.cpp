@@ -113,6 +113,13 @@ DatabaseLock::~DatabaseLock()
 bool DatabaseLock::followFile()
 {
     if (m_state == HeldByAnother) return false;
+    // The same file still: nothing to open. A second descriptor of the file
+    // the connection uses is opened only for another file, as closing one
+    // would give up the connection's own record locks on it.
+    struct stat status { };
+    if (m_file.fd >= 0 && ::stat(QFile::encodeName(m_path).constData(), &status) == 0 && status.st_dev == m_file.device
+        && status.st_ino == m_file.inode)
+        return true;
     Handle next;
     if (!open(m_path, false, next)) return m_file.fd < 0;
     if (next.sameAs(m_file)) {

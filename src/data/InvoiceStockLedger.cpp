@@ -36,10 +36,7 @@ void InvoiceStockLedger::giveBack(const clsObjArtikelPerFactuur& line)
 void InvoiceStockLedger::giveAllBack()
 {
     const QHash<qint32, qint64> changes = m_changes;
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
-        modDatabase::BijwerkenVoorraad(ArticleVersion::current(it.key()), Regional::toLong(double(-it.value())), true);
-        m_changes.remove(it.key());
-    }
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) write(it.key(), -it.value());
 }
 
 void InvoiceStockLedger::write(qint32 articleId, qint64 amount)

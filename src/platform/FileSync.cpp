@@ -38,7 +38,7 @@ bool replaceFile(const QString& from, const QString& to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-bool copyFile(const QString& from, const QString& to)
+bool copyFile(const QString& from, const QString& to, CopyKind kind)
 {
     const int source = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
     if (source < 0) return false;
@@ -57,7 +57,7 @@ bool copyFile(const QString& from, const QString& to)
                 done += put;
         }
     }
-    if (copied) copied = syncDescriptor(target);
+    if (copied && kind == CopyKind::Kept) copied = syncDescriptor(target);
     if (target >= 0 && ::close(target) != 0) copied = false;
     ::close(source);
     if (!copied && target >= 0) QFile::remove(to);

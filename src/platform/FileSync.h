@@ -18,9 +18,10 @@ void syncFolderOf(const QString& path);
 // folder). False on failure; from then still exists.
 bool replaceFile(const QString& from, const QString& to);
 // Copies the file byte for byte under a name that must not exist yet, and
-// flushes the copy to the disk. False on any failure (a partial copy is
-// removed).
-bool copyFile(const QString& from, const QString& to);
+// flushes the copy to the disk (a scratch copy that is read and removed
+// again need not be). False on any failure (a partial copy is removed).
+enum class CopyKind { Kept, Scratch };
+bool copyFile(const QString& from, const QString& to, CopyKind kind = CopyKind::Kept);
 // A second name for the same file (a hard link); false where the file
 // system has none, or the name exists.
 bool linkFile(const QString& existing, const QString& newName);

@@ -95,6 +95,14 @@ public:
     bool RowIsVisible(int row) const;
     // Scrolls as little as needed for the data row to show whole.
     void scrollToRow(int row);
+    // Makes the row current with all its cells selected, as a click on it
+    // does in a list.
+    void selectWholeRow(int row)
+    {
+        setRow(row);
+        setCol(0);
+        setColSel(Cols() - 1);
+    }
     // A data row is selected: the grid holds rows below its header and the
     // current row is not the header.
     bool hasDataRowSelected() const { return m_rows > 1 && m_row != 0; }

@@ -3,6 +3,7 @@
 #include "data/DatabaseCheck.h"
 #include "data/RecordSet.h"
 #include "data/SchemaFile.h"
+#include "data/SqlIdentifier.h"
 #include "platform/AppError.h"
 #include "platform/FileSync.h"
 
@@ -59,7 +60,12 @@ public:
     {
         const int rc = sqlite3_open_v2(
             uriOf(path, "?mode=rw").constData(), &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
-        if (rc != SQLITE_OK) fail(rc);
+        if (rc != SQLITE_OK) {
+            // SQLite hands out a handle even when the open fails.
+            sqlite3_close_v2(m_handle);
+            m_handle = nullptr;
+            fail(rc);
+        }
         sqlite3_extended_result_codes(m_handle, 1);
     }
     ~Handle() { sqlite3_close_v2(m_handle); }
@@ -119,11 +125,6 @@ bool anyRow(sqlite3* handle, const QString& sql, const QStringList& bound = {})
     return statement.step();
 }
 
-QString quoted(const QString& name)
-{
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
 // 1 when the value is a stored date the program can read, else 0.
 void readableDate(sqlite3_context* context, int, sqlite3_value** values)
 {
@@ -140,10 +141,12 @@ void readableDate(sqlite3_context* context, int, sqlite3_value** values)
 // and its journal mode is the program's.
 void settle(const QString& backup, const QString& scratch)
 {
-    if (!FileSync::copyFile(backup, scratch)) throw copyError(QStringLiteral("De backup kan niet worden gekopieerd."));
+    if (!FileSync::copyFile(backup, scratch, FileSync::CopyKind::Scratch))
+        throw copyError(QStringLiteral("De backup kan niet worden gekopieerd."));
     for (const char* side : {"-wal", "-journal"}) {
         const QString name = backup + QLatin1String(side);
-        if (QFileInfo(name).isFile() && !FileSync::copyFile(name, scratch + QLatin1String(side)))
+        if (QFileInfo(name).isFile()
+            && !FileSync::copyFile(name, scratch + QLatin1String(side), FileSync::CopyKind::Scratch))
             throw copyError(QStringLiteral("De backup kan niet worden gekopieerd."));
     }
     {
@@ -183,24 +186,26 @@ void copyTable(sqlite3* handle, const QString& table)
     for (const Column& column : columnsOf(handle, table, QStringLiteral("main"))) {
         if (column.key) key = column.name;
         if (!backupColumns.contains(column.name.toLower())) continue;
-        names << quoted(column.name);
-        if (column.type == QLatin1String("DATETIME")) dates << quoted(column.name);
+        names << quotedIdentifier(column.name);
+        if (column.type == QLatin1String("DATETIME")) dates << quotedIdentifier(column.name);
     }
     if (key.isEmpty() || !backupColumns.contains(key.toLower())) throw Refusal();
     const QString list = names.join(QLatin1String(", "));
     // A row without a key cannot keep it.
-    if (anyRow(handle, QStringLiteral("SELECT 1 FROM bron.%1 WHERE %2 IS NULL").arg(quoted(table), quoted(key))))
+    if (anyRow(handle,
+            QStringLiteral("SELECT 1 FROM bron.%1 WHERE %2 IS NULL")
+                .arg(quotedIdentifier(table), quotedIdentifier(key))))
         throw Refusal();
-    run(handle, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM bron.%1").arg(quoted(table), list));
+    run(handle, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM bron.%1").arg(quotedIdentifier(table), list));
     // Keys are read as 32-bit whole numbers.
     if (anyRow(handle,
             QStringLiteral("SELECT 1 FROM main.%1 WHERE %2 NOT BETWEEN -2147483648 AND 2147483647")
-                .arg(quoted(table), quoted(key))))
+                .arg(quotedIdentifier(table), quotedIdentifier(key))))
         throw Refusal();
     for (const QString& date : std::as_const(dates))
         if (anyRow(handle,
                 QStringLiteral("SELECT 1 FROM main.%1 WHERE %2 IS NOT NULL AND NOT movrelta_leesbare_datum(%2)")
-                    .arg(quoted(table), date)))
+                    .arg(quotedIdentifier(table), date)))
             throw Refusal();
 }
 
@@ -261,10 +266,12 @@ void fill(const QString& target, const QString& scratch)
                 indexes << statement.text(1);
             }
         }
-        for (const QString& name : std::as_const(names)) run(db, QStringLiteral("DROP INDEX main.") + quoted(name));
+        for (const QString& name : std::as_const(names))
+            run(db, QStringLiteral("DROP INDEX main.") + quotedIdentifier(name));
         // The fresh file's own rows (the settings row, the VAT pair) give way
         // to the backup's.
-        for (const QString& table : std::as_const(tables)) run(db, QStringLiteral("DELETE FROM main.") + quoted(table));
+        for (const QString& table : std::as_const(tables))
+            run(db, QStringLiteral("DELETE FROM main.") + quotedIdentifier(table));
         run(db, QStringLiteral("DELETE FROM main.sqlite_sequence"));
         for (const QString& table : std::as_const(tables)) copyTable(db, table);
         copyKeyCounters(db, tables);

@@ -144,9 +144,7 @@ void ListWindow::selectAfterFill(qint32 key)
         if (grid.RowData(r) == key) row = r;
     const bool kept = row != 0;
     if (!kept) row = 1;
-    grid.setRow(row);
-    grid.setCol(0);
-    grid.setColSel(grid.Cols() - 1);
+    grid.selectWholeRow(row);
     if (!kept) grid.scrollToRow(row);
 }
 

@@ -35,13 +35,6 @@ int mmToTwips(float millimetres)
     return static_cast<int>(Regional::roundHalfEven(millimetres / 10.0 * 567.0));
 }
 
-void selectWholeRow(FlexGrid& grid, int row)
-{
-    grid.setRow(row);
-    grid.setCol(0);
-    grid.setColSel(grid.Cols() - 1);
-}
-
 } // namespace
 
 void clsFlexgrid::SorteerKolom(qint16 col, FlexGrid& grid)
@@ -77,7 +70,7 @@ void clsFlexgrid::SorteerKolom(qint16 col, FlexGrid& grid)
     m_searchPosition = row;
     m_hitRow = row;
     if (row == 0) return;
-    selectWholeRow(grid, row);
+    grid.selectWholeRow(row);
     grid.scrollToRow(row);
 }
 
@@ -111,7 +104,7 @@ void clsFlexgrid::ZoekInGrid(QString text, FlexGrid& grid, QWidget& txtZoek, boo
             break;
         }
     }
-    selectWholeRow(grid, m_hitRow);
+    grid.selectWholeRow(m_hitRow);
     if (grid.Row() != 0) grid.setTopRow(grid.Row());
     if (!found) {
         palette.setColor(QPalette::Base, NoHitColour());
