@@ -23,42 +23,59 @@ QStringList wrapped(const QString& text, const QFont& font, const QFontMetricsF&
     return lines;
 }
 
-// The first `count` lines of the text; when lines remain, the last one
-// shown holds the rest of the text from its start, cut to the width with "…".
-QStringList firstLines(
-    const QString& text, const QStringList& lines, qsizetype count, const QFontMetricsF& metrics, double width)
+// The first `count` lines of the text (none: the text is left out); when
+// lines remain, the last one shown holds the rest of the text from its
+// start, cut to the width with "…" where the mode says.
+QStringList firstLines(const QString& text, const QStringList& lines, qsizetype count, const QFontMetricsF& metrics,
+    double width, Qt::TextElideMode mode = Qt::ElideRight)
 {
     if (count >= lines.size()) return lines;
+    if (count <= 0) return {};
     QStringList shown = lines.first(count);
     qsizetype from = 0;
     for (qsizetype i = 0; i + 1 < count; ++i) from = text.indexOf(lines.at(i), from) + lines.at(i).size();
     from = text.indexOf(lines.at(count - 1), from);
-    shown.last() = metrics.elidedText(text.mid(from), Qt::ElideRight, width);
+    shown.last() = metrics.elidedText(text.mid(from), mode, width);
     return shown;
 }
 
-// The printed texts of a label in the slots from FirstPrintedSlot to
-// lastSlot: every text keeps its first line, and the slots left over go one
-// at a time to the texts that need more, in the label's order.
-TextLines allot(const QStringList& texts, const QFont& font, const QFontMetricsF& metrics, double width, int lastSlot)
+// Gives the room's slots one at a time, in turn, to the texts of `which`
+// that need more lines, until they are whole or the room is used up.
+void giveInTurn(QVector<qsizetype>& counts, const QVector<QStringList>& lines, std::initializer_list<qsizetype> which,
+    qsizetype& room)
 {
-    QVector<QStringList> lines;
-    for (const QString& text : texts) lines.append(wrapped(text, font, metrics, width));
-    QVector<qsizetype> counts(lines.size(), 1);
-    qsizetype room = lastSlot - FirstPrintedSlot + 1 - lines.size();
     for (bool more = true; room > 0 && more;) {
         more = false;
-        for (qsizetype i = 0; i < lines.size() && room > 0; ++i) {
-            if (counts.at(i) == lines.at(i).size()) continue;
+        for (const qsizetype i : which) {
+            if (room == 0 || counts.at(i) == lines.at(i).size()) continue;
             ++counts[i];
             --room;
             more = true;
         }
     }
-    TextLines result;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        result.append(firstLines(texts.at(i), lines.at(i), counts.at(i), metrics, width));
-    return result;
+}
+
+// The printed texts of a label (name, street line, town) in the slots from
+// FirstPrintedSlot to lastSlot. What the post needs comes first: the street
+// line and the town each get their first line, then the lines they need
+// more, in turn; the name takes the slots that remain, and is left out when
+// none remains. A street line cut short keeps its start (the postcode) and
+// its end (the house number), losing the middle of the street's name.
+TextLines allot(const QStringList& texts, const QFont& font, const QFontMetricsF& metrics, double width, int lastSlot)
+{
+    constexpr qsizetype name = 0, street = 1, town = 2;
+    QVector<QStringList> lines;
+    for (const QString& text : texts) lines.append(wrapped(text, font, metrics, width));
+    QVector<qsizetype> counts(lines.size(), 0);
+    qsizetype room = lastSlot - FirstPrintedSlot + 1;
+    counts[street] = counts[town] = 1;
+    room -= 2;
+    giveInTurn(counts, lines, {street, town}, room);
+    giveInTurn(counts, lines, {name}, room);
+    return {firstLines(texts.at(name), lines.at(name), counts.at(name), metrics, width),
+        firstLines(texts.at(street), lines.at(street), counts.at(street), metrics, width,
+            counts.at(street) > 1 ? Qt::ElideLeft : Qt::ElideMiddle),
+        firstLines(texts.at(town), lines.at(town), counts.at(town), metrics, width)};
 }
 
 // The last slot whose line lies wholly inside the label, and never above
@@ -107,6 +124,7 @@ ReportDocument build(const QVector<LabelAddress>& addresses, const LabelGeometry
         const QRect cell(x, geometry.rowTop(at.row), geometry.EtiketBreedte(), geometry.EtiketHoogte());
         int slot = FirstPrintedSlot;
         for (const QStringList& lines : allot(texts, font, metrics, geometry.EtiketBreedte(), last)) {
+            if (lines.isEmpty()) continue;
             page.items.append(AddressPrint::linesInCell(lines, QPointF(x, geometry.slotTop(at.row, slot)),
                 geometry.RegelHoogte(), font, QStringLiteral("r%1k%2s%3").arg(at.row).arg(at.column).arg(slot), cell));
             slot += int(lines.size());

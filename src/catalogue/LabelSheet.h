@@ -38,12 +38,17 @@ QVector<LabelAddress> visibleCustomers();
 // sheet (the paper the geometry was made for); the geometry must fit. A text
 // wider than its label continues on the label's following slots at word
 // boundaries (inside a word wider than the label by itself), and the texts
-// after it move down by as many slots; slot 1 stays empty. Each text keeps
-// its first line and the slots left over go to the texts that need more, one
-// at a time in the label's order: what does not fit in the slots up to 6
-// (those whose line lies wholly inside the label) is cut, its last line
-// shown ending in "…". Each text is one item named "r<row>k<column>s<slot>" by
-// its first slot, painted clipped to its label. No customers: no pages.
+// after it move down by as many slots; slot 1 stays empty. The slots up to 6
+// (those whose line lies wholly inside the label) go first to what the post
+// needs, the street line and the town, whole; the company name takes the
+// slots that remain, and when they are not enough its last line ends in "…"
+// (no slot left: the name is left out). Only when the street line and the
+// town together need more lines than there are slots are they cut, each
+// keeping its first line and the slots left over going to them in turn: the
+// town like the name, the street line in its middle, so that the postcode
+// at its start and the house number at its end still print. Each text is
+// one item named "r<row>k<column>s<slot>" by its first slot, painted clipped
+// to its label. No customers: no pages.
 ReportDocument build(const QVector<LabelAddress>& addresses, const LabelGeometry& geometry);
 
 } // namespace LabelSheet

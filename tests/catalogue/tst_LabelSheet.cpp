@@ -15,6 +15,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +34,14 @@ LabelSettings sheet(double across, double down, double top = 0, double gapVertic
     s.down = down;
     s.marginTop = top;
     s.gapVertical = gapVertical;
+    return s;
+}
+
+// The common sheet of 3 x 7 labels of 70 x 38.1 mm.
+LabelSettings sheetOf70By38()
+{
+    LabelSettings s = sheet(3, 7, 15.15);
+    s.marginBottom = 15.15;
     return s;
 }
 
@@ -60,6 +69,38 @@ Line lineOf(const ReportItem& item)
         m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), baseline.y() - item.ascent, baseline.x()};
 }
 
+// A company name of about ninety characters and a long street with its
+// house number and suffix, as real customers have them; a name of one word
+// wider than a label.
+const QString kLongName
+    = QStringLiteral("Installatietechniek & Loodgietersbedrijf Gebroeders Van der Heijden-Vermeulen Zuid B.V.");
+const QString kLongStreet = QStringLiteral("Burgemeester Jonkheer van Karnebeek-Heemskerkstraat 127-A2");
+const QString kLongWord = QStringLiteral("Aannemersbedrijfvanderwaterschapverbeteringsprojecten");
+
+// What a label shows of a customer.
+enum Shown {
+    NameWhole, // and the address
+    NameCut, // ending in "…", the address whole
+    StreetShortened, // no name, the street without the middle of its name
+};
+
+// The words of a label, top to bottom and left to right, joined without
+// blanks.
+QString joined(const QVector<PdfWord>& words)
+{
+    QString text;
+    for (const PdfWord& word : words) text += word.text;
+    return text;
+}
+
+// The printed lines of a label.
+int lineCount(const QVector<PdfWord>& words)
+{
+    QSet<long> tops;
+    for (const PdfWord& word : words) tops.insert(std::lround(word.box.top()));
+    return int(tops.size());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(LabelAddress)
@@ -69,6 +110,55 @@ class tst_LabelSheet : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+
+    // Prints a sheet and a label more (a second page) of customers of the
+    // kinds in turn, from the database through the print job to PDF, and
+    // reads it back: the words of each label, top to bottom and left to
+    // right. Fails when a word lies outside every label or over another.
+    void printLabels(
+        const LabelSettings& settings, const QVector<LabelAddress>& kinds, QVector<QVector<PdfWord>>& labels)
+    {
+        TestDatabase db;
+        const QString file = m_dir.filePath(QStringLiteral("lang.pdf"));
+        CurrentPrinter::usePdfFile(file);
+        CurrentPrinter::printer().setPageSize(QPageSize(QPageSize::A4));
+        const LabelGeometry g(settings, ReportPainter::paperSize(CurrentPrinter::printer()));
+        QVERIFY(g.fits());
+        const qint64 count = g.labelsPerPage() + 2; // a second page too
+        for (qint64 i = 0; i < count; ++i) {
+            const LabelAddress& a = kinds.at(i % kinds.size());
+            db.exec(QStringLiteral(
+                        "INSERT INTO Klant (Bedrijfsnaam, Postcode, Adres, Plaats, Zichtbaar) VALUES (?, ?, ?, ?, 1)"),
+                {a.Bedrijfsnaam, a.Postcode, a.Adres, a.Plaats});
+        }
+        AddressPrint::printJob(LabelSheet::build(LabelSheet::visibleCustomers(), g), AddressPrint::Origin::Paper);
+        const QVector<PdfWord> words = pdfWords(file);
+
+        QMap<qint64, QVector<PdfWord>> byLabel;
+        for (const PdfWord& word : words) {
+            qint64 holder = -1;
+            for (qint64 i = (word.page - 1) * g.labelsPerPage(); i < count && holder < 0; ++i) {
+                const LabelGeometry::Place at = g.place(i);
+                const QRectF cell(g.columnLeft(at.column) / 20.0, g.rowTop(at.row) / 20.0, g.EtiketBreedte() / 20.0,
+                    g.EtiketHoogte() / 20.0);
+                if (at.page == word.page - 1 && cell.adjusted(-0.1, -0.1, 0.1, 0.1).contains(word.box)) holder = i;
+            }
+            QVERIFY2(holder >= 0,
+                qPrintable(QStringLiteral("'%1' on page %2 outside every label").arg(word.text).arg(word.page)));
+            byLabel[holder].append(word);
+        }
+        QCOMPARE(byLabel.size(), count);
+        for (auto it = byLabel.begin(); it != byLabel.end(); ++it) {
+            QVector<PdfWord> in = it.value();
+            std::sort(in.begin(), in.end(), [](const PdfWord& a, const PdfWord& b) {
+                return std::lround(a.box.top()) != std::lround(b.box.top()) ? a.box.top() < b.box.top()
+                                                                            : a.box.left() < b.box.left();
+            });
+            labels.append(in);
+        }
+        const QStringList overlapping = overlappingWords(words);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+    }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
@@ -138,10 +228,10 @@ private slots:
     }
 
     // A text wider than its label continues on the label's following slots,
-    // and the texts after it move down; every text keeps its first line, the
-    // slots left over go to the texts in turn, and only what does not fit in
-    // the slots up to 6 is cut, its last line ending in "…". Each line stays
-    // inside its label, in every column.
+    // and the texts after it move down; the street line and the town take
+    // the slots up to 6 they need first, the name the slots that remain, and
+    // only what does not fit is cut, its last line ending in "…". Each line
+    // stays inside its label, in every column.
     void longTextsContinueOnTheNextSlots_data()
     {
         QTest::addColumn<LabelAddress>("address");
@@ -163,9 +253,10 @@ private slots:
         QTest::newRow("name longer than the label")
             << LabelAddress {QString(longName + QLatin1Char(' ')).repeated(4).trimmed(), "1234 AB", street, "Ede"} << 7
             << QList<int> {2, 4, 6} << QList<int> {2, 2, 1} << QList<int> {0};
-        // Labels so low that a line in slot 6 would reach out of the label.
-        QTest::newRow("low labels") << LabelAddress {longName, "1234 AB", street, "Ede"} << 12 << QList<int> {2, 4, 5}
-                                    << QList<int> {2, 1, 1} << QList<int> {1};
+        // Labels so low that a line in slot 6 would reach out of the label:
+        // the street and the town stay whole, the name gives way.
+        QTest::newRow("low labels") << LabelAddress {longName, "1234 AB", street, "Ede"} << 12 << QList<int> {2, 3, 5}
+                                    << QList<int> {1, 2, 1} << QList<int> {0};
     }
     void longTextsContinueOnTheNextSlots()
     {
@@ -214,61 +305,84 @@ private slots:
     {
         QTest::addColumn<LabelSettings>("settings");
         QTest::newRow("3 x 8 without margins") << sheet(3, 8);
-        LabelSettings avery = sheet(3, 7, 15.15); // 70 x 38.1 mm
-        avery.marginBottom = 15.15;
-        QTest::newRow("3 x 7 of 70 x 38,1 mm") << avery;
+        QTest::newRow("3 x 7 of 70 x 38,1 mm") << sheetOf70By38();
         QTest::newRow("2 x 8 with margins and gaps") << LabelSettings {2, 8, 8, 8, 10, 10, 5, 2};
     }
     void longValuesPrintWholeInTheirLabels()
     {
         QFETCH(LabelSettings, settings);
-        TestDatabase db;
         const auto& v = LongValues::byField();
         const QVector<LabelAddress> kinds {{v["KlantBedrijfsnaam"], "3811 AB", v["Klant.Adres"], v["Klant.Plaats"]},
             {v["Bedrijfsnaam"], "2902 AA", v["Instellingen.Adres"], v["Instellingen.Plaats"]},
             {"Bakkerij Jansen", "1234 AB", "Dorpsstraat 1", "Ede"}};
-        const QString file = m_dir.filePath(QStringLiteral("lang.pdf"));
-        CurrentPrinter::usePdfFile(file);
-        CurrentPrinter::printer().setPageSize(QPageSize(QPageSize::A4));
-        const LabelGeometry g(settings, ReportPainter::paperSize(CurrentPrinter::printer()));
-        QVERIFY(g.fits());
-        const qint64 count = g.labelsPerPage() + 2; // a second page too
-        for (qint64 i = 0; i < count; ++i) {
+        QVector<QVector<PdfWord>> labels;
+        printLabels(settings, kinds, labels);
+        if (QTest::currentTestFailed()) return;
+        for (qsizetype i = 0; i < labels.size(); ++i) {
             const LabelAddress& a = kinds.at(i % kinds.size());
-            db.exec(QStringLiteral(
-                        "INSERT INTO Klant (Bedrijfsnaam, Postcode, Adres, Plaats, Zichtbaar) VALUES (?, ?, ?, ?, 1)"),
-                {a.Bedrijfsnaam, a.Postcode, a.Adres, a.Plaats});
+            QCOMPARE(joined(labels.at(i)),
+                QString(a.Bedrijfsnaam + a.Postcode + a.Adres + a.Plaats).remove(QLatin1Char(' ')));
         }
-        AddressPrint::printJob(LabelSheet::build(LabelSheet::visibleCustomers(), g), AddressPrint::Origin::Paper);
-        const QVector<PdfWord> words = pdfWords(file);
+    }
 
-        QMap<qint64, QVector<PdfWord>> byLabel;
-        for (const PdfWord& word : words) {
-            qint64 holder = -1;
-            for (qint64 i = (word.page - 1) * g.labelsPerPage(); i < count && holder < 0; ++i) {
-                const LabelGeometry::Place at = g.place(i);
-                const QRectF cell(g.columnLeft(at.column) / 20.0, g.rowTop(at.row) / 20.0, g.EtiketBreedte() / 20.0,
-                    g.EtiketHoogte() / 20.0);
-                if (at.page == word.page - 1 && cell.adjusted(-0.1, -0.1, 0.1, 0.1).contains(word.box)) holder = i;
+    // What the post needs prints whole before the company name: every word
+    // of the street (house number and suffix included), the postcode and the
+    // town, in their label; the name takes the lines that remain and ends in
+    // "…" only when the label is full, and a name of one word wider than the
+    // label breaks inside the word while lines remain. On labels too narrow
+    // for the street and the town in all their lines, the name is left out
+    // and the street loses the middle of its name, never its postcode, its
+    // house number or the town.
+    void theAddressPrintsWholeBeforeTheName_data()
+    {
+        QTest::addColumn<LabelSettings>("settings");
+        QTest::addColumn<QList<int>>("shown"); // a Shown for each kind of customer below
+        QTest::newRow("3 x 7 of 70 x 38,1 mm") << sheetOf70By38() << QList<int> {NameCut, NameWhole, NameWhole};
+        QTest::newRow("3 x 8 without margins") << sheet(3, 8) << QList<int> {NameCut, NameWhole, NameWhole};
+        QTest::newRow("2 x 8 with margins and gaps")
+            << LabelSettings {2, 8, 8, 8, 10, 10, 5, 2} << QList<int> {NameWhole, NameWhole, NameWhole};
+        QTest::newRow("5 x 8 of 42 mm wide") << sheet(5, 8) << QList<int> {StreetShortened, NameCut, NameWhole};
+    }
+    void theAddressPrintsWholeBeforeTheName()
+    {
+        QFETCH(LabelSettings, settings);
+        QFETCH(QList<int>, shown);
+        const QVector<LabelAddress> kinds {{kLongName, "3811 AB", kLongStreet, "Capelle aan den IJssel"},
+            {kLongWord, "2902 AA", "Dorpsstraat 1", "Alphen aan den Rijn"},
+            {"Bakkerij Jansen", "1234 AB", "Dorpsstraat 1", "Ede"}};
+        QVector<QVector<PdfWord>> labels;
+        printLabels(settings, kinds, labels);
+        if (QTest::currentTestFailed()) return;
+        const QChar ellipsis(0x2026);
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const LabelAddress& a = kinds.at(i % kinds.size());
+            const QString printed = joined(labels.at(i));
+            const QString where = QStringLiteral("label %1: %2").arg(i + 1).arg(printed);
+            const QString address = QString(a.Postcode + a.Adres + a.Plaats).remove(QLatin1Char(' '));
+            const QString name = QString(a.Bedrijfsnaam).remove(QLatin1Char(' '));
+            const QString shownName = printed.chopped(qMin(address.size(), printed.size()));
+            // Slots 2 to 6 of every label of these sheets lie inside it.
+            const bool full = lineCount(labels.at(i)) == 5;
+            switch (shown.at(i % kinds.size())) {
+            case NameWhole:
+                QCOMPARE(printed, name + address);
+                break;
+            case NameCut:
+                QVERIFY2(printed.endsWith(address), qPrintable(where));
+                QVERIFY2(shownName.endsWith(ellipsis) && name.startsWith(shownName.chopped(1)), qPrintable(where));
+                QVERIFY2(full, qPrintable(where));
+                break;
+            case StreetShortened: {
+                const QString postcode = QString(a.Postcode).remove(QLatin1Char(' '));
+                const QString houseNumber = a.Adres.section(QLatin1Char(' '), -1);
+                QVERIFY2(printed.startsWith(postcode + a.Adres.section(QLatin1Char(' '), 0, 0)), qPrintable(where));
+                QVERIFY2(printed.contains(ellipsis), qPrintable(where));
+                QVERIFY2(printed.endsWith(houseNumber + QString(a.Plaats).remove(QLatin1Char(' '))), qPrintable(where));
+                QVERIFY2(full, qPrintable(where));
+                break;
             }
-            QVERIFY2(holder >= 0,
-                qPrintable(QStringLiteral("'%1' on page %2 outside every label").arg(word.text).arg(word.page)));
-            byLabel[holder].append(word);
+            }
         }
-        QCOMPARE(byLabel.size(), count);
-        for (auto it = byLabel.begin(); it != byLabel.end(); ++it) {
-            QVector<PdfWord> in = it.value();
-            std::sort(in.begin(), in.end(), [](const PdfWord& a, const PdfWord& b) {
-                return std::lround(a.box.top()) != std::lround(b.box.top()) ? a.box.top() < b.box.top()
-                                                                            : a.box.left() < b.box.left();
-            });
-            QString printed;
-            for (const PdfWord& word : in) printed += word.text;
-            const LabelAddress& a = kinds.at(it.key() % kinds.size());
-            QCOMPARE(printed, QString(a.Bedrijfsnaam + a.Postcode + a.Adres + a.Plaats).remove(QLatin1Char(' ')));
-        }
-        const QStringList overlapping = overlappingWords(words);
-        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
     }
 
     // Rows start at the top margin and follow one another by the label
