@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
 #include <optional>
 
 #include <sys/stat.h>
@@ -58,15 +59,11 @@ struct InProcessStart {
 
 // A second program on the folder is refused, says so naming the file, and
 // leaves it as it was.
-void verifyRefused(const QString& folder, const QString& database)
+void verifyRefused(StartServer& second, const QString& folder, const QString& database)
 {
     const QByteArray before = readFileBytes(database);
-    Runner second({QStringLiteral("start"), folder});
-    QVERIFY2(!second.started(), "a second program runs on the file");
-    QVERIFY(second.finished());
-    const QString said = second.errorText();
-    QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.process.exitCode(), int(frmFactuur::StartFailed));
+    QString said;
+    QCOMPARE(second.start(folder, &said), "beeindigd " + QByteArray::number(int(frmFactuur::StartFailed)));
     QVERIFY2(said.contains(kAlreadyRunning), qPrintable(said));
     QVERIFY2(said.contains(QDir(folder).filePath(QStringLiteral("db.daa"))), qPrintable(said));
     QCOMPARE(readFileBytes(database), before);
@@ -83,7 +80,12 @@ bool heldByAnother(const QString& folder)
 
 class tst_DatabaseLock : public QObject {
     Q_OBJECT
+    // The second program of every case, a real process started once.
+    std::unique_ptr<StartServer> m_second;
+
 private slots:
+    void initTestCase() { m_second = std::make_unique<StartServer>(); }
+    void cleanupTestCase() { m_second.reset(); }
     void cleanup() { deleteMainWindows(); }
 
     // A second program reaching the running program's file through another
@@ -120,7 +122,7 @@ private slots:
         }
         const QPointer<frmFactuur> window = startedMainWindow();
         QVERIFY(window);
-        verifyRefused(folder, db.path());
+        verifyRefused(*m_second, folder, db.path());
         // And the other way round: held there, this one is refused. (The
         // lock is the process's: it stays after the window is gone, until
         // the process ends, as this one now does for the lock.)
@@ -180,12 +182,10 @@ private slots:
 
         InProcessStart running(first.path());
         QCOMPARE(running.result, frmFactuur::Running);
-        if (runs) {
-            Runner beside({QStringLiteral("start"), folder});
-            QVERIFY2(beside.started(), qPrintable(beside.errorText()));
-        } else {
-            verifyRefused(folder, file);
-        }
+        if (runs)
+            QCOMPARE(m_second->start(folder), QByteArray("gestart"));
+        else
+            verifyRefused(*m_second, folder, file);
     }
 
     // A restore puts another file in the place of "db.daa": the program
@@ -223,7 +223,7 @@ private slots:
         QVERIFY(::link(encoded(db.path()).constData(),
                     encoded(QDir(hardFolder).filePath(QStringLiteral("db.daa"))).constData())
             == 0);
-        verifyRefused(db.folder(), db.path());
+        verifyRefused(*m_second, db.folder(), db.path());
         QVERIFY(heldByAnother(symbolicFolder));
         QVERIFY(heldByAnother(hardFolder));
 
