@@ -21,8 +21,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
 using namespace EditorFixture;
@@ -129,8 +131,32 @@ int declaredLength(const TestDatabase& db, const QString& table, const QString& 
 
 class tst_TextBoxLengths : public QObject {
     Q_OBJECT
+    // One database and each window opened once for all cases: a case puts
+    // its box's text back when it ends.
+    std::unique_ptr<TestDatabase> m_db;
+    std::map<QString, std::unique_ptr<OpenWindow>> m_windows;
+
+    OpenWindow& window(const QString& table)
+    {
+        std::unique_ptr<OpenWindow>& open = m_windows[table];
+        if (!open) {
+            FakeMessageService messages;
+            open = std::make_unique<OpenWindow>(table);
+        }
+        return *open;
+    }
+
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+        m_db = std::make_unique<TestDatabase>();
+    }
+    void cleanupTestCase()
+    {
+        m_windows.clear();
+        m_db.reset();
+    }
 
     // Each window's text boxes are the bound ones and its number boxes: no
     // box of a text column is left out of the table below.
@@ -142,9 +168,7 @@ private slots:
     void everyTextBoxIsBound()
     {
         QFETCH(QString, table);
-        TestDatabase db;
-        FakeMessageService messages;
-        OpenWindow open(table);
+        OpenWindow& open = window(table);
         QVERIFY(open.window);
         QStringList expected = kNumberBoxes.value(table);
         for (const Binding& b : kBindings)
@@ -169,7 +193,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, column);
         QFETCH(int, ownLimit);
-        TestDatabase db;
+        const TestDatabase& db = *m_db;
         const int length = declaredLength(db, table, column);
         QVERIFY2(length > 0, qPrintable(column));
         // A limit of the box's own stops short of the column, never past it.
@@ -177,10 +201,13 @@ private slots:
         QVERIFY(limit <= length);
         FakeMessageService messages;
         FakeSoundService sound;
-        OpenWindow open(table);
+        OpenWindow& open = window(table);
         QVERIFY(open.window);
         auto* target = open.window->findChild<QLineEdit*>(box);
         QVERIFY(target);
+        const auto putBack = qScopeGuard([target = QPointer<QLineEdit>(target), text = target->text()] {
+            if (target) target->setText(text);
+        });
 
         // Typed one key at a time: the last character that fits is taken,
         // the one past the limit is dropped with a beep.
