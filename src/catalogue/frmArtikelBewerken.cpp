@@ -22,17 +22,23 @@ constexpr int rowTop(int row) { return kFirstRow + row * kRow; }
 
 frmArtikelBewerken::frmArtikelBewerken(QWidget* parent)
     : EditorWindow(QStringLiteral("imgArtikelLogo"), QStringLiteral("Artikel"), parent)
+    , mColumns(QStringLiteral("Artikel"))
 {
     setObjectName(QStringLiteral("frmArtikelBewerken"));
     lblTitel->setText(QStringLiteral("Artikel cq Uur"));
 
     lblArtikelNummer = makeLabel(QStringLiteral("lblArtikelNummer"), QStringLiteral("Nummer:"), Margin, rowTop(0));
     txtNummer = makeBox(QStringLiteral("txtNummer"), kBoxLeft, rowTop(0), 900, 0);
-    new TypedInputFilter(txtNummer, TypedInputFilter::digit, NummerMaxLength);
+    new TypedInputFilter(txtNummer, TypedInputFilter::digit,
+        mColumns.bind(txtNummer, QStringLiteral("Nummer"), QStringLiteral("Nummer")));
     lblOmschrijving = makeLabel(QStringLiteral("lblOmschrijving"), QStringLiteral("Omschrijving:"), Margin, rowTop(1));
-    txtOmschrijving = makeBox(QStringLiteral("txtOmschrijving"), kBoxLeft, rowTop(1), 2945, OmschrijvingMaxLength);
+    txtOmschrijving = makeBox(QStringLiteral("txtOmschrijving"), kBoxLeft, rowTop(1), 2945, 0);
+    new TypedInputFilter(txtOmschrijving, TypedInputFilter::anyCharacter,
+        mColumns.bind(txtOmschrijving, QStringLiteral("Omschrijving"), QStringLiteral("Omschrijving")));
     lblEenheid = makeLabel(QStringLiteral("lblEenheid"), QStringLiteral("Eenheid:"), Margin, rowTop(2));
-    txtEenheid = makeBox(QStringLiteral("txtEenheid"), kBoxLeft, rowTop(2), 1800, EenheidMaxLength);
+    txtEenheid = makeBox(QStringLiteral("txtEenheid"), kBoxLeft, rowTop(2), 1800, 0);
+    new TypedInputFilter(
+        txtEenheid, TypedInputFilter::anyCharacter, mColumns.bind(txtEenheid, QStringLiteral("Eenheid"), QStringLiteral("Eenheid")));
     lblPrijs = makeLabel(QStringLiteral("lblPrijs"), QStringLiteral("Prijs/tarief:"), Margin, rowTop(3));
     txtPrijs = makeBox(QStringLiteral("txtPrijs"), kBoxLeft, rowTop(3), 1215, 0);
     txtPrijs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -123,10 +129,7 @@ bool frmArtikelBewerken::numberAcceptable(const QLineEdit& box) const
 bool frmArtikelBewerken::checkFields()
 {
     if (!FieldCheck::runAll({mCheckNummer, mCheckPrijs})) return false;
-    if (!FieldCheck::fitsColumn(txtNummer, NummerMaxLength, QStringLiteral("Nummer"))
-        || !FieldCheck::fitsColumn(txtOmschrijving, OmschrijvingMaxLength, QStringLiteral("Omschrijving"))
-        || !FieldCheck::fitsColumn(txtEenheid, EenheidMaxLength, QStringLiteral("Eenheid")))
-        return false;
+    if (!mColumns.fit()) return false;
     if (!stockFromText(txtVoorraad->text())) {
         FieldCheck::refuse(txtVoorraad,
             QStringLiteral("Vul bij Voorraad een geheel getal in van -2147483648 tot 2147483647."),

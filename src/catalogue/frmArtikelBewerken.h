@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/ColumnBoxes.h"
 #include "ui/EditorWindow.h"
 
 #include <QPointer>
@@ -57,8 +58,7 @@ public:
     QLabel* lblGeenVoorraad;
     QCheckBox* chkGeenVoorraad;
 
-    static constexpr int NummerMaxLength = 50, OmschrijvingMaxLength = 255, EenheidMaxLength = 50,
-                         PrijsMaxLength = 15;
+    static constexpr int PrijsMaxLength = 15;
     static constexpr int MinimumWidth = 5145, MinimumHeight = 4710;
 
 protected:
@@ -73,4 +73,6 @@ private:
     QPointer<clsContrArtikelBewerken> mobjController;
     FieldCheck* mCheckNummer;
     FieldCheck* mCheckPrijs;
+    // The text boxes and their columns of table Artikel.
+    ColumnBoxes mColumns;
 };

@@ -3,7 +3,7 @@
 #include "catalogue/clsContrKlantBewerken.h"
 #include "platform/AppError.h"
 #include "platform/EntryGuard.h"
-#include "ui/FieldCheck.h"
+#include "ui/TypedInputFilter.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,32 +22,42 @@ constexpr int rowTop(int row) { return kFirstRow + row * kRow; }
 
 frmKlantBewerken::frmKlantBewerken(QWidget* parent)
     : EditorWindow(QStringLiteral("imgKlantLogo"), QStringLiteral("Klant invoeren of bewerken"), parent)
+    , mColumns(QStringLiteral("Klant"))
 {
     setObjectName(QStringLiteral("frmKlantBewerken"));
     lblTitel->setText(QStringLiteral("Klant"));
 
+    // Each box bound to the customer's column of its name; ownLimit > 0:
+    // typing stops there, short of the column's length.
     struct Field {
         QLabel*& label;
         QLineEdit*& box;
         const char* name;
         const char* caption;
         int width;
-        int maxLength;
+        int ownLimit;
     };
     const Field left[] = {
-        {lblBedrijfsnaam, txtBedrijfsnaam, "Bedrijfsnaam", "Bedrijfsnaam:", 3495, 255},
+        {lblBedrijfsnaam, txtBedrijfsnaam, "Bedrijfsnaam", "Bedrijfsnaam:", 3495, 0},
         {lblEmail, txtEmail, "Email", "Email:", 3495, 70},
-        {lblAdres, txtAdres, "Adres", "Adres:", 3495, 255},
+        {lblAdres, txtAdres, "Adres", "Adres:", 3495, 0},
         {lblPostcode, txtPostcode, "Postcode", "Postcode:", 1000, 7},
-        {lblPlaats, txtPlaats, "Plaats", "Plaats:", 3495, 255},
+        {lblPlaats, txtPlaats, "Plaats", "Plaats:", 3495, 0},
         {lblLand, txtLand, "Land", "Land:", 2400, 50},
         {lblTelefoon, txtTelefoon, "Telefoon", "Telefoon:", 1800, 15},
         {lblExtra, txtExtra, "Extra", "BTW-nummer:", 2400, 20},
     };
+    // The save's message names a box by its caption without the colon.
+    const auto bind = [this](const Field& f) {
+        QString caption = QString::fromUtf8(f.caption);
+        caption.chop(1);
+        return mColumns.bind(f.box, QLatin1String(f.name), caption, f.ownLimit);
+    };
     int row = 0;
     for (const Field& f : left) {
         f.label = makeLabel(QStringLiteral("lbl") + QLatin1String(f.name), QString::fromUtf8(f.caption), Margin, rowTop(row));
-        f.box = makeBox(QStringLiteral("txt") + QLatin1String(f.name), kBoxLeft, rowTop(row), f.width, f.maxLength);
+        f.box = makeBox(QStringLiteral("txt") + QLatin1String(f.name), kBoxLeft, rowTop(row), f.width, 0);
+        new TypedInputFilter(f.box, TypedInputFilter::anyCharacter, bind(f));
         ++row;
     }
     chkBTW = new QCheckBox(QStringLiteral("0% BTW klant"), this);
@@ -73,13 +83,13 @@ frmKlantBewerken::frmKlantBewerken(QWidget* parent)
     const Field right[] = {
         {lblVoorletters, txtVoorletters, "Voorletters", "Voorletters:", 1200, 20},
         {lblTussenvoegsel, txtTussenvoegsel, "Tussenvoegsel", "Tussenvoegsel:", 1200, 20},
-        {lblAchternaam, txtAchternaam, "Achternaam", "Achternaam:", 2900, 255},
+        {lblAchternaam, txtAchternaam, "Achternaam", "Achternaam:", 2900, 0},
     };
     row = 2;
     for (const Field& f : right) {
         f.label = makeLabel(QStringLiteral("lbl") + QLatin1String(f.name), QString::fromUtf8(f.caption), x2, rowTop(row));
-        f.box = makeBox(QStringLiteral("txt") + QLatin1String(f.name), x2 + kRightBoxOffset, rowTop(row), f.width,
-                        f.maxLength);
+        f.box = makeBox(QStringLiteral("txt") + QLatin1String(f.name), x2 + kRightBoxOffset, rowTop(row), f.width, 0);
+        new TypedInputFilter(f.box, TypedInputFilter::anyCharacter, bind(f));
         ++row;
     }
 
@@ -116,30 +126,7 @@ void frmKlantBewerken::RefreshScherm()
 
 bool frmKlantBewerken::checkFields()
 {
-    // The boxes in the window's order, with their captions and their columns' lengths.
-    const struct {
-        QLineEdit* box;
-        QLabel* label;
-        int columnLength;
-    } boxes[] = {
-        {txtBedrijfsnaam, lblBedrijfsnaam, 255},
-        {txtEmail, lblEmail, 255},
-        {txtAdres, lblAdres, 255},
-        {txtPostcode, lblPostcode, 50},
-        {txtPlaats, lblPlaats, 255},
-        {txtLand, lblLand, 255},
-        {txtTelefoon, lblTelefoon, 50},
-        {txtExtra, lblExtra, 255},
-        {txtVoorletters, lblVoorletters, 50},
-        {txtTussenvoegsel, lblTussenvoegsel, 50},
-        {txtAchternaam, lblAchternaam, 255},
-    };
-    for (const auto& b : boxes) {
-        QString caption = b.label->text();
-        if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
-        if (!FieldCheck::fitsColumn(b.box, b.columnLength, caption)) return false;
-    }
-    return true;
+    return mColumns.fit();
 }
 
 void frmKlantBewerken::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/ColumnBoxes.h"
 #include "ui/EditorWindow.h"
 
 #include <QPointer>
@@ -66,4 +67,6 @@ private:
     clsContrKlantBewerken& controller() const;
 
     QPointer<clsContrKlantBewerken> mobjController;
+    // The text boxes and their columns of table Klant.
+    ColumnBoxes mColumns;
 };

@@ -1,9 +1,12 @@
 #include "data/DatabaseLock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <memory>
 
 #include <fcntl.h>
@@ -58,37 +61,86 @@ void DatabaseLock::close(Handle& handle)
 
 void DatabaseLock::releaseAll()
 {
-    for (Handle& folder : m_folders) close(folder);
+    close(m_ownFolder);
+    for (Handle& folder : m_linkedFolders) close(folder);
+    m_linkedFolders.clear();
     close(m_file);
+}
+
+QStringList DatabaseLock::linkedFolders(const QString& databasePath)
+{
+    // A restore renames only an entry of this name, in its program's folder.
+    const QString name = QFileInfo(databasePath).fileName();
+    QStringList folders;
+    QString entry = QFileInfo(databasePath).absoluteFilePath();
+    // As the system, a chain of more links than this is not followed.
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(entry);
+        const QString folder = QFileInfo(info.path()).canonicalFilePath();
+        if (folder.isEmpty()) break;
+        if (hop > 0 && info.fileName() == name && !folders.contains(folder)) folders << folder;
+        // The link itself is read, also when it leads nowhere (yet).
+        const QByteArray at = QFile::encodeName(QDir(folder).filePath(info.fileName()));
+        char target[PATH_MAX];
+        const ssize_t size = ::readlink(at.constData(), target, sizeof target);
+        if (size <= 0 || size >= ssize_t(sizeof target)) break;
+        entry = QDir(folder).absoluteFilePath(QFile::decodeName(QByteArray(target, int(size))));
+    }
+    return folders;
+}
+
+DatabaseLock::Take DatabaseLock::lockFolders(const QStringList& folders, std::vector<Handle>& locked) const
+{
+    auto isHeld = [this](const Handle& handle) {
+        return std::any_of(m_linkedFolders.begin(), m_linkedFolders.end(),
+            [&](const Handle& held) { return held.fd == handle.fd; });
+    };
+    for (const QString& path : folders) {
+        Handle folder;
+        if (!open(path, true, folder)) continue;
+        const auto same = [&](const Handle& other) { return folder.sameAs(other); };
+        // Locked twice, a folder would find this program's own lock in the way.
+        const auto held = std::find_if(m_linkedFolders.begin(), m_linkedFolders.end(), same);
+        const bool known = folder.sameAs(m_ownFolder) || std::any_of(locked.begin(), locked.end(), same);
+        if (known || held != m_linkedFolders.end()) {
+            close(folder);
+            if (!known) locked.push_back(*held);
+            continue;
+        }
+        const Take result = lock(folder);
+        if (result == Take::Taken) {
+            locked.push_back(folder);
+            continue;
+        }
+        close(folder);
+        if (result == Take::Busy) {
+            for (Handle& taken : locked)
+                if (!isHeld(taken)) close(taken);
+            locked.clear();
+            return Take::Busy;
+        }
+    }
+    return Take::Taken;
 }
 
 DatabaseLock::DatabaseLock(const QString& databasePath)
     : m_path(databasePath)
 {
-    const QFileInfo info(databasePath);
-    // The folder as the program names it, and the real file's folder (the
-    // same one unless a symbolic link leads elsewhere).
-    const QString real = info.canonicalFilePath();
-    const QString folders[2] = {info.absolutePath(), real.isEmpty() ? QString() : QFileInfo(real).absolutePath()};
+    // The folder as the program names it, then the folders its links lead
+    // to, before the file: the file of a restore that another program has
+    // just renamed into its folder is not held yet, but that folder is.
     bool busy = false;
     bool ownFolder = false;
-    for (int i = 0; i < 2 && !busy; ++i) {
-        if (folders[i].isEmpty()) continue;
-        Handle folder;
-        if (!open(folders[i], true, folder)) continue;
-        // Locked twice, a folder would find this program's own lock in the way.
-        if (i == 1 && folder.sameAs(m_folders[0])) {
-            close(folder);
-            continue;
-        }
-        const Take taken = lock(folder);
+    if (open(QFileInfo(databasePath).absolutePath(), true, m_ownFolder)) {
+        const Take taken = lock(m_ownFolder);
         busy = taken == Take::Busy;
-        if (taken == Take::Taken) {
-            m_folders[i] = folder;
-            if (i == 0) ownFolder = true;
-        } else {
-            close(folder);
-        }
+        ownFolder = taken == Take::Taken;
+        if (!ownFolder) close(m_ownFolder);
+    }
+    if (!busy) {
+        std::vector<Handle> folders;
+        busy = lockFolders(linkedFolders(databasePath), folders) == Take::Busy;
+        m_linkedFolders = folders;
     }
     // The file itself: another name of it (a hard link) finds it held. A
     // missing file is held once a restore puts one there (followFile).
@@ -120,19 +172,37 @@ bool DatabaseLock::followFile()
     if (m_file.fd >= 0 && ::stat(QFile::encodeName(m_path).constData(), &status) == 0 && status.st_dev == m_file.device
         && status.st_ino == m_file.inode)
         return true;
+    // The folders the path now leads through, then the file; what led to
+    // the file before is let go only once both are held.
+    std::vector<Handle> folders;
+    if (lockFolders(linkedFolders(m_path), folders) == Take::Busy) return false;
+    const auto keepOnly = [](std::vector<Handle>& handles, const std::vector<Handle>& kept) {
+        for (Handle& handle : handles) {
+            if (std::none_of(kept.begin(), kept.end(), [&](const Handle& k) { return k.fd == handle.fd; }))
+                close(handle);
+        }
+    };
     Handle next;
-    if (!open(m_path, false, next)) return m_file.fd < 0;
-    if (next.sameAs(m_file)) {
+    bool followed = false;
+    if (!open(m_path, false, next)) {
+        followed = m_file.fd < 0;
+    } else if (next.sameAs(m_file)) {
         close(next);
-        return true;
-    }
-    if (lock(next) != Take::Taken) {
+        followed = true;
+    } else if (lock(next) != Take::Taken) {
         close(next);
-        return false;
+    } else {
+        close(m_file);
+        m_file = next;
+        followed = true;
     }
-    close(m_file);
-    m_file = next;
-    return true;
+    if (followed) {
+        keepOnly(m_linkedFolders, folders);
+        m_linkedFolders = folders;
+    } else {
+        keepOnly(folders, m_linkedFolders);
+    }
+    return followed;
 }
 
 DatabaseLock::State DatabaseLock::holdForProcess(const QString& databasePath)

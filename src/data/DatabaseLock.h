@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 #include <sys/types.h>
 
@@ -8,9 +11,13 @@
 // symbolic link, a hard link in another folder). The program keeps open,
 // and holds flock() locks on:
 //  - the database file itself, so that every name of the file finds it held;
-//  - the folder the program works in (where a restore replaces the file by a
-//    rename) and the folder of the real file (a symbolic link resolved), so
-//    that no second program starts there while a restore swaps the file.
+//  - the folder the program works in, where a restore (and the start-up's
+//    finishing of a killed one) replaces the file by a rename;
+//  - every other folder whose entry of the database's name ("db.daa") the
+//    path passes through by symbolic links: a program working in that folder
+//    works on this same file, and while it swaps the file no start through
+//    a link to it slips in. A link target of another name ("kopie.daa")
+//    holds nothing of its folder: a program there on its own "db.daa" runs.
 // The operating system ends these locks with the process, however it ends:
 // no file is made for the lock and nothing left behind can block a start.
 // flock() locks are apart from SQLite's own (byte-range) locks on the file
@@ -61,10 +68,18 @@ private:
     // An exclusive flock() on the open handle, without waiting.
     static Take lock(const Handle& handle);
     static void close(Handle& handle);
+    // The folders, other than the program's own, whose entry of the
+    // database's name the path reaches through symbolic links.
+    static QStringList linkedFolders(const QString& databasePath);
+    // The locks of the folders into locked: those this program holds already
+    // as they are, the others taken; Busy (nothing new taken, locked empty)
+    // when another program holds one.
+    Take lockFolders(const QStringList& folders, std::vector<Handle>& locked) const;
     void releaseAll();
 
     QString m_path;
-    Handle m_folders[2];
+    Handle m_ownFolder;
+    std::vector<Handle> m_linkedFolders;
     Handle m_file;
     State m_state = Unavailable;
 };

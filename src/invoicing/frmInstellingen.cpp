@@ -69,6 +69,7 @@ private:
 frmInstellingen::frmInstellingen(QWidget* parent)
     : ChildWindow(parent)
     , mLayoutPreview(showLayoutPreview)
+    , mColumns(QStringLiteral("Instellingen"))
 {
     setObjectName(QStringLiteral("frmInstellingen"));
     setWindowTitle(QStringLiteral("Instellingen"));
@@ -219,33 +220,11 @@ void frmInstellingen::refuseBox(QWidget* box, const QString& message, const QStr
 
 bool frmInstellingen::checkValues()
 {
-    // The texts, in the order of the window, with their columns' lengths.
-    const struct {
-        QLineEdit* box;
-        const char* caption;
-        int columnLength;
-    } texts[] = {
-        {txtBedrijfsnaam, "Bedrijfsnaam", 255},
-        {txtAdres, "Adres", 255},
-        {txtPostcode, "Postcode", 50},
-        {txtPlaats, "Plaats", 255},
-        {txtLand, "Land", 255},
-        {txtEmail, "E-mail", 255},
-        {txtWebsite, "Website", 255},
-        {txtTelefoonNummer, "Telefoonnummer", 50},
-        {txtFaxNummer, "Faxnummer", 50},
-        {txtBanknaam, "Banknaam", 255},
-        {txtBankNummer, "Banknummer", 50},
-        {txtBTWNummer, "BTW nummer", 50},
-        {txtKVKNummer, "KVK nummer", 50},
-    };
-    for (const auto& t : texts) {
-        if (!FieldCheck::fits(t.box->text(), t.columnLength)) {
-            refuseBox(
-                t.box, FieldCheck::tooLongMessage(QLatin1String(t.caption), t.columnLength), QLatin1String(t.caption));
-            return false;
-        }
-    }
+    // The texts, in the order of the window, each within its column.
+    if (!mColumns.fit([this](QWidget* box, const QString& message, const QString& caption) {
+            refuseBox(box, message, caption);
+        }))
+        return false;
     // An empty rate box means 0.
     for (QLineEdit* box : {txtBTWTarief1, txtBTWTarief2}) {
         const QString caption = box == txtBTWTarief1 ? QStringLiteral("BTW tarief 1") : QStringLiteral("BTW tarief 2");
@@ -259,11 +238,6 @@ bool frmInstellingen::checkValues()
     if (!(term && Regional::roundHalfEven(*term) >= 0 && Regional::roundHalfEven(*term) <= 32767)) {
         refuseBox(txtDagen, QStringLiteral("Vul bij Betalingstermijn een aantal dagen in van 0 tot 32767."),
             QStringLiteral("Betalingstermijn"));
-        return false;
-    }
-    if (!FieldCheck::fits(txtLogo->text(), 255)) {
-        refuseBox(
-            txtLogo, FieldCheck::tooLongMessage(QStringLiteral("Bedrijfslogo"), 255), QStringLiteral("Bedrijfslogo"));
         return false;
     }
     const std::optional<double> size = typedNumber(cboPoint->currentText());

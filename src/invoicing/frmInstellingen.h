@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ChildWindow.h"
+#include "ui/ColumnBoxes.h"
 
 #include <QPointer>
 
@@ -122,7 +123,10 @@ private:
     void buildCompany();
     void buildInvoice();
     void buildReport();
-    QLineEdit* lineBox(QWidget* parent, const QString& name, int maxLength);
+    // A text box bound to the column; ownLimit > 0: typing stops there, short
+    // of the column's length.
+    QLineEdit* lineBox(
+        QWidget* parent, const QString& name, const QString& column, const QString& caption, int ownLimit = 0);
     QLabel* label(QWidget* parent, const QString& caption, int x, int y);
     // A frame in the window's tint, and a button that never becomes the default one.
     static void paintFrame(QWidget* frame);
@@ -137,5 +141,7 @@ private:
     FieldCheck* mCheckTarief2;
     FieldCheck* mCheckDagen;
     LayoutPreview mLayoutPreview;
+    // The text boxes and their columns of table Instellingen.
+    ColumnBoxes mColumns;
     bool mGeladen = false;
 };

@@ -22,11 +22,12 @@ constexpr int kRow = 380; // twips between two rows of a tab
 constexpr int kBoxHeight = 300;
 } // namespace
 
-QLineEdit* frmInstellingen::lineBox(QWidget* parent, const QString& name, int maxLength)
+QLineEdit* frmInstellingen::lineBox(
+    QWidget* parent, const QString& name, const QString& column, const QString& caption, int ownLimit)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    new TypedInputFilter(box, TypedInputFilter::anyCharacter, maxLength);
+    new TypedInputFilter(box, TypedInputFilter::anyCharacter, mColumns.bind(box, column, caption, ownLimit));
     new SelectAllOnFocus(box, SelectAllOnFocus::EveryFocus);
     return box;
 }
@@ -41,31 +42,42 @@ QLabel* frmInstellingen::label(QWidget* parent, const QString& caption, int x, i
 void frmInstellingen::buildCompany()
 {
     QGroupBox* tab = fraInstellingen[0];
+    // Each box with its column of Instellingen; ownLimit > 0: typing stops
+    // there, short of the column's length.
     struct Field {
         QLineEdit** box;
         const char* name;
+        const char* column;
         const char* caption;
-        int maxLength;
+        int ownLimit;
     };
-    const Field left[] = {{&txtBedrijfsnaam, "txtBedrijfsnaam", "Bedrijfsnaam:", 255},
-        {&txtAdres, "txtAdres", "Adres:", 255}, {&txtPostcode, "txtPostcode", "Postcode:", 7},
-        {&txtPlaats, "txtPlaats", "Plaats:", 255}, {&txtLand, "txtLand", "Land:", 255},
-        {&txtEmail, "txtEmail", "E-mail:", 70}, {&txtWebsite, "txtWebsite", "Website:", 255}};
-    const Field right[] = {{&txtTelefoonNummer, "txtTelefoonNummer", "Telefoonnummer:", 15},
-        {&txtFaxNummer, "txtFaxNummer", "Faxnummer:", 15}, {&txtBanknaam, "txtBanknaam", "Banknaam:", 50},
-        {&txtBankNummer, "txtBankNummer", "Banknummer:", 50}, {&txtBTWNummer, "txtBTWNummer", "BTW nummer:", 20},
-        {&txtKVKNummer, "txtKVKNummer", "KVK nummer:", 50}};
+    const Field left[] = {{&txtBedrijfsnaam, "txtBedrijfsnaam", "Bedrijfsnaam", "Bedrijfsnaam:", 0},
+        {&txtAdres, "txtAdres", "Adres", "Adres:", 0}, {&txtPostcode, "txtPostcode", "Postcode", "Postcode:", 7},
+        {&txtPlaats, "txtPlaats", "Plaats", "Plaats:", 0}, {&txtLand, "txtLand", "Land", "Land:", 0},
+        {&txtEmail, "txtEmail", "Email", "E-mail:", 70}, {&txtWebsite, "txtWebsite", "Website", "Website:", 0}};
+    const Field right[] = {{&txtTelefoonNummer, "txtTelefoonNummer", "Telefoonnummer", "Telefoonnummer:", 15},
+        {&txtFaxNummer, "txtFaxNummer", "Faxnummer", "Faxnummer:", 15},
+        {&txtBanknaam, "txtBanknaam", "Banknaam", "Banknaam:", 50},
+        {&txtBankNummer, "txtBankNummer", "Banknummer", "Banknummer:", 0},
+        {&txtBTWNummer, "txtBTWNummer", "BTWNummer", "BTW nummer:", 20},
+        {&txtKVKNummer, "txtKVKNummer", "KVKNummer", "KVK nummer:", 0}};
+    // The save's message names a box by its caption without the colon.
+    const auto box = [&](const Field& f) {
+        QString caption = QString::fromUtf8(f.caption);
+        caption.chop(1);
+        return lineBox(tab, QString::fromLatin1(f.name), QLatin1String(f.column), caption, f.ownLimit);
+    };
     int y = 360;
     for (const Field& f : left) {
         label(tab, QString::fromUtf8(f.caption), 200, y);
-        *f.box = lineBox(tab, QString::fromLatin1(f.name), f.maxLength);
+        *f.box = box(f);
         place(*f.box, 1700, y, 3100, kBoxHeight);
         y += kRow;
     }
     y = 360;
     for (const Field& f : right) {
         label(tab, QString::fromUtf8(f.caption), 5100, y);
-        *f.box = lineBox(tab, QString::fromLatin1(f.name), f.maxLength);
+        *f.box = box(f);
         place(*f.box, 6800, y, 2800, kBoxHeight);
         y += kRow;
     }
@@ -144,7 +156,7 @@ void frmInstellingen::buildInvoice()
     place(txtOpmerking, 1900, 1300 + 2 * kRow, 4900, 1000);
 
     label(tab, QStringLiteral("Bedrijfslogo:"), 200, 2500 + 2 * kRow);
-    txtLogo = lineBox(tab, QStringLiteral("txtLogo"), 255);
+    txtLogo = lineBox(tab, QStringLiteral("txtLogo"), QStringLiteral("Logo"), QStringLiteral("Bedrijfslogo"));
     place(txtLogo, 1900, 2500 + 2 * kRow, 4400, kBoxHeight);
     cmdLogo = button(tab, QStringLiteral("cmdLogo"), QStringLiteral("..."));
     place(cmdLogo, 6400, 2480 + 2 * kRow, 400, 340);

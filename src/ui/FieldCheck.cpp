@@ -62,13 +62,6 @@ QString FieldCheck::tooLongMessage(const QString& caption, int maxLength)
     return QStringLiteral("De tekst bij %1 is te lang: vul ten hoogste %2 tekens in.").arg(caption).arg(maxLength);
 }
 
-bool FieldCheck::fitsColumn(QLineEdit* box, int maxLength, const QString& caption)
-{
-    if (fits(box->text(), maxLength)) return true;
-    refuse(box, tooLongMessage(caption, maxLength), caption);
-    return false;
-}
-
 bool FieldCheck::run()
 {
     if (m_check(*m_box)) return true;

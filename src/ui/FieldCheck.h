@@ -54,12 +54,9 @@ public:
     // The end of every refusal: the focus in the box, its whole text selected
     // (a text box, or the text of an editable combo box).
     static void focusAndSelect(QWidget* box);
-    // A text for a column of at most maxLength characters (as the database
-    // counts them): true when it fits; otherwise refuses the box with a
-    // message that names it (caption) and the length it takes.
-    static bool fitsColumn(QLineEdit* box, int maxLength, const QString& caption);
-    // Whether a text fits a column of maxLength characters, and the message
-    // that refuses one that does not.
+    // Whether a text fits a column of maxLength characters (as the database
+    // counts them), and the message that refuses one that does not
+    // (ui/ColumnBoxes checks a window's boxes with them).
     static bool fits(const QString& text, int maxLength);
     static QString tooLongMessage(const QString& caption, int maxLength);
 

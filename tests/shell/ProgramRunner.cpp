@@ -10,6 +10,12 @@
 //     "Afsluiten"; once the program's event loop has ended, writes
 //     "afgesloten <n>" (n: the windows still shown) and goes on until its
 //     standard input closes, as a process that takes its time to end.
+//   ProgramRunner serve <folder>
+//     one second program for many starts: for each folder read as a line on
+//     standard input, runs the start-up on <folder>/db.daa as start does
+//     (messages on standard error) and writes one line, "gestart" when the
+//     program ran (it is then ended and gives up the database) or
+//     "beeindigd <n>" with the start-up's exit code. Ends with its input.
 //   ProgramRunner restore <folder> <backup> <step> <links|nolinks>
 //     holds the database as the program does and restores <backup> over
 //     <folder>/db.daa, dying at once (as a killed process) before <step>
@@ -68,6 +74,31 @@ int start(bool afsluiten)
     return code;
 }
 
+int serve()
+{
+    char line[4096];
+    while (std::fgets(line, sizeof line, stdin)) {
+        setProgramFolder(QString::fromLocal8Bit(line).trimmed());
+        FakeHttpService http;
+        auto* window = new frmFactuur;
+        frmFactuur::StartResult result;
+        {
+            SplashCloser splash;
+            result = window->MDIForm_Load();
+        }
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gobjConnectie().close();
+        DatabaseLock::releaseForProcess();
+        if (result == frmFactuur::Running)
+            std::fputs("gestart\n", stdout);
+        else
+            std::printf("beeindigd %d\n", int(result));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 int restore(const QString& backup, const QString& stepName, bool links)
 {
     static const QHash<QString, DatabaseBackup::RestoreStep> steps {
@@ -98,13 +129,15 @@ int restore(const QString& backup, const QString& stepName, bool links)
 int main(int argc, char* argv[])
 {
     const bool afsluiten = argc >= 2 && qstrcmp(argv[1], "afsluiten") == 0;
-    const bool starts = afsluiten || (argc >= 2 && qstrcmp(argv[1], "start") == 0);
+    const bool serves = argc >= 2 && qstrcmp(argv[1], "serve") == 0;
+    const bool starts = afsluiten || serves || (argc >= 2 && qstrcmp(argv[1], "start") == 0);
     // Windows only for the start-up.
     std::unique_ptr<QCoreApplication> application
         = starts ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) return 64;
     setProgramFolder(args.at(2));
+    if (serves) return serve();
     if (starts) return start(afsluiten);
     if (args.at(1) == QLatin1String("restore") && args.size() == 6)
         return restore(args.at(3), args.at(4), args.at(5) == QLatin1String("links"));

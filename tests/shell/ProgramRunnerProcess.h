@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -14,8 +15,11 @@
 struct Runner {
     QProcess process;
     // asUser: the process runs as that user (the tests run as root).
-    explicit Runner(const QStringList& arguments, uid_t asUser = 0)
+    // channels: MergedChannels puts standard error into the output, in order.
+    explicit Runner(
+        const QStringList& arguments, uid_t asUser = 0, QProcess::ProcessChannelMode channels = QProcess::SeparateChannels)
     {
+        process.setProcessChannelMode(channels);
         if (asUser != 0) {
             process.setChildProcessModifier([asUser] {
                 if (::setgroups(0, nullptr) != 0 || ::setgid(asUser) != 0 || ::setuid(asUser) != 0) ::_exit(70);
@@ -68,6 +72,43 @@ struct Runner {
 
 private:
     QByteArray m_out;
+};
+
+// One second program for the starts of a whole test (ProgramRunner serve):
+// the process is started once and runs each start in turn. What it writes
+// on standard error comes in order with its answers.
+struct StartServer {
+    StartServer()
+        : runner({QStringLiteral("serve"), QStringLiteral(".")}, 0, QProcess::MergedChannels)
+    {
+    }
+    ~StartServer()
+    {
+        runner.process.closeWriteChannel();
+        runner.finished();
+    }
+    // The start-up of a second program on the folder: "gestart" when it
+    // ran, or "beeindigd <exit code>"; said gets what it wrote before.
+    QByteArray start(const QString& folder, QString* said = nullptr)
+    {
+        runner.process.write(QFile::encodeName(folder) + '\n');
+        for (;;) {
+            const QByteArray out = runner.output();
+            for (qsizetype at = m_seen, end; (end = out.indexOf('\n', at)) >= 0; at = end + 1) {
+                const QByteArray line = out.mid(at, end - at);
+                if (line != "gestart" && !line.startsWith("beeindigd ")) continue;
+                if (said) *said = QString::fromLocal8Bit(out.mid(m_seen, at - m_seen));
+                m_seen = end + 1;
+                return line;
+            }
+            if (!runner.process.waitForReadyRead(90000)) return {};
+        }
+    }
+
+    Runner runner;
+
+private:
+    qsizetype m_seen = 0;
 };
 
 // While it lives, the process works as another user (nobody), when it can

@@ -1,6 +1,10 @@
 // One running program per database file, tried with real second programs:
-// through other paths to the file, after a restore, beside whatever an
-// earlier lock left, and after "Afsluiten" with the label window open.
+// through other paths to the file, beside the file a link leads to, after a
+// restore, beside whatever an earlier lock left, and after "Afsluiten" with
+// the label window open. flock() locks of two open files of one process
+// stand against each other as those of two processes do, so a lock taken in
+// this process also stands for a second program where the test needs no
+// second program's start-up (which a real one shows once in each case).
 #include "data/Connection.h"
 #include "data/DatabaseLock.h"
 #include "platform/ProgramFolder.h"
@@ -18,6 +22,9 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,25 +59,33 @@ struct InProcessStart {
 
 // A second program on the folder is refused, says so naming the file, and
 // leaves it as it was.
-void verifyRefused(const QString& folder, const QString& database)
+void verifyRefused(StartServer& second, const QString& folder, const QString& database)
 {
     const QByteArray before = readFileBytes(database);
-    Runner second({QStringLiteral("start"), folder});
-    QVERIFY2(!second.started(), "a second program runs on the file");
-    QVERIFY(second.finished());
-    const QString said = second.errorText();
-    QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.process.exitCode(), int(frmFactuur::StartFailed));
+    QString said;
+    QCOMPARE(second.start(folder, &said), "beeindigd " + QByteArray::number(int(frmFactuur::StartFailed)));
     QVERIFY2(said.contains(kAlreadyRunning), qPrintable(said));
     QVERIFY2(said.contains(QDir(folder).filePath(QStringLiteral("db.daa"))), qPrintable(said));
     QCOMPARE(readFileBytes(database), before);
+}
+
+// Whether a start on the folder's "db.daa" would find it held by another
+// program: the lock a second program takes, taken here and let go again.
+bool heldByAnother(const QString& folder)
+{
+    return DatabaseLock(QDir(folder).filePath(QStringLiteral("db.daa"))).state() == DatabaseLock::HeldByAnother;
 }
 
 } // namespace
 
 class tst_DatabaseLock : public QObject {
     Q_OBJECT
+    // The second program of every case, a real process started once.
+    std::unique_ptr<StartServer> m_second;
+
 private slots:
+    void initTestCase() { m_second = std::make_unique<StartServer>(); }
+    void cleanupTestCase() { m_second.reset(); }
     void cleanup() { deleteMainWindows(); }
 
     // A second program reaching the running program's file through another
@@ -107,17 +122,70 @@ private slots:
         }
         const QPointer<frmFactuur> window = startedMainWindow();
         QVERIFY(window);
-        verifyRefused(folder, db.path());
-        // And the other way round: started there, this one is refused. (The
+        verifyRefused(*m_second, folder, db.path());
+        // And the other way round: held there, this one is refused. (The
         // lock is the process's: it stays after the window is gone, until
         // the process ends, as this one now does for the lock.)
         delete window.data();
         DatabaseLock::releaseForProcess();
-        Runner first({QStringLiteral("start"), folder});
-        QVERIFY(first.started());
+        const DatabaseLock first(QDir(folder).filePath(QStringLiteral("db.daa")));
+        QCOMPARE(first.state(), DatabaseLock::Held);
         InProcessStart second(db.folder());
         QCOMPARE(second.result, frmFactuur::StartFailed);
         QCOMPARE(second.said(), kAlreadyRunning + QStringLiteral("\r\n") + db.path());
+    }
+
+    // A program whose "db.daa" is a symbolic link holds the file the link
+    // leads to, not that file's folder: a program there on a "db.daa" of
+    // its own runs, one on the same file through any path is refused.
+    void besideTheFileALinkLeadsTo_data()
+    {
+        QTest::addColumn<QString>("target"); // where the first program's link leads
+        QTest::addColumn<QString>("second"); // where the second program starts
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("its own db.daa beside the linked file") << "kopie.daa" << "beside" << true;
+        QTest::newRow("its own db.daa beside a file reached by a link to a link") << "chain" << "beside" << true;
+        QTest::newRow("the linked file through a link of its own") << "kopie.daa" << "link" << false;
+        QTest::newRow("the linked file through a hard link") << "kopie.daa" << "hard link" << false;
+        QTest::newRow("the linked file named db.daa, from its folder") << "db.daa" << "beside" << false;
+        QTest::newRow("the folder of the link the first link leads to") << "chain" << "middle" << false;
+    }
+    void besideTheFileALinkLeadsTo()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, second);
+        QFETCH(bool, runs);
+        // The first program works in its folder on "db.daa", a link to a
+        // file in the shared folder (by way of a link in a middle folder).
+        TestDatabase made;
+        QTemporaryDir first, middle, shared, other;
+        const auto in = [](const QTemporaryDir& dir) { return QDir(dir.path()).filePath(QStringLiteral("db.daa")); };
+        const QString file = shared.filePath(target == QLatin1String("db.daa") ? target : QStringLiteral("kopie.daa"));
+        QVERIFY(QFile::copy(made.path(), file));
+        if (target == QLatin1String("chain")) {
+            QVERIFY(::symlink(encoded(file).constData(), encoded(in(middle)).constData()) == 0);
+            QVERIFY(::symlink(encoded(in(middle)).constData(), encoded(in(first)).constData()) == 0);
+        } else {
+            QVERIFY(::symlink(encoded(file).constData(), encoded(in(first)).constData()) == 0);
+        }
+        QString folder = other.path();
+        if (second == QLatin1String("beside")) {
+            folder = shared.path();
+            if (!QFileInfo::exists(in(shared))) QVERIFY(QFile::copy(made.path(), in(shared)));
+        } else if (second == QLatin1String("link")) {
+            QVERIFY(::symlink(encoded(file).constData(), encoded(in(other)).constData()) == 0);
+        } else if (second == QLatin1String("hard link")) {
+            QVERIFY(::link(encoded(file).constData(), encoded(in(other)).constData()) == 0);
+        } else {
+            folder = middle.path();
+        }
+
+        InProcessStart running(first.path());
+        QCOMPARE(running.result, frmFactuur::Running);
+        if (runs)
+            QCOMPARE(m_second->start(folder), QByteArray("gestart"));
+        else
+            verifyRefused(*m_second, folder, file);
     }
 
     // A restore puts another file in the place of "db.daa": the program
@@ -155,7 +223,9 @@ private slots:
         QVERIFY(::link(encoded(db.path()).constData(),
                     encoded(QDir(hardFolder).filePath(QStringLiteral("db.daa"))).constData())
             == 0);
-        for (const QString& folder : {db.folder(), symbolicFolder, hardFolder}) verifyRefused(folder, db.path());
+        verifyRefused(*m_second, db.folder(), db.path());
+        QVERIFY(heldByAnother(symbolicFolder));
+        QVERIFY(heldByAnother(hardFolder));
 
         // The program goes on with its file: a write, and a backup of it.
         gobjConnectie().write(
@@ -169,12 +239,12 @@ private slots:
         QCOMPARE(
             TestDatabase::scalarOn(later.filePath(made.first()), QStringLiteral("SELECT count(*) FROM Klant")).toInt(),
             2);
-        verifyRefused(db.folder(), db.path());
+        QVERIFY(heldByAnother(db.folder()));
     }
 
     // Whatever an earlier version's lock file beside "db.daa" holds, nothing
-    // a program left there blocks a start: a real program starts beside it
-    // (as another user where the case says so), holds the database while it
+    // a program left there blocks a start: the program starts beside it (as
+    // another user where the case says so), holds the database while it
     // runs, and leaves the file alone.
     void leftoverLockFilesBlockNoStart_data()
     {
@@ -237,29 +307,27 @@ private slots:
         }
         struct stat before { };
         QVERIFY(::lstat(lock.constData(), &before) == 0);
-        uid_t user = 0;
         if (asAnotherUser) {
             // The program runs as nobody on nobody's folder; the leftover stays root's.
-            user = AsAnotherUser::kNobody;
+            const uid_t user = AsAnotherUser::kNobody;
             QVERIFY(::chown(encoded(db.folder()).constData(), user, user) == 0);
             QVERIFY(::chown(encoded(db.path()).constData(), user, user) == 0);
         }
 
         {
-            Runner first({QStringLiteral("start"), db.folder()}, user);
-            QVERIFY2(first.started(), qPrintable(first.errorText()));
-            InProcessStart second(db.folder());
-            QCOMPARE(second.result, frmFactuur::StartFailed);
-            QCOMPARE(second.said(), kAlreadyRunning + QStringLiteral("\r\n") + db.path());
+            std::optional<AsAnotherUser> user;
+            if (asAnotherUser) user.emplace();
+            InProcessStart first(db.folder());
+            user.reset();
+            QCOMPARE(first.result, frmFactuur::Running);
+            QVERIFY(first.messages.calls.isEmpty());
+            QVERIFY(heldByAnother(db.folder()));
         }
         struct stat after { };
         QVERIFY(::lstat(lock.constData(), &after) == 0);
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_uid, before.st_uid);
-        // A killed program (the runner above) blocks nothing either.
-        InProcessStart next(db.folder());
-        QCOMPARE(next.result, frmFactuur::Running);
     }
 
     // "Afsluiten" with the label window open ends the whole program: the
@@ -271,13 +339,12 @@ private slots:
         Runner first({QStringLiteral("afsluiten"), db.folder()});
         // No window is left, and the program's loop has ended.
         QCOMPARE(first.lineStartingWith("afgesloten "), QByteArray("afgesloten 0"));
-        verifyRefused(db.folder(), db.path());
+        QVERIFY(heldByAnother(db.folder()));
         first.process.closeWriteChannel();
         QVERIFY(first.finished());
         QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(first.process.exitCode(), 0);
-        Runner next({QStringLiteral("start"), db.folder()});
-        QVERIFY2(next.started(), qPrintable(next.errorText()));
+        QVERIFY(!heldByAnother(db.folder()));
     }
 };
 

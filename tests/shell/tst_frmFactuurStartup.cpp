@@ -1,6 +1,7 @@
 // The start-up sequence of the main window, with recording fakes and real files.
 #include "data/Connection.h"
 #include "data/DatabaseCheck.h"
+#include "data/DatabaseLock.h"
 #include "data/SchemaFile.h"
 #include "shell/ProgramRunnerProcess.h"
 #include "shell/clsControllerFactuur.h"
@@ -272,10 +273,10 @@ private slots:
         QCOMPARE(window->MDIForm_Load(), frmFactuur::Running);
         QVERIFY(messages.calls.isEmpty());
 
-        // And this program now holds the database.
-        Runner second({QStringLiteral("start"), db.folder()});
-        QVERIFY(second.finished());
-        QCOMPARE(second.process.exitCode(), 2);
+        // And this program now holds the database: a second program's lock
+        // (taken here, as flock() locks of two open files stand against
+        // each other within one process too) finds it held.
+        QCOMPARE(DatabaseLock(db.path()).state(), DatabaseLock::HeldByAnother);
     }
 
     // Each cause of an unwritable "db.daa" is named as what it is.
@@ -331,10 +332,12 @@ private slots:
         if (fault != QLatin1String("folder")) QCOMPARE(db.bytes(), before);
     }
 
-    // A restore killed before each of its steps, with and without hard
-    // links, leaves a folder in which the next start finds a whole "db.daa"
-    // with the old or the restored data, and nothing else of the restore.
-    // Some rows damage what the killed restore left, as a power cut might.
+    // A killed restore leaves a folder in which the next start finds a whole
+    // "db.daa" with the old or the restored data, and nothing else of the
+    // restore: before the swap and after it, and with what the killed
+    // restore left damaged, as a power cut might. (Each step of the restore,
+    // with and without hard links, is killed in tst_RestoreInterrupted,
+    // which finishes the folder as this start does.)
     void startAfterAnInterruptedRestore_data()
     {
         QTest::addColumn<QString>("step");
@@ -343,15 +346,8 @@ private slots:
         QTest::addColumn<QString>("customers");
         const QString old = QStringLiteral("Oud");
         const QString restored = QStringLiteral("Uit de backup");
-        for (const bool links : {true, false}) {
-            const QString how = links ? QStringLiteral(", hard links") : QStringLiteral(", no hard links");
-            QTest::newRow(qPrintable("before copying" + how)) << "CopyBackup" << links << "" << old;
-            QTest::newRow(qPrintable("before keeping the old file" + how)) << "KeepOld" << links << "" << old;
-            QTest::newRow(qPrintable("before the swap" + how)) << "Swap" << links << "" << old;
-            QTest::newRow(qPrintable("before opening the restored file" + how))
-                << "OpenRestored" << links << "" << restored;
-            QTest::newRow(qPrintable("before removing the old file" + how)) << "RemoveOld" << links << "" << restored;
-        }
+        QTest::newRow("before the swap") << "Swap" << false << "" << old;
+        QTest::newRow("before opening the restored file") << "OpenRestored" << false << "" << restored;
         QTest::newRow("half-copied backup") << "KeepOld" << true << "incoming" << old;
         QTest::newRow("half-kept old file") << "Swap" << false << "previous" << old;
         QTest::newRow("restored file not whole") << "OpenRestored" << false << "database" << old;
