@@ -226,7 +226,7 @@ void clsContrFactuurBewerken::Opslaan()
         frmFactuurBewerken& w = window("clsContrFactuurBewerken.Opslaan");
         clsObjFactuur& factuur = *requireObject(mobjFactuur, "clsContrFactuurBewerken.Opslaan");
         // Everything is checked before anything is written.
-        const std::optional<qint32> getal = w.checkNumber();
+        const std::optional<qint32> getal = w.checkNumber(mstrNummerBijOpenen);
         if (!getal) return;
         const QString nummer = QString::number(*getal);
         const QDate datum = InvoiceInputRules::dateFromText(w.txtDatum->text());

@@ -166,13 +166,16 @@ clsContrFactuurBewerken& frmFactuurBewerken::controller() const
     return *requireObject(controller, "frmFactuurBewerken.mobjController");
 }
 
-std::optional<qint32> frmFactuurBewerken::checkNumber()
+std::optional<qint32> frmFactuurBewerken::checkNumber(const QString& numberAtOpening)
 {
     // An empty box passes when the focus leaves it, but is no number to save.
     if (!mCheckNummer->run()) return std::nullopt;
     const std::optional<qint32> nummer = InvoiceInputRules::numberFromText(txtNummer->text());
     if (!nummer) {
         FieldCheck::refuse(txtNummer, kOngeldig, kNummerTitel);
+    } else if (!InvoiceInputRules::typedNumberLeavesRoom(*nummer, numberAtOpening)) {
+        FieldCheck::refuse(txtNummer, InvoiceInputRules::noRoomMessage(), kNummerTitel);
+        return std::nullopt;
     }
     return nummer;
 }

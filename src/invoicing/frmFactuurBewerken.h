@@ -38,9 +38,11 @@ public:
     void MouseWheel(qint32 MouseKeys, qint32 Rotation, qint32 Xpos, qint32 Ypos) override;
 
     // The number box checked for a save: an empty, non-numeric or too large
-    // number is refused with "Ongeldige waarde ingevoerd", the focus put in
-    // the box and its text selected.
-    std::optional<qint32> checkNumber();
+    // number is refused with "Ongeldige waarde ingevoerd", a typed number
+    // (another than the number at opening) that leaves no room for the next
+    // with a message that says so; the focus is then put in the box and its
+    // text selected.
+    std::optional<qint32> checkNumber(const QString& numberAtOpening);
 
     // The row data of the selected block of lines, from the smaller to the
     // larger of the current row and the selection's end, top-down.

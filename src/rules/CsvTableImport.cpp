@@ -2,6 +2,7 @@
 
 #include "data/ArticleNumber.h"
 #include "data/Connection.h"
+#include "data/KeyRange.h"
 #include "data/SqlIdentifier.h"
 #include "platform/AppError.h"
 #include "rules/CsvReader.h"
@@ -114,6 +115,10 @@ bool CsvTableImport::run(CsvReader& reader)
     } catch (const TextLineReader::Error& error) {
         if (error.kind() == TextLineReader::Error::LineTooLong)
             m_reason = QStringLiteral("Regel %1: de regel is langer dan 1 MB").arg(error.line());
+        else if (error.kind() == TextLineReader::Error::MixedEncodings)
+            m_reason = QStringLiteral("Regel %1: de regel is geen UTF-8, terwijl het bestand ook UTF-8 bevat. Sla "
+                                      "het bestand op in één tekenset (UTF-8) en importeer het opnieuw.")
+                           .arg(error.line());
         else
             m_reason = QStringLiteral("Het bestand is geen tekstbestand: regel %1 bevat tekens die in geen tekst "
                                       "voorkomen.")
@@ -203,10 +208,23 @@ bool CsvTableImport::store(int line, const QStringList& fields, bool keyed)
             if (!leftOut.contains(c)) bound << c;
         sql = insertStatement(bound);
     }
+    qint64 key = 0;
     try {
-        gobjConnectie().write(sql, m_values);
+        key = gobjConnectie().write(sql, m_values).toLongLong();
     } catch (const AppError& error) {
         m_reason = QStringLiteral("Regel %1: %2").arg(line).arg(error.Description());
+        return false;
+    }
+    // The key the database gave the row (a file's own key is never stored)
+    // must leave room for the next row's, or the lists and pickers could not
+    // hold the next row of the table.
+    if (!KeyRange::leavesRoom(key)) {
+        m_reason = QStringLiteral("Regel %1: %2: de nieuwe rij zou sleutel %3 krijgen, hoger dan de grootste sleutel "
+                                  "die ruimte laat voor een volgende rij (%4)")
+                       .arg(line)
+                       .arg(m_columns.at(0).name)
+                       .arg(key)
+                       .arg(KeyRange::LargestWithRoom);
         return false;
     }
     return true;

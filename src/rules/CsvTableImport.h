@@ -31,6 +31,11 @@ class CsvReader;
 // included), or that an earlier line of the file has, refuses the file; no
 // number (an empty or a left-out field) counts as a number too.
 //
+// The key the database gives a row must leave room for the next one
+// (KeyRange): a table whose key counter is at the 32-bit limit refuses the
+// file, naming the line of the first row that would pass it. The key field
+// of an exported file is never stored, whatever it holds.
+//
 // All records are one transaction, an exception to the rule that a
 // transaction holds one row write: a file is stored whole or not at all, so
 // a failed import can be mended and run again without duplicates.

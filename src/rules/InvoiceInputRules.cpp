@@ -1,5 +1,6 @@
 #include "rules/InvoiceInputRules.h"
 
+#include "data/KeyRange.h"
 #include "data/NextNumber.h"
 #include "platform/DigitText.h"
 #include "platform/Regional.h"
@@ -20,6 +21,18 @@ std::optional<qint32> numberFromText(const QString& text)
     for (QChar c : text) value = value * 10 + (c.unicode() - '0');
     if (value > std::numeric_limits<qint32>::max()) return std::nullopt;
     return qint32(value);
+}
+
+bool typedNumberLeavesRoom(qint32 number, const QString& numberAtOpening)
+{
+    return KeyRange::leavesRoom(number) || numberFromText(numberAtOpening) == number;
+}
+
+QString noRoomMessage()
+{
+    return QStringLiteral("Vul bij Factuurnummer een nummer in van 0 tot en met %1: na het nummer moet nog een "
+                          "volgend factuurnummer passen.")
+        .arg(KeyRange::LargestWithRoom);
 }
 
 QString dateText(const QDate& date)

@@ -18,6 +18,14 @@ bool beyondNineDigits(const QString& number);
 // 32 bits; nothing for an empty text or any other text.
 std::optional<qint32> numberFromText(const QString& text);
 
+// Whether a number typed for an invoice leaves room for the number after it,
+// which "Nieuw" proposes (KeyRange). The number the invoice had when its
+// editor opened (the proposed one, or the one stored) is not typed: it
+// passes as it is.
+bool typedNumberLeavesRoom(qint32 number, const QString& numberAtOpening);
+// The message that refuses a typed number that leaves no room.
+QString noRoomMessage();
+
 // The one form of an invoice date as typed, in every region: "dd-mm-yyyy".
 QString dateText(const QDate& date);
 // The date in that form ("5-3-2024" too); a null date for any other text.

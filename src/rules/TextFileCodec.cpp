@@ -34,10 +34,13 @@ bool isAscii(QByteArrayView bytes)
     return true;
 }
 
-// The line as UTF-8; false when it is not valid UTF-8.
-bool fromUtf8(QByteArrayView bytes, QString& text)
+// The line as UTF-8; false when it is not valid UTF-8. `ascii`, when
+// given, tells whether it held nothing beyond ASCII.
+bool fromUtf8(QByteArrayView bytes, QString& text, bool* ascii = nullptr)
 {
-    if (isAscii(bytes)) {
+    const bool plain = isAscii(bytes);
+    if (ascii) *ascii = plain;
+    if (plain) {
         text = QString::fromLatin1(bytes);
         return true;
     }
@@ -46,19 +49,55 @@ bool fromUtf8(QByteArrayView bytes, QString& text)
     return !decoder.hasError();
 }
 
+// Whether the bytes hold a well-formed UTF-8 sequence of two to four bytes
+// (a character from U+0080 up).
+bool holdsUtf8Sequence(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char b = p[i];
+        int more = 0;
+        unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) {
+            more = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            more = 2;
+            if (b == 0xE0) low = 0xA0; // no overlong form
+            if (b == 0xED) high = 0x9F; // no surrogate
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            more = 3;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F; // nothing past U+10FFFF
+        } else {
+            continue;
+        }
+        if (i + more >= n) continue;
+        bool wellFormed = p[i + 1] >= low && p[i + 1] <= high;
+        for (int k = 2; wellFormed && k <= more; ++k) wellFormed = p[i + k] >= 0x80 && p[i + k] <= 0xBF;
+        if (wellFormed) return true;
+    }
+    return false;
+}
+
 bool isUnassigned(unsigned char b)
 {
     return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
 }
 } // namespace
 
-bool decodeLine(QByteArrayView bytes, QString& text)
+bool decodeLine(QByteArrayView bytes, QString& text, LineEncoding* encoding)
 {
     if (bytes.contains('\0')) return false;
-    if (fromUtf8(bytes, text)) return true;
+    bool ascii = false;
+    if (fromUtf8(bytes, text, &ascii)) {
+        if (encoding) *encoding = ascii ? LineEncoding::Ascii : LineEncoding::Utf8;
+        return true;
+    }
     for (const char c : bytes)
         if (isUnassigned(static_cast<unsigned char>(c))) return false;
     text = fromWindows1252(bytes);
+    if (encoding) *encoding = holdsUtf8Sequence(bytes) ? LineEncoding::Mixed : LineEncoding::Windows1252;
     return true;
 }
 

@@ -34,7 +34,10 @@ bool TextLineReader::next(QString& text, QString& lineEnd)
     if (m_first) {
         while (m_buffer.size() < 3 && fill()) {
         }
-        if (m_buffer.startsWith("\xEF\xBB\xBF")) m_pos = 3;
+        if (m_buffer.startsWith("\xEF\xBB\xBF")) {
+            m_pos = 3;
+            m_utf8 = true;
+        }
         m_first = false;
     }
     qsizetype scanned = m_pos; // bytes of the line already looked at
@@ -67,8 +70,14 @@ bool TextLineReader::next(QString& text, QString& lineEnd)
     if (stop == m_pos && end < 0) return false; // nothing left
     ++m_line;
     if (stop - m_pos > MaxLineBytes) throw Error(Error::LineTooLong, m_line);
-    if (!TextFileCodec::decodeLine(QByteArrayView(m_buffer.constData() + m_pos, stop - m_pos), text))
+    TextFileCodec::LineEncoding encoding;
+    if (!TextFileCodec::decodeLine(QByteArrayView(m_buffer.constData() + m_pos, stop - m_pos), text, &encoding))
         throw Error(Error::NotText, m_line);
+    using Encoding = TextFileCodec::LineEncoding;
+    if (encoding == Encoding::Utf8 || encoding == Encoding::Mixed) m_utf8 = true;
+    if ((encoding == Encoding::Windows1252 || encoding == Encoding::Mixed) && m_firstWindows1252Line == 0)
+        m_firstWindows1252Line = m_line;
+    if (m_utf8 && m_firstWindows1252Line > 0) throw Error(Error::MixedEncodings, m_firstWindows1252Line);
     if (end < 0) {
         lineEnd.clear();
         m_pos = stop;

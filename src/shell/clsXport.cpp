@@ -11,6 +11,7 @@
 #include "platform/FileSync.h"
 #include "platform/MessageService.h"
 #include "platform/Regional.h"
+#include "platform/RegularFile.h"
 #include "rules/CsvReader.h"
 #include "rules/CsvTableImport.h"
 #include "rules/CsvValue.h"
@@ -201,8 +202,17 @@ bool clsXport::Mport(const QString& TabelNaam, const QString& sFullBestandsNaam)
     mReden.clear();
     if (TabelNaam.isEmpty() || !modGlobal::BestandBestaat(sFullBestandsNaam)) return false;
     QFile file(sFullBestandsNaam);
-    if (!file.open(QIODevice::ReadOnly)) {
-        mReden = QStringLiteral("Het bestand kan niet worden gelezen: ") + file.errorString();
+    // A named pipe or a device would keep the program waiting in its open.
+    QString why;
+    const RegularFile::Open opened = RegularFile::forReading(file, why);
+    if (opened == RegularFile::Open::NotRegular) {
+        mReden = QStringLiteral("%1 is geen gewoon bestand (maar bijvoorbeeld een map, een pipe of een apparaat) en "
+                                "kan niet worden geïmporteerd.")
+                     .arg(sFullBestandsNaam);
+        return false;
+    }
+    if (opened != RegularFile::Open::Opened) {
+        mReden = QStringLiteral("Het bestand kan niet worden gelezen: ") + why;
         return false;
     }
     try {

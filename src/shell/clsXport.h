@@ -18,10 +18,13 @@
 // without the key; an exported file (a first line of all the table's column
 // names, key first) is recognised, and its header line and keys are passed
 // over. The file is read line by line, each line in its own encoding (see
-// TextFileCodec). Each field is converted by its column's declared kind; the
-// whole file is one transaction, so a bad field, a line longer than 1 MB, a
-// file that is no text or a taken article number stores nothing, and so
-// does a file without a line to store.
+// TextFileCodec), and a file that mixes UTF-8 with other bytes is refused.
+// Each field is converted by its column's declared kind; the whole file is
+// one transaction, so a bad field, a line longer than 1 MB, a file that is no
+// text, a taken article number or a key that leaves no room for the next
+// stores nothing, and so does a file without a line to store. Anything but a
+// regular file (a named pipe, a device, a folder) is refused before it is
+// opened.
 class clsXport {
 public:
     // The folder dialog: the chosen folder, or "" when cancelled.
@@ -38,7 +41,7 @@ public:
 
     // Reads the file into the table. True when every line was stored and
     // there was at least one; false (nothing stored) for an empty table name,
-    // a missing or unreadable file, a line that cannot be stored, or no line
+    // a missing, unreadable or not regular file, a line that cannot be stored, or no line
     // to store ("Er zijn geen regels gevonden om te importeren."); Reden()
     // then says why.
     bool Mport(const QString& TabelNaam, const QString& sFullBestandsNaam);

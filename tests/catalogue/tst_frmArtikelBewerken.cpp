@@ -106,6 +106,8 @@ private slots:
         QTest::newRow("only removed ones") << QStringList {} << QStringList {"0041"} << "42";
         QTest::newRow("leading zeros") << QStringList{"0099", "12"} << QStringList{} << "100";
         QTest::newRow("zeros only") << QStringList{"000"} << QStringList{} << "1";
+        QTest::newRow("32-bit largest: the number is a text") << QStringList {"2147483647"} << QStringList {}
+                                                              << "2147483648";
         QTest::newRow("25 digits") << QStringList{"9999999999999999999999999", "3"} << QStringList{}
                                    << "10000000000000000000000000";
     }

@@ -1,7 +1,8 @@
 // The number of a new invoice through the list controller on a database
 // holding the numbers the numbering rule is tested with (tst_InvoiceInputRules):
 // the next numeric value after the largest stored number of digits, never the
-// next text. A number past 32 bits opens no editor. The save's test whether a
+// next text. A number past 32 bits opens no editor, and one pasted into the
+// editor must leave room for the next. The save's test whether a
 // number is taken, and that both read the index on the numbers' values after
 // the upgrade adds it.
 #include "data/Connection.h"
@@ -16,6 +17,9 @@
 #include "support/QueryPlan.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QPointer>
 #include <QTest>
 
 class tst_InvoiceNumbering : public QObject {
@@ -97,6 +101,79 @@ private slots:
             QCOMPARE(messages.calls.first().icon, int(MessageService::Exclamation));
         }
         QCOMPARE(InvoiceEditorFixture::invoiceCount(db), 1);
+    }
+
+    // A number pasted into the editor's number box (typing stops at nine
+    // digits) and saved with Enter: one whose next number would not fit 32
+    // bits is refused with a message that names the box, nothing written;
+    // one that leaves room is stored. Either way "Nieuw" then proposes a
+    // number, which saves.
+    void pastedNumberLeavesRoomForTheNext_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("next"); // the number "Nieuw" proposes afterwards
+        QTest::newRow("2147483647") << "2147483647" << false << "6";
+        QTest::newRow("2147483646") << "2147483646" << true << "2147483647";
+        QTest::newRow("1000000000") << "1000000000" << true << "1000000001";
+    }
+    void pastedNumberLeavesRoomForTheNext()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(bool, saved);
+        QFETCH(QString, next);
+        TestDatabase db;
+        FakeMessageService messages;
+        InvoiceEditorFixture::addInvoice(db, QStringLiteral("5"));
+        const qint32 klant = InvoiceEditorFixture::addCustomer(db, QStringLiteral("Bakker BV"));
+        InvoiceEditorFixture::List list;
+        // A new invoice for the customer, saved with Enter in the number box.
+        auto enterInNumberBox = [](frmFactuurBewerken* editor) {
+            if (!EditorFixture::focusIn(editor, editor->txtNummer)) return false;
+            QTest::keyClick(editor->txtNummer, Qt::Key_Return);
+            return true;
+        };
+        frmFactuurBewerken* editor = list.nieuw();
+        QVERIFY(editor);
+        QVERIFY(InvoiceEditorFixture::pickCustomer(editor, klant));
+        const QByteArray before = db.bytes();
+        QVERIFY(EditorFixture::focusIn(editor, editor->txtNummer));
+        editor->txtNummer->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(editor->txtNummer, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor->txtNummer->text(), pasted);
+        const qsizetype shown = messages.calls.size();
+        QPointer<frmFactuurBewerken> first = editor;
+        QVERIFY(enterInNumberBox(editor));
+        EditorFixture::flushDeletes();
+        if (saved) {
+            QCOMPARE(messages.calls.size(), shown);
+            QVERIFY(!first || !first->isVisible());
+            QCOMPARE(db.scalar("SELECT Nummer FROM Factuur ORDER BY FactuurID DESC LIMIT 1").toString(), pasted);
+        } else {
+            QCOMPARE(messages.calls.size(), shown + 1);
+            QCOMPARE(messages.calls.last().text,
+                QStringLiteral("Vul bij Factuurnummer een nummer in van 0 tot en met 2147483646: na het nummer moet "
+                               "nog een volgend factuurnummer passen."));
+            QCOMPARE(messages.calls.last().title, QStringLiteral("Factuurnummer"));
+            QCOMPARE(messages.calls.last().icon, int(MessageService::Exclamation));
+            QVERIFY(first && first->isVisible());
+            QCOMPARE(QApplication::focusWidget(), first->txtNummer);
+            QCOMPARE(first->txtNummer->selectedText(), pasted);
+            QCOMPARE(db.bytes(), before);
+            first->cmdAnnuleren->click();
+            EditorFixture::flushDeletes();
+        }
+
+        frmFactuurBewerken* following = list.nieuw();
+        QVERIFY(following);
+        QCOMPARE(following->txtNummer->text(), next);
+        QVERIFY(InvoiceEditorFixture::pickCustomer(following, klant));
+        const qsizetype before2 = messages.calls.size();
+        QVERIFY(enterInNumberBox(following));
+        QCOMPARE(messages.calls.size(), before2);
+        QCOMPARE(db.scalar("SELECT Nummer FROM Factuur ORDER BY FactuurID DESC LIMIT 1").toString(), next);
+        QCOMPARE(InvoiceEditorFixture::invoiceCount(db), saved ? 3 : 2);
     }
 
     // The save's test whether a number is taken: another invoice's number

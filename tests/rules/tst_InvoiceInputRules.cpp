@@ -1,6 +1,6 @@
 // The rules of an invoice's number and date as typed, without any window:
 // the next number and its warning past 999.999.999, the number an invoice
-// holds, the one date form, and the statement that finds a taken number
+// holds and the room a typed one leaves for the next, the one date form, and the statement that finds a taken number
 // reading one entry of the index on the numbers' values.
 #include "data/NextNumber.h"
 #include "rules/InvoiceInputRules.h"
@@ -48,6 +48,32 @@ private slots:
         QFETCH(QString, text);
         QFETCH(std::optional<qint32>, number);
         QCOMPARE(InvoiceInputRules::numberFromText(text), number);
+    }
+
+    // A typed number must leave room for the number "Nieuw" proposes after
+    // it; the number the invoice had when its editor opened passes as it is.
+    void typedNumberLeavesRoom_data()
+    {
+        QTest::addColumn<qint32>("number");
+        QTest::addColumn<QString>("atOpening");
+        QTest::addColumn<bool>("leavesRoom");
+        QTest::newRow("0") << 0 << "5" << true;
+        QTest::newRow("999999999") << 999999999 << "5" << true;
+        QTest::newRow("2147483646: 2147483647 still fits") << 2147483646 << "5" << true;
+        QTest::newRow("2147483647 typed") << 2147483647 << "5" << false;
+        QTest::newRow("2147483647 typed in an empty invoice") << 2147483647 << "" << false;
+        QTest::newRow("2147483647 as it was proposed or stored") << 2147483647 << "2147483647" << true;
+        QTest::newRow("2147483647 where 2147483646 was") << 2147483647 << "2147483646" << false;
+    }
+    void typedNumberLeavesRoom()
+    {
+        QFETCH(qint32, number);
+        QFETCH(QString, atOpening);
+        QFETCH(bool, leavesRoom);
+        QCOMPARE(InvoiceInputRules::typedNumberLeavesRoom(number, atOpening), leavesRoom);
+        QCOMPARE(InvoiceInputRules::noRoomMessage(),
+            QStringLiteral("Vul bij Factuurnummer een nummer in van 0 tot en met 2147483646: na het nummer moet nog "
+                           "een volgend factuurnummer passen."));
     }
 
     // "dd-mm-yyyy" in every region, read back with or without leading zeros;

@@ -1,8 +1,13 @@
 // The encodings of the CSV files: UTF-8 with or without its mark, and
-// Windows-1252 for a line that is not valid UTF-8; bytes that are no text.
+// Windows-1252 for a line that is not valid UTF-8; bytes that are no text;
+// a file read line by line is one encoding or the other, never both.
 #include "rules/TextFileCodec.h"
+#include "rules/TextLineReader.h"
 
+#include <QBuffer>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(TextFileCodec::LineEncoding)
 
 class tst_TextFileCodec : public QObject {
     Q_OBJECT
@@ -31,27 +36,86 @@ private slots:
 
     void decodesALine_data()
     {
+        using E = TextFileCodec::LineEncoding;
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("isText");
         QTest::addColumn<QString>("text");
-        QTest::newRow("ASCII") << QByteArray("a;b") << true << QStringLiteral("a;b");
-        QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9 \xE2\x82\xAC") << true << QStringLiteral("Café €");
-        QTest::newRow("Windows-1252") << QByteArray("Caf\xE9 \x80") << true << QStringLiteral("Café €");
-        QTest::newRow("UTF-8 holding a byte 0x81") << QByteArray("\xC3\x81") << true << QStringLiteral("Á");
-        QTest::newRow("empty") << QByteArray() << true << QString();
-        QTest::newRow("NUL") << QByteArray("a\0b", 3) << false << QString();
+        QTest::addColumn<E>("encoding");
+        QTest::newRow("ASCII") << QByteArray("a;b") << true << QStringLiteral("a;b") << E::Ascii;
+        QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9 \xE2\x82\xAC") << true << QStringLiteral("Café €")
+                               << E::Utf8;
+        QTest::newRow("Windows-1252") << QByteArray("Caf\xE9 \x80") << true << QStringLiteral("Café €")
+                                      << E::Windows1252;
+        QTest::newRow("UTF-8 holding a byte 0x81") << QByteArray("\xC3\x81") << true << QStringLiteral("Á") << E::Utf8;
+        QTest::newRow("UTF-8 with a stray byte") << QByteArray("Caf\xC3\xA9 \xE9") << true << QStringLiteral("CafÃ© é")
+                                                 << E::Mixed;
+        QTest::newRow("a truncated sequence is no UTF-8")
+            << QByteArray("\xE2\x82 \xE9") << true << QStringLiteral("â‚ é") << E::Windows1252;
+        QTest::newRow("empty") << QByteArray() << true << QString() << E::Ascii;
+        QTest::newRow("NUL") << QByteArray("a\0b", 3) << false << QString() << E::Ascii;
         for (const char b : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
             QTest::addRow("unassigned byte %02X", unsigned(static_cast<unsigned char>(b)))
-                << QByteArray("x") + b << false << QString();
+                << QByteArray("x") + b << false << QString() << E::Ascii;
     }
     void decodesALine()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, isText);
         QFETCH(QString, text);
+        QFETCH(TextFileCodec::LineEncoding, encoding);
         QString decoded;
         QCOMPARE(TextFileCodec::decodeLine(bytes, decoded), isText);
         if (isText) QCOMPARE(decoded, text);
+        TextFileCodec::LineEncoding read = TextFileCodec::LineEncoding::Ascii;
+        QCOMPARE(TextFileCodec::decodeLine(bytes, decoded, &read), isText);
+        if (isText) QCOMPARE(read, encoding);
+    }
+
+    // A file read line by line is UTF-8 (with or without its mark) or
+    // Windows-1252: one that holds UTF-8 beyond ASCII and also a line that is
+    // not UTF-8 is refused, naming the first line that is not UTF-8, in
+    // whichever order the two come.
+    void aFileIsOneEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("refusedLine"); // 0: read to its end
+        const QStringList cafe {"Café €", "plain", "Zoë"};
+        QTest::newRow("Windows-1252") << QByteArray("Caf\xE9 \x80\r\nplain\r\nZo\xEB") << cafe << 0;
+        QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9 \xE2\x82\xAC\r\nplain\r\nZo\xC3\xAB") << cafe << 0;
+        QTest::newRow("UTF-8 with its mark")
+            << QByteArray("\xEF\xBB\xBF" "Caf\xC3\xA9 \xE2\x82\xAC\nplain\nZo\xC3\xAB\n") << cafe << 0;
+        QTest::newRow("ASCII only") << QByteArray("a\r\nb\r\n") << QStringList {"a", "b"} << 0;
+        QTest::newRow("a stray byte after UTF-8")
+            << QByteArray("Caf\xC3\xA9 \xE2\x82\xAC\r\nplain\r\nCaf\xE9\r\nZo\xC3\xAB\r\n") << QStringList() << 3;
+        QTest::newRow("a stray byte before UTF-8")
+            << QByteArray("plain\r\nCaf\xE9\r\nmore\r\nZo\xEB\r\nZo\xC3\xAB\r\n") << QStringList() << 2;
+        QTest::newRow("a mark and a stray byte") << QByteArray("\xEF\xBB\xBF" "plain\nCaf\xE9\n") << QStringList() << 2;
+        QTest::newRow("UTF-8 and a stray byte in one line")
+            << QByteArray("plain\nCaf\xC3\xA9 \xE9\nmore\n") << QStringList() << 2;
+        // Windows-1252 that holds no sequence UTF-8 would write.
+        QTest::newRow("Windows-1252 letters and signs")
+            << QByteArray("\xC9\xE9\xEB\xFC \x80 \x93q\x94 \xC3O\r\n") << QStringList {"Ééëü € “q” ÃO"} << 0;
+    }
+    void aFileIsOneEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(int, refusedLine);
+        QBuffer file(&bytes);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        TextLineReader reader(file);
+        QStringList read;
+        QString text;
+        QString lineEnd;
+        try {
+            while (reader.next(text, lineEnd)) read << text;
+            QCOMPARE(refusedLine, 0);
+            QCOMPARE(read, lines);
+        } catch (const TextLineReader::Error& error) {
+            QCOMPARE(error.kind(), TextLineReader::Error::MixedEncodings);
+            QCOMPARE(error.line(), refusedLine);
+        }
     }
 
     // The whole upper half of the code page, against its published table.

@@ -16,6 +16,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -344,6 +351,69 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Klant")).toInt(), 0);
     }
 
+    // Only a regular file, or a symbolic link to one, is imported: a named
+    // pipe (whose open would wait for a writer), a link to one and a folder
+    // are refused at once, nothing stored. Should the import wait in an open
+    // all the same, a guard opens the pipe for writing after a second, so the
+    // test fails instead of hanging.
+    void onlyARegularFileIsImported_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("named pipe") << "pijp.csv" << false;
+        QTest::newRow("symbolic link to a named pipe") << "naar-pijp.csv" << false;
+        QTest::newRow("folder") << "map.csv" << false;
+        QTest::newRow("symbolic link to a file") << "naar-bestand.csv" << true;
+    }
+    void onlyARegularFileIsImported()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, imported);
+        TestDatabase db;
+        QTemporaryDir source;
+        const QString pipe = source.filePath(QStringLiteral("pijp.csv"));
+        const QByteArray pipeName = QFile::encodeName(pipe);
+        QCOMPARE(::mkfifo(pipeName.constData(), 0600), 0);
+        QVERIFY(writeFileBytes(source.filePath(QStringLiteral("bestand.csv")), "A1;Pen\r\n"));
+        QVERIFY(QFile::link(pipe, source.filePath(QStringLiteral("naar-pijp.csv"))));
+        QVERIFY(QFile::link(source.filePath(QStringLiteral("bestand.csv")), source.filePath(QStringLiteral("naar-bestand.csv"))));
+        QVERIFY(QDir(source.path()).mkdir(QStringLiteral("map.csv")));
+
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool done = false;
+        bool guardOpened = false;
+        std::thread guard([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (ended.wait_for(lock, std::chrono::seconds(1), [&] { return done; })) return;
+            // A reader waiting in its open counts as a reader: this open frees it.
+            const int fd = ::open(pipeName.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                guardOpened = true;
+                ::close(fd);
+            }
+        });
+        clsXport xport;
+        const QString file = source.filePath(chosen);
+        const bool stored = xport.Mport(QStringLiteral("Artikel"), file);
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        ended.notify_one();
+        guard.join();
+        QVERIFY2(!guardOpened, "the import waited in the open of the named pipe");
+        QCOMPARE(stored, imported);
+        if (imported) {
+            QCOMPARE(rows(db, QStringLiteral("Artikel")), QStringList {"'A1'|'Pen'|NULL|NULL|NULL|0|NULL|0|0"});
+        } else {
+            QCOMPARE(xport.Reden(),
+                file + QStringLiteral(" is geen gewoon bestand (maar bijvoorbeeld een map, een pipe of een apparaat) en "
+                                      "kan niet worden geïmporteerd."));
+            QVERIFY(rows(db, QStringLiteral("Artikel")).isEmpty());
+        }
+    }
+
     // Files from elsewhere: their encoding and line ends.
     void readsEncodingsAndLineEnds_data()
     {
@@ -509,21 +579,36 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Artikel")).toInt(), 0);
     }
 
-    // Each line is read in its own encoding: one Windows-1252 line spoils
-    // none of the UTF-8 lines around it.
-    void mixedEncodingsLineByLine()
+    // A file is UTF-8 or Windows-1252: one that holds both (a UTF-8 file
+    // with a stray byte) is refused, naming the first line with a byte that
+    // is not UTF-8, and nothing is stored.
+    void mixedEncodingsAreRefused_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("line");
+        QTest::newRow("a Windows-1252 line among UTF-8 lines")
+            << QByteArray("A1;Caf\xC3\xA9 \xE2\x82\xAC\r\nA2;Caf\xE9 \x80\r\nA3;Zo\xC3\xAB \xC3\x81\r\n") << 2;
+        QTest::newRow("UTF-8 after Windows-1252 lines")
+            << QByteArray("A1;plain\r\nA2;Caf\xE9\r\nA3;Zo\xEB\r\nA4;Caf\xC3\xA9 \xE2\x82\xAC\r\n") << 2;
+        QTest::newRow("a stray byte in a UTF-8 line") << QByteArray("A1;plain\r\nA2;Caf\xC3\xA9 \xE9\r\n") << 2;
+        QTest::newRow("a byte-order mark and a Windows-1252 line")
+            << QByteArray("\xEF\xBB\xBF" "A1;plain\r\nA2;plain\r\nA3;Caf\xE9\r\n") << 3;
+        QTest::newRow("an exported file with a stray byte")
+            << kBom + kArticleHeader + "\r\n1;A1;Caf\xC3\xA9;;;;Onwaar;;Waar;Onwaar\r\n2;A2;Caf\xE9;;;;Onwaar;;Waar;Onwaar\r\n"
+            << 3;
+    }
+    void mixedEncodingsAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, line);
         TestDatabase db;
-        QTemporaryDir source;
-        const QString file = source.filePath(QStringLiteral("artikelen.csv"));
-        QVERIFY(writeFileBytes(file, "A1;Caf\xC3\xA9 \xE2\x82\xAC\r\nA2;Caf\xE9 \x80\r\nA3;Zo\xC3\xAB \xC3\x81\r\n"));
-        clsXport xport;
-        QVERIFY2(xport.Mport(QStringLiteral("Artikel"), file), qPrintable(xport.Reden()));
-        QStringList seen;
-        for (const QString& row : rows(db, QStringLiteral("Artikel"))) seen << row.section(u'|', 0, 1);
-        QCOMPARE(seen,
-            (QStringList {
-                QStringLiteral("'A1'|'Café €'"), QStringLiteral("'A2'|'Café €'"), QStringLiteral("'A3'|'Zoë Á'")}));
+        db.exec(QStringLiteral("INSERT INTO Artikel (Nummer, Omschrijving, Zichtbaar) VALUES ('B1', 'Café €', 1)"));
+        const QStringList before = rows(db, QStringLiteral("Artikel"));
+        QCOMPARE(articleImportRefusal(bytes),
+            QStringLiteral("Regel %1: de regel is geen UTF-8, terwijl het bestand ook UTF-8 bevat. Sla het bestand "
+                           "op in één tekenset (UTF-8) en importeer het opnieuw.")
+                .arg(line));
+        QCOMPARE(rows(db, QStringLiteral("Artikel")), before);
     }
 
     // An article number is unique: one that a stored row (hidden ones
