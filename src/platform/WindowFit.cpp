@@ -10,6 +10,10 @@ namespace {
 
 // Watches a window of its own and fits it on its screen as it is shown by
 // code (not when the window system shows it again, as after minimising).
+// A window manager adds its frame only after the window is shown and tells
+// its size later; the first move or resize from the window system that
+// brings a frame fits the window once more, now with its frame, and after
+// that the window is the user's to move and size.
 class FitOnShow : public QObject {
 public:
     explicit FitOnShow(QWidget* window)
@@ -21,12 +25,36 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show || event->spontaneous()) return false;
         auto* window = static_cast<QWidget*>(watched);
-        if (window->isWindow() && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-            if (const QScreen* screen = window->screen()) WindowFit::fitInto(window, screen->availableGeometry());
+        switch (event->type()) {
+        case QEvent::Show:
+            if (event->spontaneous()) break;
+            fit(window);
+            m_awaitingFrame = true;
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (!m_awaitingFrame || !event->spontaneous() || window->frameGeometry() == window->geometry()) break;
+            m_awaitingFrame = false;
+            fit(window);
+            break;
+        case QEvent::Hide:
+            m_awaitingFrame = false;
+            break;
+        default:
+            break;
+        }
         return false;
     }
+
+private:
+    static void fit(QWidget* window)
+    {
+        if (window->isWindow() && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            if (const QScreen* screen = window->screen()) WindowFit::fitInto(window, screen->availableGeometry());
+    }
+
+    bool m_awaitingFrame = false;
 };
 
 } // namespace

@@ -18,7 +18,9 @@ namespace WindowFit {
 void fitInto(QWidget* frame, const QRect& room);
 
 // Fits the window into the available area of its screen each time it is
-// shown (after a dialog has placed itself beside its owner).
+// shown (after a dialog has placed itself beside its owner), and once more
+// when the window manager has put its frame around it, so the frame with its
+// title bar lies on the screen too.
 void fitOnScreenWhenShown(QWidget* window);
 
 // Centres the window's size in the available area of the screen, moving its

@@ -1,8 +1,11 @@
-// Every window of its own (the invoice preview, the label window, the
-// dialogs) opens wholly inside the screen's available area, made smaller
-// only where it is larger. The program runs once per screen size users have
-// (CTest starts it with "800x600" and "1024x768"), each window opened the
-// way the program opens it.
+// Every window of its own (the main window, the invoice preview and the
+// overviews, the label window, the dialogs) opens wholly inside the screen's
+// available area, made smaller only where it is larger. The program runs once
+// per screen size users have (CTest starts it with "800x600" and
+// "1024x768"), each window opened the way the program opens it; and again
+// with "framed" on a virtual X screen under a window manager, which puts its
+// frame with the title bar around each window only after the window is shown:
+// there the window lies on the screen with that frame, as the X server has it.
 #include "catalogue/frmBewerkRegel.h"
 #include "catalogue/frmEtiket.h"
 #include "invoicing/InvoiceLayoutChoice.h"
@@ -14,9 +17,11 @@
 #include "platform/ReportPreview.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSplash.h"
+#include "shell/modGlobalRapport.h"
 #include "support/FakeMessageService.h"
+#include "support/FramedScreen.h"
 #include "support/InvoiceFixture.h"
-#include "support/OffscreenScreen.h"
+#include "support/StartedMainWindow.h"
 #include "support/TestDatabase.h"
 
 #include <QPointer>
@@ -36,23 +41,41 @@ QRect available()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-QString placement(const QWidget& window)
+// Where the window lies on the screen with its frame, and without: as the X
+// server has them under the window manager, as Qt has them elsewhere (where
+// nothing frames a window).
+FramedScreen::ServerPlacement onScreen(const QWidget& window)
 {
-    const QRect frame = window.frameGeometry();
-    return QStringLiteral("%1 at %2,%3 %4x%5 on %6x%7")
-        .arg(window.objectName())
-        .arg(frame.x())
-        .arg(frame.y())
-        .arg(frame.width())
-        .arg(frame.height())
-        .arg(available().width())
-        .arg(available().height());
+    if (FramedScreen::active()) return FramedScreen::serverPlacement(window);
+    return {window.frameGeometry(), QRect(window.mapToGlobal(QPoint(0, 0)), window.size())};
 }
 
-// Where the widget lies on the screen.
-QRect onScreen(const QWidget& widget)
+QString text(const QRect& r)
 {
-    return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString placement(const QWidget& window)
+{
+    const FramedScreen::ServerPlacement placed = onScreen(window);
+    return QStringLiteral("%1: frame %2, window %3, on %4")
+        .arg(window.objectName(), text(placed.frame), text(placed.window), text(available()));
+}
+
+// Where a control of the window lies on the screen.
+QRect onScreen(const QWidget& control, const QWidget& window)
+{
+    return QRect(onScreen(window).window.topLeft() + control.mapTo(&window, QPoint(0, 0)), control.size());
+}
+
+// Under the window manager: waits until it has framed the window and has
+// done what the window asked of it since, so Qt's sizes are the X server's.
+void awaitFrame(const QWidget& window)
+{
+    if (!FramedScreen::active()) return;
+    QTRY_VERIFY2_WITH_TIMEOUT(onScreen(window).framed(), qPrintable(placement(window)), 20000);
+    QTRY_VERIFY2(available().contains(onScreen(window).frame) && onScreen(window).window.size() == window.size(),
+        qPrintable(placement(window)));
 }
 
 // An invoice of one line in the default layout, shown in its preview.
@@ -74,13 +97,19 @@ void whileOpen(const QString& name, const TestDatabase& db, const std::function<
         QTimer::singleShot(0, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             QVERIFY(modal);
+            // The splash stays while it is looked at.
+            if (auto* unload = modal->findChild<QTimer*>(QStringLiteral("tmrUnload"))) unload->stop();
             check(*modal);
             modal->close();
         });
     };
     QPointer<QWidget> modeless;
-    if (name == QLatin1String("invoice preview")) {
+    if (name == QLatin1String("frmFactuur")) {
+        modeless = startedMainWindow();
+    } else if (name == QLatin1String("invoice preview")) {
         modeless = invoicePreview(db);
+    } else if (name == QLatin1String("article overview")) {
+        modeless = modGlobal::ToonOverzicht(1, false);
     } else if (name == QLatin1String("frmEtiket")) {
         modeless = frmEtiket::Toon();
     } else if (name == QLatin1String("frmAbout")) {
@@ -108,6 +137,7 @@ void whileOpen(const QString& name, const TestDatabase& db, const std::function<
     check(*modeless);
     modeless->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    deleteMainWindows();
 }
 
 } // namespace
@@ -128,8 +158,8 @@ private slots:
     void opensWhollyOnScreen_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* window : {"invoice preview", "frmEtiket", "frmAbout", "frmMarges", "frmTekst",
-                 "frmSelecteerDatum", "frmBewerkRegel", "frmSplash"})
+        for (const char* window : {"frmFactuur", "invoice preview", "article overview", "frmEtiket", "frmAbout",
+                 "frmMarges", "frmTekst", "frmSelecteerDatum", "frmBewerkRegel", "frmSplash"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
     void opensWhollyOnScreen()
@@ -141,7 +171,9 @@ private slots:
         whileOpen(window, db, [&](QWidget& w) {
             seen = true;
             QVERIFY(w.isWindow() && w.isVisible());
-            QVERIFY2(available().contains(w.frameGeometry()), qPrintable(placement(w)));
+            awaitFrame(w);
+            if (QTest::currentTestFailed()) return;
+            QVERIFY2(available().contains(onScreen(w).frame), qPrintable(placement(w)));
             // Its own controls are not cut off.
             QVERIFY(w.width() >= w.minimumWidth() && w.height() >= w.minimumHeight());
         });
@@ -157,20 +189,22 @@ private slots:
         TestDatabase db;
         FakeMessageService messages;
         whileOpen(QStringLiteral("invoice preview"), db, [&](QWidget& w) {
+            awaitFrame(w);
+            if (QTest::currentTestFailed()) return;
             auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("scrPages"));
             QVERIFY(scroll);
             const QScrollBar* down = scroll->verticalScrollBar();
             QVERIFY(down->isVisible());
-            QVERIFY2(available().contains(onScreen(*down)), qPrintable(placement(w)));
+            QVERIFY2(available().contains(onScreen(*down, w)), qPrintable(placement(w)));
             const QScrollBar* across = scroll->horizontalScrollBar();
-            const bool pageFits = scroll->widget()->width() + w.frameGeometry().width() - scroll->viewport()->width()
+            const bool pageFits = scroll->widget()->width() + onScreen(w).frame.width() - scroll->viewport()->width()
                 <= available().width();
             QCOMPARE(across->isVisible(), !pageFits);
-            if (across->isVisible()) QVERIFY2(available().contains(onScreen(*across)), qPrintable(placement(w)));
+            if (across->isVisible()) QVERIFY2(available().contains(onScreen(*across, w)), qPrintable(placement(w)));
         });
         QVERIFY2(messages.calls.isEmpty(), qPrintable(messages.calls.value(0).text));
     }
 };
 
-MOVRELTA_TEST_MAIN_ON_SCREEN(tst_TopLevelPlacement)
+MOVRELTA_TEST_MAIN_ON_SCREEN_FRAMED_OR_NOT(tst_TopLevelPlacement)
 #include "tst_TopLevelPlacement.moc"

@@ -23,9 +23,9 @@ inline QSize& size()
     return screen;
 }
 
-template <class Test> int exec(int argc, char** argv)
+// Takes a leading "<width>x<height>" argument into size().
+inline void takeSize(std::vector<char*>& args)
 {
-    std::vector<char*> args(argv, argv + argc);
     static const QRegularExpression form(QStringLiteral("^(\\d+)x(\\d+)$"));
     if (args.size() > 1) {
         const QRegularExpressionMatch m = form.match(QString::fromLocal8Bit(args.at(1)));
@@ -34,6 +34,21 @@ template <class Test> int exec(int argc, char** argv)
             args.erase(args.begin() + 1);
         }
     }
+}
+
+// Runs the test with its application object on the platform chosen before.
+template <class Test> int run(std::vector<char*> args)
+{
+    int count = int(args.size());
+    args.push_back(nullptr);
+    QApplication app(count, args.data());
+    Test test;
+    return QTest::qExec(&test, count, args.data());
+}
+
+// Runs the test on an offscreen screen of size().
+template <class Test> int runOffscreen(const std::vector<char*>& args)
+{
     QTemporaryDir dir;
     QFile config(dir.filePath(QStringLiteral("screen.json")));
     if (!config.open(QIODevice::WriteOnly)) return 1;
@@ -44,11 +59,14 @@ template <class Test> int exec(int argc, char** argv)
                      .toUtf8());
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-    int count = int(args.size());
-    args.push_back(nullptr);
-    QApplication app(count, args.data());
-    Test test;
-    return QTest::qExec(&test, count, args.data());
+    return run<Test>(args);
+}
+
+template <class Test> int exec(int argc, char** argv)
+{
+    std::vector<char*> args(argv, argv + argc);
+    takeSize(args);
+    return runOffscreen<Test>(args);
 }
 
 } // namespace OffscreenScreen
