@@ -198,7 +198,7 @@ private slots:
         // 4.2 mm of the paper's edge (that print stays as it is).
         QTest::addColumn<bool>("nearTheEdge");
         const QMarginsF even(4.2, 4.2, 4.2, 4.2);
-        const QMarginsF uneven(6.35, 5.1, 3.4, 12.7);
+        const QMarginsF uneven(6.35, 7.5, 3.4, 12.7); // the labels of the first row start 6.2 mm down
         const struct {
             const char* name;
             Print what;
