@@ -11,17 +11,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-namespace {
-
-// Twips per unit of a page size or a page layout (both count their units
-// in the same order: millimetre, point, inch, pica, didot, cicero).
-double twipsPer(int unit)
-{
-    constexpr double pointsPer[] = {72.0 / 25.4, 1.0, 72.0, 12.0, 1.065826771, 12.789921252};
-    return 20.0 * pointsPer[unit >= 0 && unit < 6 ? unit : 0];
-}
-
-} // namespace
+#include <cmath>
 
 namespace AddressPrint {
 
@@ -85,12 +75,26 @@ QSize printableArea(const QPrinter& printer)
     // (Qt's own conversions round to whole points or hundredths).
     const QPageLayout layout = printer.pageLayout();
     const QPageSize paper = layout.pageSize();
-    QSizeF size = paper.definitionSize() * twipsPer(int(paper.definitionUnits()));
+    QSizeF size = paper.definitionSize() * CurrentPrinter::twipsPerUnit(int(paper.definitionUnits()));
     if (layout.orientation() == QPageLayout::Landscape) size.transpose();
-    const QMarginsF margins = layout.margins() * twipsPer(int(layout.units()));
+    const QMarginsF margins = layout.margins() * CurrentPrinter::twipsPerUnit(int(layout.units()));
     auto whole = [](double twips) { return int(Regional::roundHalfEven(twips)); };
     return QSize(whole(size.width() - margins.left() - margins.right()),
         whole(size.height() - margins.top() - margins.bottom()));
+}
+
+QRect printableRect(const QPrinter& printer, Origin origin)
+{
+    const QRect border = CurrentPrinter::printableRect(printer);
+    if (origin == Origin::Paper) return border;
+    // The printable area's corner where the printer puts it: Qt takes its
+    // margins to whole points, so it may lie a little inside the border.
+    QPageLayout layout = printer.pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
+    const QPoint corner = layout.paintRectPixels(printer.resolution()).topLeft();
+    const QPoint twips(int(std::floor(corner.x() * 1440.0 / printer.resolution())),
+        int(std::floor(corner.y() * 1440.0 / printer.resolution())));
+    return border.translated(-twips);
 }
 
 void printJob(const ReportDocument& document, Origin origin)

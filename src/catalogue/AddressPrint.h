@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,11 @@ enum class Origin {
     PrintableArea, // the top-left corner of the printer's printable area
     Paper, // the top-left corner of the sheet itself, whatever the printer's margins
 };
+
+// The part of the paper the printer can print on (the paper less its
+// unprintable border, CurrentPrinter::printableRect), in twips from the
+// origin's corner as a print job from that origin paints it.
+QRect printableRect(const QPrinter& printer, Origin origin);
 
 // Prints the document as one job on the current printer, a printer page for
 // each page of the document, its positions taken from the origin. On an

@@ -4,15 +4,22 @@
 #include "catalogue/LabelGeometry.h"
 #include "platform/ReportPaginator.h"
 
+#include <algorithm>
+
 namespace EnvelopePrint {
 
-QVector<ReportDocument> build(
-    const QStringList& addresses, double marginLeftMm, double marginTopMm, bool oneJob, int areaWidth)
+QVector<ReportDocument> build(const QStringList& addresses, double marginLeftMm, double marginTopMm, bool oneJob,
+    int areaWidth, const QRect& printable)
 {
     const QFont font = AddressPrint::font(FontSize);
     const double lineHeight = AddressPrint::lineHeight(font);
-    const double left = marginLeftMm * LabelGeometry::TwipsPerMillimetre;
-    const double top = marginTopMm * LabelGeometry::TwipsPerMillimetre;
+    double left = marginLeftMm * LabelGeometry::TwipsPerMillimetre;
+    double top = marginTopMm * LabelGeometry::TwipsPerMillimetre;
+    if (printable.isValid()) {
+        left = std::max<double>(left, printable.left());
+        top = std::max<double>(top, printable.top());
+        areaWidth = std::min(areaWidth, printable.left() + printable.width());
+    }
 
     QVector<ReportDocument> jobs;
     for (int e = 0; e < addresses.size(); ++e) {

@@ -2,6 +2,7 @@
 
 #include "platform/ReportPage.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QVector>
 
@@ -21,8 +22,10 @@ constexpr double FontSize = 10; // points, Arial
 // overwrite), one document with a page per envelope. Positions in twips from
 // the top-left corner of the printable area; the margins are in millimetres.
 // The items are named "e<envelope>r<line>", counted from 1. areaWidth is the
-// width of the printable area in twips.
-QVector<ReportDocument> build(
-    const QStringList& addresses, double marginLeftMm, double marginTopMm, bool oneJob, int areaWidth);
+// width of the printable area in twips. `printable` (none: all of it) is
+// the part the printer can print on, in the same twips: the text starts no
+// further left and no higher than its corner and wraps before its right edge.
+QVector<ReportDocument> build(const QStringList& addresses, double marginLeftMm, double marginTopMm, bool oneJob,
+    int areaWidth, const QRect& printable = QRect());
 
 } // namespace EnvelopePrint

@@ -6,6 +6,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace LabelSheet {
 
 namespace {
@@ -78,12 +80,13 @@ TextLines allot(const QStringList& texts, const QFont& font, const QFontMetricsF
         firstLines(texts.at(town), lines.at(town), counts.at(town), metrics, width)};
 }
 
-// The last slot whose line lies wholly inside the label, and never above
-// the last slot of the texts that fit.
-int lastSlot(const LabelGeometry& geometry, double fontHeight)
+// The last slot whose line lies wholly inside the label's room, `depth`
+// twips below the top of its first slot, and never above the last slot of
+// the texts that fit.
+int lastSlot(const LabelGeometry& geometry, double fontHeight, double depth)
 {
     int slot = LabelGeometry::LineSlots;
-    while (slot > LastPrintedSlot && (slot - 1) * geometry.RegelHoogte() + fontHeight > geometry.EtiketHoogte()) --slot;
+    while (slot > LastPrintedSlot && (slot - 1) * geometry.RegelHoogte() + fontHeight > depth) --slot;
     return slot;
 }
 
@@ -106,27 +109,35 @@ QVector<LabelAddress> visibleCustomers()
     return addresses;
 }
 
-ReportDocument build(const QVector<LabelAddress>& addresses, const LabelGeometry& geometry)
+ReportDocument build(const QVector<LabelAddress>& addresses, const LabelGeometry& geometry, const QRect& printable)
 {
     ReportDocument document;
     document.caption = QStringLiteral("Etiketten");
     document.paper = geometry.page();
     const QFont font = AddressPrint::font(FontSize);
     const QFontMetricsF metrics(font);
-    const int last = lastSlot(geometry, AddressPrint::lineHeight(font));
+    const double fontHeight = AddressPrint::lineHeight(font);
     for (qint64 i = 0; i < addresses.size(); ++i) {
         const LabelGeometry::Place at = geometry.place(i);
         if (at.page == document.pageCount()) document.pages.append(ReportPage {at.page + 1, {}});
         ReportPage& page = document.pages.last();
         const QStringList texts
             = slotTexts(addresses.at(i)).mid(FirstPrintedSlot - 1, LastPrintedSlot - FirstPrintedSlot + 1);
-        const int x = geometry.columnLeft(at.column);
-        const QRect cell(x, geometry.rowTop(at.row), geometry.EtiketBreedte(), geometry.EtiketHoogte());
+        const QRect cell(
+            geometry.columnLeft(at.column), geometry.rowTop(at.row), geometry.EtiketBreedte(), geometry.EtiketHoogte());
+        // The text keeps to the part of the label the printer can print on:
+        // it starts no further left than that part and its lines come down
+        // together as far as its top needs.
+        const QRect inside = printable.isValid() ? cell.intersected(printable) : cell;
+        const QRect room = inside.isEmpty() ? cell : inside;
+        const int down = std::max(0, room.top() - geometry.slotTop(at.row, FirstPrintedSlot));
+        const int last = lastSlot(geometry, fontHeight, room.bottom() + 1 - geometry.slotTop(at.row, 1) - down);
         int slot = FirstPrintedSlot;
-        for (const QStringList& lines : allot(texts, font, metrics, geometry.EtiketBreedte(), last)) {
+        for (const QStringList& lines : allot(texts, font, metrics, room.width(), last)) {
             if (lines.isEmpty()) continue;
-            page.items.append(AddressPrint::linesInCell(lines, QPointF(x, geometry.slotTop(at.row, slot)),
-                geometry.RegelHoogte(), font, QStringLiteral("r%1k%2s%3").arg(at.row).arg(at.column).arg(slot), cell));
+            page.items.append(AddressPrint::linesInCell(lines,
+                QPointF(room.left(), geometry.slotTop(at.row, slot) + down), geometry.RegelHoogte(), font,
+                QStringLiteral("r%1k%2s%3").arg(at.row).arg(at.column).arg(slot), room));
             slot += int(lines.size());
         }
     }

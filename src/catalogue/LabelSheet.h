@@ -3,6 +3,7 @@
 #include "catalogue/LabelGeometry.h"
 #include "platform/ReportPage.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -49,6 +50,13 @@ QVector<LabelAddress> visibleCustomers();
 // at its start and the house number at its end still print. Each text is
 // one item named "r<row>k<column>s<slot>" by its first slot, painted clipped
 // to its label. No customers: no pages.
-ReportDocument build(const QVector<LabelAddress>& addresses, const LabelGeometry& geometry);
+// `printable` (twips from the sheet's corner; none: the whole sheet) is the
+// part of the sheet the printer can print on: the labels keep their places,
+// and the text of a label reaching over its edge keeps to the label's part
+// inside it: it starts at that part's left edge, wraps within its width,
+// moves down with all its lines until its first line's top is inside it,
+// and uses only the slots whose lines lie wholly inside it.
+ReportDocument build(
+    const QVector<LabelAddress>& addresses, const LabelGeometry& geometry, const QRect& printable = QRect());
 
 } // namespace LabelSheet

@@ -158,9 +158,11 @@ void clsControllerKlant::AfdrukkenEnveloppe(const QStringList& straAdressen)
         instellingen.Ophalen();
         const clsObjInstellingen& marges = instellingen.requiredSettings();
         const bool oneJob = AddressPrint::printsToFile(CurrentPrinter::printer());
-        const int width = AddressPrint::printableArea(CurrentPrinter::printer()).width();
+        const QPrinter& printer = CurrentPrinter::printer();
+        const int width = AddressPrint::printableArea(printer).width();
+        const QRect printable = AddressPrint::printableRect(printer, AddressPrint::Origin::PrintableArea);
         for (const ReportDocument& job :
-            EnvelopePrint::build(straAdressen, marges.MargeLinks(), marges.MargeBoven(), oneJob, width))
+            EnvelopePrint::build(straAdressen, marges.MargeLinks(), marges.MargeBoven(), oneJob, width, printable))
             AddressPrint::printJob(job);
     });
 }

@@ -207,9 +207,10 @@ void frmEtiket::cmdOK_Click()
     if (!boxesAcceptable()) return;
     if (!clsPrinter().ShowPrinter(this, 0)) return;
     QPrinter& printer = CurrentPrinter::printer();
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    CurrentPrinter::setPaperSize(printer, QPageSize(QPageSize::A4));
     // The labels are measured on the A4 sheet itself and printed from its
-    // corner, so they land on the sheet's labels whatever the printer's margins.
+    // corner, so they land on the sheet's labels whatever the printer's
+    // margins; their texts keep off the border the printer cannot print on.
     const LabelGeometry geometry(*settings(), ReportPainter::paperSize(printer));
     if (!geometry.fits()) {
         insufficient(kDoesNotFit);
@@ -217,7 +218,8 @@ void frmEtiket::cmdOK_Click()
     }
     const QVector<LabelAddress> customers = LabelSheet::visibleCustomers();
     if (customers.isEmpty()) return;
-    AddressPrint::printJob(LabelSheet::build(customers, geometry), AddressPrint::Origin::Paper);
+    AddressPrint::printJob(
+        LabelSheet::build(customers, geometry, CurrentPrinter::printableRect(printer)), AddressPrint::Origin::Paper);
 }
 
 void frmEtiket::cmdCancel_Click()

@@ -1,6 +1,7 @@
 #include "platform/CurrentPrinter.h"
 
 #include "platform/AppError.h"
+#include "platform/ReportPainter.h"
 
 #include <QFile>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -98,6 +100,38 @@ void CurrentPrinter::copySettings(const QPrinter& from, QPrinter& to)
     to.setDuplex(from.duplex());
     to.setColorMode(from.colorMode());
     to.setPageLayout(from.pageLayout());
+}
+
+void CurrentPrinter::setPaperSize(QPrinter& printer, const QPageSize& size)
+{
+    const QMarginsF border = printer.pageLayout().minimumMargins();
+    const QPageLayout::Unit units = printer.pageLayout().units();
+    printer.setPageSize(size);
+    QPageLayout layout = printer.pageLayout();
+    if (!layout.minimumMargins().isNull() || border.isNull()) return;
+    layout.setUnits(units);
+    layout.setMinimumMargins(border);
+    printer.setPageLayout(layout);
+}
+
+double CurrentPrinter::twipsPerUnit(int unit)
+{
+    constexpr double pointsPer[] = {72.0 / 25.4, 1.0, 72.0, 12.0, 1.065826771, 12.789921252};
+    return 20.0 * pointsPer[unit >= 0 && unit < 6 ? unit : 0];
+}
+
+QMargins CurrentPrinter::unprintableMargins(const QPrinter& printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const QMarginsF border = layout.minimumMargins() * twipsPerUnit(int(layout.units()));
+    // A hundredth of a twip is the conversion's noise, not a border.
+    auto up = [](double twips) { return int(std::ceil(twips - 0.01)); };
+    return QMargins(up(border.left()), up(border.top()), up(border.right()), up(border.bottom()));
+}
+
+QRect CurrentPrinter::printableRect(const QPrinter& printer)
+{
+    return QRect(QPoint(0, 0), ReportPainter::paperSize(printer)).marginsRemoved(unprintableMargins(printer));
 }
 
 void CurrentPrinter::applyChoice(const QPrinter& chosen)

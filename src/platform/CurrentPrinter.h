@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
+class QPageSize;
 class QPainter;
 class QPrinter;
 
@@ -29,6 +32,23 @@ public:
     static void applyChoice(const QPrinter& chosen);
     // Copies those settings from one printer object to another.
     static void copySettings(const QPrinter& from, QPrinter& to);
+    // Gives the printer another paper size. A printer that reports an
+    // unprintable border keeps reporting one: where the printer's driver
+    // gives none for the new paper (Qt's PDF output forgets it), the border
+    // of the paper before stays.
+    static void setPaperSize(QPrinter& printer, const QPageSize& size);
+
+    // The printer's unprintable border: its minimum margins, the edges of
+    // the paper it cannot print on, in twips (each rounded up to a whole
+    // twip) in the paper's orientation. Nothing printed may fall inside it.
+    // A PDF file has none.
+    static QMargins unprintableMargins(const QPrinter& printer);
+    // The part of the printer's paper it can print on, in twips from the
+    // paper's top-left corner: the paper less the unprintable border.
+    static QRect printableRect(const QPrinter& printer);
+    // Twips per unit of a page size or a page layout (both count their units
+    // in the same order: millimetre, point, inch, pica, didot, cicero).
+    static double twipsPerUnit(int unit);
 
     // Opens a print job on the current printer. A job that cannot start (no
     // printer, an output file that cannot be written) raises AppError

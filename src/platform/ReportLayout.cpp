@@ -5,6 +5,8 @@
 #include "platform/ReportPaginator.h"
 #include "platform/ReportPreview.h"
 
+#include <QPrinter>
+
 ReportLayout::ReportLayout(QObject* parent)
     : QObject(parent)
 {
@@ -85,11 +87,11 @@ void ReportLayout::setDataSource(const ReportRowSet& rows)
     m_dataSource = rows;
 }
 
-bool ReportLayout::run(const QSize& paper, ReportDocument& document)
+bool ReportLayout::run(const QSize& paper, const QMargins& border, ReportDocument& document)
 {
     initialize();
     try {
-        document = ReportPaginator::paginate(*this, m_dataSource, paper);
+        document = ReportPaginator::paginate(*this, m_dataSource, paper, border);
         return true;
     } catch (const AppError& error) {
         if (onReportError(error)) return false;
@@ -97,10 +99,10 @@ bool ReportLayout::run(const QSize& paper, ReportDocument& document)
     }
 }
 
-ReportDocument ReportLayout::paginate(const QSize& paper)
+ReportDocument ReportLayout::paginate(const QSize& paper, const QMargins& border)
 {
     ReportDocument document{m_caption, paper, {}};
-    run(paper, document);
+    run(paper, border, document);
     return document;
 }
 
@@ -110,7 +112,8 @@ ReportPreview* ReportLayout::Show()
     std::shared_ptr<ReportLayout> self = weak_from_this().lock();
     if (!self) throw AppError::objectNotSet(QStringLiteral("ReportLayout.Show"));
     ReportDocument document;
-    if (!run(ReportPainter::paperSize(CurrentPrinter::printer()), document)) return nullptr;
+    const QPrinter& printer = CurrentPrinter::printer();
+    if (!run(ReportPainter::paperSize(printer), CurrentPrinter::unprintableMargins(printer), document)) return nullptr;
     auto* preview = new ReportPreview(self, std::move(document));
     preview->show();
     return preview;

@@ -7,6 +7,7 @@
 #include "platform/ReportRowSet.h"
 #include "platform/ReportSection.h"
 
+#include <QMargins>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -82,12 +83,15 @@ public:
     const ReportRowSet& DataSource() const { return m_dataSource; }
     void setDataSource(const ReportRowSet& rows);
 
-    // The page model for a paper size (twips). Report errors go to the
-    // error hook first; unhandled ones are raised.
-    ReportDocument paginate(const QSize& paper);
+    // The page model for a paper size (twips), kept off a printer's
+    // unprintable border (twips from the paper's edges; see
+    // ReportPaginator). Report errors go to the error hook first; unhandled
+    // ones are raised.
+    ReportDocument paginate(const QSize& paper, const QMargins& border = QMargins());
 
-    // A modeless preview of the report, paginated for the paper of the
-    // current printer (CurrentPrinter). The preview keeps this layout and its data. nullptr when the
+    // A modeless preview of the report, paginated for the paper and the
+    // unprintable border of the current printer (CurrentPrinter), as it
+    // prints there. The preview keeps this layout and its data. nullptr when the
     // error hook handled a report error. Raises error 91 when the layout is
     // not owned by a shared pointer.
     ReportPreview* Show();
@@ -102,7 +106,7 @@ protected:
 
 private:
     // Paginates into document; false when the error hook handled an error.
-    bool run(const QSize& paper, ReportDocument& document);
+    bool run(const QSize& paper, const QMargins& border, ReportDocument& document);
 
     QString m_caption;
     int m_reportWidth = 0;

@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/Currency.h"
 #include "platform/Regional.h"
+#include "platform/ReportBorder.h"
 #include "platform/ReportFormat.h"
 #include "platform/ReportGrowth.h"
 #include "platform/ReportLayout.h"
@@ -73,9 +74,12 @@ constexpr int DataTextInset = 20;
 
 class Paginator {
 public:
-    Paginator(const ReportLayout& layout, const ReportRowSet& data, const QSize& paper)
+    Paginator(const ReportLayout& layout, const ReportRowSet& data, const QSize& paper, const QMargins& border)
         : m_layout(layout)
         , m_data(data)
+        , m_topMargin(std::max(layout.TopMargin(), border.top()))
+        , m_bottomMargin(std::max(layout.BottomMargin(), border.bottom()))
+        , m_footLimit(paper.height() - border.bottom())
     {
         m_doc.caption = layout.Caption();
         m_doc.paper = paper;
@@ -90,7 +94,7 @@ public:
             case ReportSection::ReportFooter: if (!m_reportFooter) m_reportFooter = &s; break;
             }
         }
-        m_bodyBottom = paper.height() - layout.BottomMargin() - (m_pageFooter ? m_pageFooter->Height : 0);
+        m_bodyBottom = paper.height() - m_bottomMargin - (m_pageFooter ? m_pageFooter->Height : 0);
     }
 
     ReportDocument run()
@@ -111,7 +115,7 @@ private:
         ReportPage page;
         page.number = m_doc.pageCount() + 1;
         m_doc.pages.append(page);
-        m_y = m_layout.TopMargin();
+        m_y = m_topMargin;
         m_pageHasBody = false;
         m_contentPages.push_back(false);
         m_placedPages.push_back(false);
@@ -136,8 +140,8 @@ private:
     void finishPage()
     {
         if (!m_pageFooter) return;
-        m_y = m_doc.paper.height() - m_layout.BottomMargin() - m_pageFooter->Height;
-        placeFixed(*m_pageFooter, m_doc.paper.height());
+        m_y = m_doc.paper.height() - m_bottomMargin - m_pageFooter->Height;
+        placeFixed(*m_pageFooter, m_footLimit);
     }
 
     void breakPage()
@@ -520,6 +524,11 @@ private:
 
     const ReportLayout& m_layout;
     const ReportRowSet& m_data;
+    // The layout's top and bottom margins, at least the printer's border;
+    // nothing of the page footer is painted below the border's top.
+    const int m_topMargin;
+    const int m_bottomMargin;
+    const int m_footLimit;
     ReportDocument m_doc;
     const ReportSection* m_reportHeader = nullptr;
     const ReportSection* m_pageHeader = nullptr;
@@ -544,9 +553,11 @@ private:
 
 namespace ReportPaginator {
 
-ReportDocument paginate(const ReportLayout& layout, const ReportRowSet& data, const QSize& paper)
+ReportDocument paginate(const ReportLayout& layout, const ReportRowSet& data, const QSize& paper, const QMargins& border)
 {
-    return Paginator(layout, data, paper).run();
+    ReportDocument document = Paginator(layout, data, paper, border).run();
+    ReportBorder::moveTextOffSides(document, border);
+    return document;
 }
 
 QStringList wrapText(const QString& text, const QFont& font, qreal width)

@@ -3,6 +3,7 @@
 #include "platform/ReportPage.h"
 
 #include <QFont>
+#include <QMargins>
 #include <QSize>
 #include <QStringList>
 
@@ -43,10 +44,16 @@ class ReportRowSet;
 //   value's line and a table header on one line. Controls beside a growing
 //   box (overlapping its height) keep their places; a frame round growing
 //   boxes grows with them, and the section grows with its content.
+// - Nothing is printed inside the printer's unprintable border (twips from
+//   the paper's edges): the top and bottom margins are at least the
+//   border's, and the texts of every page move sideways together, as far as
+//   they need, off the left or right border (see ReportBorder). With no
+//   border the layout's margins stand as they are.
 // A field or member that does not exist raises error 3265.
 namespace ReportPaginator {
 
-ReportDocument paginate(const ReportLayout& layout, const ReportRowSet& data, const QSize& paper);
+ReportDocument paginate(
+    const ReportLayout& layout, const ReportRowSet& data, const QSize& paper, const QMargins& border = QMargins());
 
 // The lines a text wraps into within width (twips) in the font (sized in
 // twips), by the rule of the text boxes above.

@@ -23,7 +23,8 @@ void paintPage(QPainter& painter, const ReportPage& page);
 // without pages paints nothing: no blank sheet comes out.
 void paintDocument(const ReportDocument& document, QPagedPaintDevice& device);
 
-// Prints on the printer, whose paper the document should be paginated for.
+// Prints on the printer, whose paper and unprintable border
+// (CurrentPrinter::unprintableMargins) the document should be paginated for.
 // Raises the printer error (CurrentPrinter::PrinterError) when the job
 // cannot start or its output cannot be written.
 void print(const ReportDocument& document, QPrinter& printer);

@@ -151,6 +151,7 @@ void ReportPreview::printReport()
         CurrentPrinter::copySettings(CurrentPrinter::printer(), printer);
         printer.setDocName(m_document.caption);
         if (!PrintDialogService::instance().exec(printer, this, 0)) return;
-        ReportPainter::print(m_layout->paginate(ReportPainter::paperSize(printer)), printer);
+        ReportPainter::print(
+            m_layout->paginate(ReportPainter::paperSize(printer), CurrentPrinter::unprintableMargins(printer)), printer);
     });
 }
