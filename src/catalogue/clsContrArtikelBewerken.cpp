@@ -97,6 +97,7 @@ void clsContrArtikelBewerken::fillScreen()
     }
     PasPercentageLabelAan(mobjArtikel->BTWTarief());
     w.mblnGeenRezise = false;
+    w.keepFieldsAsFilled();
 }
 
 void clsContrArtikelBewerken::PasPercentageLabelAan(qint16 intBTWTarief)

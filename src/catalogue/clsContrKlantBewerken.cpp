@@ -81,6 +81,7 @@ void clsContrKlantBewerken::fillScreen()
     w.chkBTW->setChecked(klant.BTW());
     for (const TextField& field : kTextFields) (w.*field.box)->setText((klant.*field.get)());
     w.RefreshScherm();
+    w.keepFieldsAsFilled();
 }
 
 void clsContrKlantBewerken::Opslaan()

@@ -105,6 +105,7 @@ void clsContrFactuurBewerken::ChangeFN(qint32 Factuurnummer)
 
 void clsContrFactuurBewerken::Annuleren()
 {
+    if (!mayDiscard()) return;
     // Stock that cannot be given back now keeps the editor open: Annuleren
     // can be tried again once the database is free.
     if (!restoreStock()) return;
@@ -113,7 +114,40 @@ void clsContrFactuurBewerken::Annuleren()
 
 bool clsContrFactuurBewerken::mayClose()
 {
-    return mblnBeeindigd || mblnOpgeslagen || restoreStock();
+    return mblnBeeindigd || mblnOpgeslagen || (mayDiscard() && restoreStock());
+}
+
+bool clsContrFactuurBewerken::mayDiscard()
+{
+    // An Esc pressed by reflex (after a refusal in a picker, say) must not
+    // throw a filled invoice away.
+    if (!hasUnsavedChanges()) return true;
+    return msgBox(QStringLiteral("De factuur is gewijzigd en nog niet opgeslagen. Wilt u de factuur sluiten zonder "
+                                 "de wijzigingen op te slaan?"),
+               int(MessageService::YesNo) | int(MessageService::Question) | int(MessageService::DefaultButton2),
+               QStringLiteral("Factuur sluiten"))
+        == MessageService::Yes;
+}
+
+bool clsContrFactuurBewerken::hasUnsavedChanges() const
+{
+    const frmFactuurBewerken* w = mfrmFactuurBewerken.data();
+    if (!w || !mobjFactuur || mblnOpgeslagen || mblnBeeindigd) return false;
+    return w->txtNummer->text() != mstrNummerBijOpenen || w->txtDatum->text() != mstrDatumBijOpenen
+        || inhoud() != mInhoudBijOpenen;
+}
+
+clsContrFactuurBewerken::Inhoud clsContrFactuurBewerken::inhoud() const
+{
+    Inhoud nu;
+    if (!mobjFactuur) return nu;
+    if (const std::shared_ptr<clsObjKlant> klant = mobjFactuur->Klant()) nu.klant = klant->KlantID();
+    if (const std::shared_ptr<clsObjFactuur::LineList> regels = mobjFactuur->ArtikelenPerFactuur())
+        for (const auto& regel : *regels)
+            if (regel)
+                nu.regels.append({regel->artikelID(), regel->Aantal(), regel->Prijs(), regel->Korting(),
+                    regel->BTWTarief(), regel->TotaalPrijs()});
+    return nu;
 }
 
 void clsContrFactuurBewerken::StartFactuurBewerken(const std::shared_ptr<clsObjFactuur>& objFactuur)
@@ -137,6 +171,8 @@ void clsContrFactuurBewerken::StartFactuurBewerken(const std::shared_ptr<clsObjF
         }
         w->txtDatum->setText(InvoiceInputRules::dateText(mobjFactuur->Datum().date()));
         VulScherm();
+        mstrDatumBijOpenen = w->txtDatum->text();
+        mInhoudBijOpenen = inhoud();
         w->present();
     });
 }

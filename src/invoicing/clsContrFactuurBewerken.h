@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <tuple>
 
 class clsControllerArtikel;
 class clsControllerFacturen;
@@ -32,6 +33,9 @@ class frmFactuurBewerken;
 // "Annuleren" and the close box leave the editor open with the message, so
 // it can be tried again.
 //
+// Leaving without a save ("Annuleren", Esc, the close box) asks first when
+// the invoice was changed since it opened; an unchanged editor closes at once.
+//
 // A stored invoice has one editor at a time: two would count its stock twice.
 //
 // The editor belongs to its window (it is the window's child) and is told
@@ -47,12 +51,19 @@ public:
     void ChangeFN(qint32 Factuurnummer);
     // Parent (set): the invoice list refreshed after a save.
     void SetParentController(clsControllerFacturen* objControllerFacturen);
-    // Gives back the stock changes, then closes the window; when they cannot
-    // be written the message is shown and the window stays open.
+    // Asks first when the editor holds changes not yet saved ("Nee", the
+    // default, keeps editing); then gives back the stock changes and closes
+    // the window. When they cannot be written the message is shown and the
+    // window stays open.
     void Annuleren();
-    // The user closes the window itself: the same giving back as Annuleren.
-    // False keeps the window open.
+    // The user closes the window itself: the same question and giving back
+    // as Annuleren. False keeps the window open.
     bool mayClose();
+    // Whether closing without a save would lose something: another
+    // customer, a line added, changed or removed, or the number or date box
+    // edited, compared with the invoice as it was opened (a value put back
+    // as it was is no change). False once saved or ended.
+    bool hasUnsavedChanges() const;
     // The editor open on the stored invoice, or nullptr.
     static clsContrFactuurBewerken* openEditorOf(qint32 invoiceId);
     // Shows the editor's window in front.
@@ -113,6 +124,17 @@ private:
     void stopListening();
     // True when every recorded change is given back (or none was left).
     bool restoreStock();
+    // True when nothing would be lost, or the user chooses to close anyway.
+    bool mayDiscard();
+
+    // What a close without a save can lose besides the boxes: the customer's
+    // key and each line's article, quantity, price, discount, VAT and total.
+    struct Inhoud {
+        qint32 klant = 0;
+        QList<std::tuple<qint32, double, Currency, double, double, Currency>> regels;
+        bool operator==(const Inhoud&) const = default;
+    };
+    Inhoud inhoud() const;
 
     QPointer<clsControllerFacturen> mobjParent;
     bool mblnNieuw = false;
@@ -123,6 +145,9 @@ private:
     // The number and date as they were when the editor opened.
     QString mstrNummerBijOpenen;
     QDateTime mdatDatumBijOpenen;
+    // The date box, the customer and the lines as the editor opened.
+    QString mstrDatumBijOpenen;
+    Inhoud mInhoudBijOpenen;
     InvoiceStockLedger mStockLedger;
     bool mblnOpgeslagen = false;
     bool mblnBeeindigd = false;

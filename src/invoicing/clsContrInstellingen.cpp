@@ -146,6 +146,20 @@ void clsContrInstellingen::VulScherm()
     w.chooseFont(s.FontName());
     w.cboPoint->setEditText(sizeText(s.FontSize()));
     InstellenLogo(s.Logo());
+    mMargesBijVullen = margins();
+    w.keepFieldsAsFilled();
+}
+
+std::array<qint16, 4> clsContrInstellingen::margins() const
+{
+    if (!mobjInstellingen) return mMargesBijVullen;
+    const clsObjInstellingen& s = *mobjInstellingen;
+    return {s.MargeBoven(), s.MargeLinks(), s.MargeFactuurBoven(), s.MargeFactuurOnder()};
+}
+
+bool clsContrInstellingen::marginsChanged() const
+{
+    return margins() != mMargesBijVullen;
 }
 
 void clsContrInstellingen::ToonMarges()

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class frmInstellingen;
@@ -69,6 +70,9 @@ public:
     void Opslaan();
     // Closes without storing anything.
     void Annuleren();
+    // Whether the margins dialog changed the margins since the window was
+    // filled (they are stored with the rest on OK).
+    bool marginsChanged() const;
 
     // Checks every number of the values first, then in one transaction writes
     // the settings row and, when a rate differs from the current pair, hides
@@ -91,7 +95,12 @@ private:
     Invoer readScreen() const;
     void closeScreen();
 
+    // The margins held now: top, left, invoice top, invoice bottom.
+    std::array<qint16, 4> margins() const;
+
     QPointer<frmInstellingen> mfrmInstellingen;
+    // The margins the window was filled with.
+    std::array<qint16, 4> mMargesBijVullen {};
 
     std::shared_ptr<clsObjInstellingen> mobjInstellingen;
     std::shared_ptr<clsObjBTW> mobjBTW;

@@ -180,6 +180,11 @@ std::optional<qint32> frmFactuurBewerken::checkNumber(const QString& numberAtOpe
     return nummer;
 }
 
+bool frmFactuurBewerken::holdsUnsavedWork() const
+{
+    return mobjController && mobjController->hasUnsavedChanges();
+}
+
 int frmFactuurBewerken::freeColumnWidth(int gridWidthTwips, int firstColumnTwips)
 {
     int vrij = gridWidthTwips - kScrollBar - (firstColumnTwips - kColWidths[0]);
@@ -245,9 +250,9 @@ void frmFactuurBewerken::placed()
 
 void frmFactuurBewerken::closeEvent(QCloseEvent* event)
 {
-    // The close box gives the stock back first, as "Annuleren" does; when
-    // that cannot be written the window stays open with the message. A close
-    // by code or by the main window's shut-down goes on.
+    // The close box asks and gives the stock back first, as "Annuleren"
+    // does; "Nee", or stock that cannot be written, keeps the window open. A
+    // close by code or by the main window's shut-down goes on.
     const ChildWindowHost* host = ChildWindowHost::current();
     const bool byUser = !isUnloading() && !(host && host->isClosing());
     if (byUser && mobjController) {

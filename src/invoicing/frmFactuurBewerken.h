@@ -18,7 +18,8 @@ class clsContrFactuurBewerken;
 // and the invoice lines (new, edit, remove). Every decision sits in its
 // controller, which fills the window and reads it back; the window passes the
 // user's actions on, filters and checks the number box and runs the date
-// dialog. Enter saves, Esc cancels, the wheel scrolls the grid. Outer size
+// dialog. Enter saves, Esc cancels (asking first when the invoice was
+// changed), the wheel scrolls the grid. Outer size
 // 10500 x 6900 twips when it loads, at least 7500 x 4035 while not maximised.
 //
 // The controller belongs to the window (it is the window's child). However
@@ -43,6 +44,10 @@ public:
     // with a message that says so; the focus is then put in the box and its
     // text selected.
     std::optional<qint32> checkNumber(const QString& numberAtOpening);
+
+    // Something would be lost by closing without a save (the controller's
+    // hasUnsavedChanges).
+    bool holdsUnsavedWork() const override;
 
     // The row data of the selected block of lines, from the smaller to the
     // larger of the current row and the selection's end, top-down.

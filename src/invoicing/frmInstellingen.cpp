@@ -251,6 +251,11 @@ bool frmInstellingen::checkValues()
     return true;
 }
 
+bool frmInstellingen::holdsUnsavedWork() const
+{
+    return mFilledFields.changed() || (mobjController && mobjController->marginsChanged());
+}
+
 void frmInstellingen::closedByUser()
 {
     if (mobjController) mobjController->Annuleren();

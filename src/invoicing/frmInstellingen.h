@@ -2,6 +2,7 @@
 
 #include "ui/ChildWindow.h"
 #include "ui/ColumnBoxes.h"
+#include "ui/FilledFields.h"
 
 #include <QPointer>
 
@@ -55,8 +56,11 @@ public:
     // What shows the layout preview (by default the invoice documents').
     void setLayoutPreview(LayoutPreview preview) { mLayoutPreview = std::move(preview); }
 
-    // The open settings may hold changes not yet saved.
-    bool holdsUnsavedWork() const override { return true; }
+    // The controller has filled the window: what it holds now is nothing to lose.
+    void keepFieldsAsFilled() { mFilledFields.keep(*this); }
+    // Something was changed since the window was filled: a box, a list, a
+    // switch, or the margins in their dialog.
+    bool holdsUnsavedWork() const override;
 
     QLabel* lblTitel;
     QLabel* imgInstellingenLogo;
@@ -144,4 +148,5 @@ private:
     // The text boxes and their columns of table Instellingen.
     ColumnBoxes mColumns;
     bool mGeladen = false;
+    FilledFields mFilledFields;
 };

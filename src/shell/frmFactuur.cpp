@@ -396,7 +396,8 @@ bool frmFactuur::hasUnsavedWindows() const
 
 void frmFactuur::closeEvent(QCloseEvent* event)
 {
-    // A window that holds work not yet saved (an editor, the settings) asks first.
+    // A window with something to lose (an editor or the settings changed
+    // since they were filled) asks first; open but unchanged ones do not.
     if (!m_closing && hasUnsavedWindows()
         && msgBox(QStringLiteral("Er zijn nog vensters met gegevens die niet zijn opgeslagen. "
                                  "Wilt u het programma toch afsluiten?"),

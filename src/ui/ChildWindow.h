@@ -75,8 +75,9 @@ public:
     const QString& helpTopic() const { return m_helpTopic; }
 
     // Whether the window holds work not yet saved, which ending the program
-    // asks about first. The editors and the settings window answer yes while
-    // they are open; the other windows no.
+    // asks about first: something to lose, not merely an open window. The
+    // editors and the settings window answer yes once something in them was
+    // changed since they were filled; the other windows no.
     virtual bool holdsUnsavedWork() const { return false; }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "platform/EntryGuard.h"
 #include "ui/ChildWindow.h"
+#include "ui/FilledFields.h"
 
 #include <QString>
 
@@ -32,8 +33,10 @@ public:
     // Sizes in twips.
     static constexpr int BoxHeight = 315, Margin = 400;
 
-    // An open editor may hold changes not yet saved.
-    bool holdsUnsavedWork() const override { return true; }
+    // The controller has filled the fields: what they hold now is nothing to lose.
+    void keepFieldsAsFilled() { m_filledFields.keep(*this); }
+    // Something was changed in the fields since they were filled.
+    bool holdsUnsavedWork() const override { return m_filledFields.changed(); }
 
 protected:
     QLabel* makeLabel(const QString& name, const QString& caption, int leftTwips, int topTwips);
@@ -43,6 +46,9 @@ protected:
     // The title, its rule and the two buttons for the current size: the
     // buttons buttonsGap twips above the bottom of the inner area.
     void layoutFrame(int buttonsGap);
+
+private:
+    FilledFields m_filledFields;
 };
 
 // Starts an editor as an entry point: start makes the window, makes the

@@ -2,8 +2,9 @@
 // windows on a fixture database read back after each step: stock sold and
 // given back on the article version the user sees, one editor per stored
 // invoice, a give-back the locked database refuses, a removal that fails,
-// a new invoice without a customer, and sequences of typed quantities
-// (fractional ones too) that leave the stock exactly where it started.
+// a new invoice without a customer, sequences of typed quantities
+// (fractional ones too) that leave the stock exactly where it started, and
+// the question before a changed invoice is thrown away.
 #include "catalogue/clsControllerArtikel.h"
 #include "catalogue/frmArtikelBewerken.h"
 #include "data/clsObjFactuur.h"
@@ -220,6 +221,8 @@ private slots:
             QVERIFY(editLine(editor, oud, "5", "0"));
             QCOMPARE(stock(db, nieuw), 5);
         }
+        const bool cancelled = lines < 0;
+        if (cancelled) messages.answers = {MessageService::Yes}; // close without saving
         if (how.endsWith("Ok") || how == "ok")
             editor->cmdOK->click();
         else if (how == "closeBox")
@@ -237,14 +240,16 @@ private slots:
             QCOMPARE(invoiceCount(db), 1);
             QCOMPARE(db.scalar("SELECT count(*) FROM ArtikelPerFactuur").toInt(), lines);
         }
-        QCOMPARE(messages.calls.size(), how.startsWith("remove") ? 1 : 0); // the removal's question
+        // The removal's question, and the question before closing unsaved.
+        QCOMPARE(messages.calls.size(), (how.startsWith("remove") ? 1 : 0) + (cancelled ? 1 : 0));
+        if (cancelled) QVERIFY(isCloseUnsavedQuestion(messages.calls.last()));
     }
 
     // A line's effect on the stock is its quantity made whole (halves to
     // even), and the sale, the line dialog's correction and the give-back all
     // use it. Steps, with the quantities typed: "add q" (picker, Enter), "edit
     // q" (line dialog, Enter), "remove" (answered Yes), "ok" (Enter), "cancel"
-    // (Esc), "open" (the stored invoice opened again from the list). The
+    // (Esc, closing unsaved answered Yes), "open" (the stored invoice opened again from the list). The
     // stock after each step; every sequence ends where it started.
     void typedSequencesReturnTheStock_data()
     {
@@ -289,6 +294,7 @@ private slots:
                 messages.answers = {MessageService::Yes};
                 removeRows(editor, 1, 1);
             } else if (step == "ok" || step == "cancel") {
+                if (step == "cancel") messages.answers = {MessageService::Yes};
                 QVERIFY(leaveByKey(editor, step == "ok" ? Qt::Key_Return : Qt::Key_Escape));
                 QVERIFY(!editor);
             } else if (step == "open") {
@@ -299,7 +305,8 @@ private slots:
             QVERIFY2(stock(db, artikel) == stocks.at(i),
                 qPrintable(QStringLiteral("after \"%1\": %2").arg(step).arg(stock(db, artikel))));
         }
-        QCOMPARE(messages.calls.size(), steps.count("remove")); // the removal's question only
+        // The removal's question, and the question before closing unsaved.
+        QCOMPARE(messages.calls.size(), steps.count("remove") + steps.count("cancel"));
     }
 
     // A picker opened before the article was edited still lists the old
@@ -326,6 +333,7 @@ private slots:
         QCOMPARE(gridKeys(*editor->fgrArtikelen), QList<qint32> {nieuw});
         QCOMPARE(editor->fgrArtikelen->TextMatrix(1, 1), QStringLiteral("Plank eiken"));
 
+        messages.answers = {MessageService::Yes}; // close without saving
         editor->cmdAnnuleren->click();
         EditorFixture::flushDeletes();
         QVERIFY(!editor);
@@ -371,9 +379,10 @@ private slots:
         QCOMPARE(editor->txtNummer->text(), QStringLiteral("7"));
     }
 
-    // Another program holds the database while the editor gives stock back:
-    // the message is shown once, the editor stays open and the stock stays
-    // recorded; once the database is free, "Annuleren" gives it back.
+    // Another program holds the database while the editor gives stock back
+    // (after "Ja" to closing unsaved): the message is shown once, the editor
+    // stays open and the stock stays recorded; once the database is free,
+    // "Annuleren" gives it back.
     void aGiveBackTheDatabaseRefusesKeepsTheEditorOpen_data() { EditorFixture::addRowsLeavingWithoutSaving(); }
     void aGiveBackTheDatabaseRefusesKeepsTheEditorOpen()
     {
@@ -392,21 +401,25 @@ private slots:
 
         OtherProgramLock lock(db, "IMMEDIATE");
         QVERIFY(lock.locked());
+        messages.answers = {MessageService::Yes};
         QVERIFY(EditorFixture::leaveWithoutSaving(editor.data(), editor->txtNummer, how));
         QVERIFY(editor && editor->isVisible());
-        QCOMPARE(messages.calls.size(), 1);
-        QCOMPARE(messages.calls.first().title, QStringLiteral("LORVANTIS BRANTOVEL"));
+        QCOMPARE(messages.calls.size(), 2);
+        QVERIFY(isCloseUnsavedQuestion(messages.calls.first()));
+        QCOMPARE(messages.calls.last().title, QStringLiteral("LORVANTIS BRANTOVEL"));
         QCOMPARE(controllerOf(editor)->stockChanges().size(), 2);
         lock.release();
         QCOMPARE(stock(db, a), 7);
         QCOMPARE(stock(db, b), 6);
 
+        messages.answers = {MessageService::Yes};
         editor->cmdAnnuleren->click();
         EditorFixture::flushDeletes();
         QVERIFY(!editor);
         QCOMPARE(stock(db, a), 10);
         QCOMPARE(stock(db, b), 10);
-        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls.size(), 3);
+        QVERIFY(isCloseUnsavedQuestion(messages.calls.last()));
         QCOMPARE(invoiceCount(db), 0);
     }
 
@@ -463,6 +476,113 @@ private slots:
         QCOMPARE(storedLines(db, factuur),
             linesLeft == 2 ? QStringLiteral("%1:2.0 %2:3.0").arg(a).arg(b) : QStringLiteral("%1:3.0").arg(b));
         QCOMPARE(stock(db, a), stockA);
+    }
+
+    // Leaving without a save (Esc, the close box, "Annuleren") asks only
+    // when something would be lost. "Nee", the default, keeps the editor
+    // with its customer, lines and boxes and the stock as it was; "Ja" closes
+    // it, gives the stock back and stores nothing. An editor nobody changed,
+    // or changed back, closes at once.
+    void leavingAsksOnlyWhenSomethingWouldBeLost_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("asks");
+        const struct {
+            const char* change;
+            bool asks;
+            bool everyWay;
+        } changes[] = {
+            {"new, nothing", false, true},
+            {"opened, nothing", false, true},
+            {"customer chosen", true, true},
+            {"line added", true, true},
+            {"line changed", true, false},
+            {"line removed", true, false},
+            {"number typed", true, false},
+            {"date typed", true, false},
+            {"number typed back", false, false},
+            {"line added, then removed", false, false},
+        };
+        for (const auto& c : changes)
+            for (const char* how : {"esc", "closeBox", "annuleren"})
+                if (c.everyWay || how == QLatin1String("esc"))
+                    QTest::addRow("%s, %s", c.change, how) << QString::fromLatin1(c.change) << how << c.asks;
+    }
+    void leavingAsksOnlyWhenSomethingWouldBeLost()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, how);
+        QFETCH(bool, asks);
+        TestDatabase db;
+        FakeMessageService messages;
+        const qint32 a = addArticle(db, "1", "Plank", 100000, 10);
+        const qint32 b = addArticle(db, "2", "Balk", 100000, 10);
+        const qint32 bakker = addCustomer(db, "Bakker BV");
+        const qint32 smid = addCustomer(db, "Smid BV");
+        const qint32 factuur = addInvoice(db, "7");
+        db.exec("UPDATE Factuur SET KlantId = ?, Klantnaam = 'Bakker BV' WHERE FactuurID = ?", {bakker, factuur});
+        addStoredLine(db, factuur, a, 2);
+        const QString stored = EditorFixture::rowText(db, "Factuur", "FactuurID", factuur);
+        const QString lines = storedLines(db, factuur);
+        List list;
+        const bool opened = change.startsWith("opened") || change.startsWith("line changed")
+            || change.startsWith("line removed") || change.startsWith("number");
+        QPointer<frmFactuurBewerken> editor = opened ? list.bewerk(factuur) : list.nieuw();
+        QVERIFY(editor);
+
+        if (change == "customer chosen") {
+            QVERIFY(pickCustomer(editor, smid));
+        } else if (change.startsWith("line added")) {
+            QVERIFY(addLineByKeys(editor, b, "3"));
+            QCOMPARE(stock(db, b), 7);
+        } else if (change == "line changed") {
+            QVERIFY(editLineByKeys(editor, a, "5"));
+            QCOMPARE(stock(db, a), 7);
+        } else if (change == "date typed") {
+            QVERIFY(EditorFixture::focusIn(editor, editor->txtDatum));
+            typeInto(editor->txtDatum, "01-02-2024");
+        } else if (change.startsWith("number")) {
+            QVERIFY(EditorFixture::focusIn(editor, editor->txtNummer));
+            typeInto(editor->txtNummer, "77");
+            if (change.endsWith("back")) typeInto(editor->txtNummer, "7");
+        }
+        if (change.endsWith("removed")) {
+            messages.answers = {MessageService::Yes};
+            removeRows(editor, 1, 1);
+            QCOMPARE(editor->fgrArtikelen->Rows(), 1);
+        }
+        const qsizetype before = messages.calls.size();
+        const int stockA = stock(db, a), stockB = stock(db, b);
+        const QString klant = editor->txtKlant->text(), nummer = editor->txtNummer->text(),
+                      datum = editor->txtDatum->text();
+        const QList<qint32> keys = gridKeys(*editor->fgrArtikelen);
+
+        QVERIFY(EditorFixture::leaveWithoutSaving(editor.data(), editor->txtNummer, how));
+        if (asks) {
+            QCOMPARE(messages.calls.size(), before + 1);
+            QVERIFY(isCloseUnsavedQuestion(messages.calls.last()));
+            QVERIFY(editor && editor->isVisible());
+            QCOMPARE(editor->txtKlant->text(), klant);
+            QCOMPARE(gridKeys(*editor->fgrArtikelen), keys);
+            QCOMPARE(editor->txtNummer->text(), nummer);
+            QCOMPARE(editor->txtDatum->text(), datum);
+            QCOMPARE(stock(db, a), stockA);
+            QCOMPARE(stock(db, b), stockB);
+            QCOMPARE(invoiceCount(db), 1);
+
+            messages.answers = {MessageService::Yes};
+            QVERIFY(EditorFixture::leaveWithoutSaving(editor.data(), editor->txtNummer, how));
+            QCOMPARE(messages.calls.size(), before + 2);
+            QVERIFY(isCloseUnsavedQuestion(messages.calls.last()));
+        }
+        QCOMPARE(messages.calls.size(), before + (asks ? 2 : 0));
+        QVERIFY(!editor);
+        QCOMPARE(stock(db, a), 10);
+        QCOMPARE(stock(db, b), 10);
+        QCOMPARE(invoiceCount(db), 1);
+        QCOMPARE(EditorFixture::rowText(db, "Factuur", "FactuurID", factuur), stored);
+        QCOMPARE(storedLines(db, factuur), lines);
     }
 
     // OK (or Enter) on a new invoice without a customer: refused with the

@@ -199,13 +199,15 @@ private slots:
         removeRows(editor, 3, 3);
         QCOMPARE(editor->fgrArtikelen->Rows(), 3);
         QCOMPARE(stock(db, c), 10);
+        messages.answers = {MessageService::Yes}; // close without saving
         QVERIFY(EditorFixture::leaveWithoutSaving(editor, editor->txtNummer, how));
         QVERIFY(EditorFixture::openWindows<frmFactuurBewerken>().isEmpty());
         QCOMPARE(stock(db, a), 11);
         QCOMPARE(stock(db, b), 10);
         QCOMPARE(stock(db, c), 10);
         QCOMPARE(invoiceCount(db), 0);
-        QCOMPARE(messages.calls.size(), 1); // the removal's question only
+        QCOMPARE(messages.calls.size(), 2); // the removal's question, then closing unsaved
+        QVERIFY(isCloseUnsavedQuestion(messages.calls.last()));
     }
 
     // A stored invoice: removing its line gives the stock back (not for an
@@ -246,6 +248,7 @@ private slots:
         QCOMPARE(messages.calls.first().text,
             QStringLiteral("Weet u zeker dat u het geselecteerde artikel/uur wilt verwijderen?"));
         QCOMPARE(stock(db, artikel), afterRemove);
+        messages.answers = {MessageService::Yes}; // close without saving
         if (save)
             editor->cmdOK->click();
         else
@@ -561,11 +564,14 @@ private slots:
         QPointer<frmArtikel> artikelen = openArticlePicker(editor);
         QPointer<frmKlant> klanten = openCustomerPicker(editor);
         QVERIFY(artikelen && klanten);
+        messages.answers = {MessageService::Yes};
         if (saved)
             editor->cmdOK->click();
         else
             editor->cmdAnnuleren->click();
         EditorFixture::flushDeletes();
+        // The customer chosen: closing unsaved asks, answered Yes.
+        if (!saved) QVERIFY(messages.calls.size() == 1 && isCloseUnsavedQuestion(messages.calls.takeFirst()));
         QVERIFY(!editor);
         QVERIFY(artikelen && artikelen->isVisible());
         QVERIFY(pickArticle(artikelen, artikel, "2"));

@@ -324,9 +324,11 @@ private slots:
         };
         {
             Scherm s;
+            QVERIFY(!s.w->holdsUnsavedWork());
             runDialog(true);
             s.w->cmdMarges->click();
             QCOMPARE(s.controller.Instellingen()->MargeBoven(), qint16(11));
+            QVERIFY(s.w->holdsUnsavedWork()); // ending the program asks
             s.w->cmdAnnuleren->click();
             QCOMPARE(s.closed->count(), 1);
         }
@@ -335,6 +337,7 @@ private slots:
             Scherm s;
             runDialog(false);
             s.w->cmdMarges->click();
+            QVERIFY(!s.w->holdsUnsavedWork());
             s.w->cmdOK->click();
         }
         QCOMPARE(margins(), QStringLiteral("10/20/30/40"));

@@ -1,7 +1,8 @@
 // The keys of the main window with its child windows, pressed as a user
 // does: the access keys of the menu bar against those of the active child
-// window, ending the program with work open, and the window that gets the
-// focus back when an editor or picker closes.
+// window, ending the program with unsaved work, Esc in an invoice after the
+// article picker refused a quantity, and the window that gets the focus back
+// when an editor or picker closes.
 #include "catalogue/frmArtikel.h"
 #include "catalogue/frmArtikelBewerken.h"
 #include "catalogue/frmKlant.h"
@@ -20,6 +21,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -274,49 +277,101 @@ private slots:
         QVERIFY(messages.calls.isEmpty());
     }
 
-    // Ending the program with an editor or the settings open asks once; "Nee"
-    // leaves everything open, "Ja" ends it (the invoice editor gives its
-    // stock back). Without such a window, no question.
+    // Ending the program with an editor or the settings holding something
+    // unsaved asks once; "Nee" leaves everything open, "Ja" ends it (the
+    // invoice editor gives its stock back). An editor or settings window
+    // open but unchanged (or changed back) asks nothing, nor do the lists.
     void endingWithWorkOpenAsks_data()
     {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("asks");
-        for (const char* how : {"Afsluiten", "close box"}) {
-            QTest::addRow("invoice editor, %s", how)
-                << QStringLiteral("frmFactuurBewerken") << QString::fromLatin1(how) << true;
-            QTest::addRow("article editor, %s", how)
-                << QStringLiteral("frmArtikelBewerken") << QString::fromLatin1(how) << true;
-            QTest::addRow("customer editor, %s", how)
-                << QStringLiteral("frmKlantBewerken") << QString::fromLatin1(how) << true;
-            QTest::addRow("settings, %s", how) << QStringLiteral("frmInstellingen") << QString::fromLatin1(how) << true;
-            QTest::addRow("lists only, %s", how) << QStringLiteral("lists") << QString::fromLatin1(how) << false;
-        }
+        const struct {
+            const char* window;
+            const char* change;
+            bool asks;
+        } rows[] = {
+            {"frmFactuurBewerken", "nothing", false},
+            {"frmFactuurBewerken", "opened", false},
+            {"frmFactuurBewerken", "line", true},
+            {"frmFactuurBewerken", "customer", true},
+            {"frmArtikelBewerken", "nothing", false},
+            {"frmArtikelBewerken", "typed", true},
+            {"frmArtikelBewerken", "typed back", false},
+            {"frmKlantBewerken", "nothing", false},
+            {"frmKlantBewerken", "typed", true},
+            {"frmInstellingen", "nothing", false},
+            {"frmInstellingen", "typed", true},
+            {"frmInstellingen", "switch", true},
+            {"lists", "nothing", false},
+        };
+        for (const char* how : {"Afsluiten", "close box"})
+            for (const auto& r : rows)
+                QTest::addRow("%s %s, %s", r.window, r.change, how) << QString::fromLatin1(r.window)
+                    << QString::fromLatin1(r.change) << QString::fromLatin1(how) << r.asks;
     }
     void endingWithWorkOpenAsks()
     {
         QFETCH(QString, window);
+        QFETCH(QString, change);
         QFETCH(QString, how);
         QFETCH(bool, asks);
         TestDatabase db;
         FakeMessageService messages;
         FakeSoundService sound;
         const qint32 artikel = addArticle(db, "1", "A", 100000, 11);
+        const qint32 klant = addCustomer(db, QStringLiteral("Bakkerij"));
+        const qint32 factuur = addInvoice(db, QStringLiteral("7"));
         QPointer<frmFactuur> main = startWith(QString());
         QVERIFY(main);
         for (const char* tool : {"tlArtikelen", "tlKlanten", "tlFacturerenArtikelen"})
             main->abMenu_ToolClick(QString::fromLatin1(tool));
+        // Typed into the box of the active window, as the user does.
+        auto type = [](QWidget* box, const QString& text, bool back = false) {
+            box->setFocus();
+            QCOMPARE(QApplication::focusWidget(), box);
+            QTest::keyClicks(box, text);
+            if (back) QTest::keyClick(box, Qt::Key_Backspace);
+        };
         if (window == QLatin1String("frmFactuurBewerken")) {
-            child<frmFacturen>(main)->cmdNieuw->click();
+            frmFacturen* list = child<frmFacturen>(main);
+            if (change == QLatin1String("opened")) {
+                QVERIFY(selectKey(*list->fgrFacturen(), factuur));
+                list->cmdBewerk->click();
+            } else {
+                list->cmdNieuw->click();
+            }
             frmFactuurBewerken* editor = child<frmFactuurBewerken>(main);
-            QVERIFY(pickArticle(opened<frmArtikel>(main, [&] { editor->cmdNieuw->click(); }), artikel, "3"));
-            QCOMPARE(stock(db, artikel), 8);
+            QVERIFY(editor);
+            if (change == QLatin1String("line")) {
+                QVERIFY(pickArticle(opened<frmArtikel>(main, [&] { editor->cmdNieuw->click(); }), artikel, "3"));
+                QCOMPARE(stock(db, artikel), 8);
+            } else if (change == QLatin1String("customer")) {
+                QVERIFY(pickCustomer(opened<frmKlant>(main, [&] { editor->cmdKlantZoeken->click(); }), klant));
+            }
         } else if (window == QLatin1String("frmArtikelBewerken")) {
             child<frmArtikel>(main)->cmdNieuw->click();
+            auto* editor = child<frmArtikelBewerken>(main);
+            QVERIFY(editor);
+            if (change == QLatin1String("typed")) type(editor->txtOmschrijving, QStringLiteral("Plank"));
+            if (change == QLatin1String("typed back")) type(editor->txtOmschrijving, QStringLiteral("x"), true);
         } else if (window == QLatin1String("frmKlantBewerken")) {
             child<frmKlant>(main)->cmdNieuw->click();
+            auto* editor = child<frmKlantBewerken>(main);
+            QVERIFY(editor);
+            if (change == QLatin1String("typed")) type(editor->txtBedrijfsnaam, QStringLiteral("Smid BV"));
         } else if (window == QLatin1String("frmInstellingen")) {
             main->abMenu_ToolClick(QStringLiteral("tlInstellingen"));
+            auto* settings = child<frmInstellingen>(main);
+            QVERIFY(settings);
+            if (change == QLatin1String("typed")) type(settings->txtBedrijfsnaam, QStringLiteral(" BV"));
+            if (change == QLatin1String("switch")) {
+                settings->chooseTab(2);
+                const bool was = settings->chkNoSound->isChecked();
+                type(settings->chkNoSound, QStringLiteral(" "));
+                QCOMPARE(settings->chkNoSound->isChecked(), !was);
+            }
         }
         const QStringList open = childNames(main);
         auto end = [&] {
@@ -336,13 +391,79 @@ private slots:
             QCOMPARE(messages.calls[0].defaultButton, int(MessageService::DefaultButton2));
             QVERIFY(main && main->isVisible());
             QCOMPARE(childNames(main), open);
-            if (window == QLatin1String("frmFactuurBewerken")) QCOMPARE(stock(db, artikel), 8);
+            if (change == QLatin1String("line")) QCOMPARE(stock(db, artikel), 8);
             messages.answers << MessageService::Yes;
         }
         end();
         QVERIFY(!main);
         QCOMPARE(messages.calls.size(), asks ? 2 : 0);
         QCOMPARE(stock(db, artikel), 11);
+        QCOMPARE(invoiceCount(db), 1);
+    }
+
+    // The user's reflex after a refusal: in a new invoice with a customer and
+    // a line, the article picker opened, a quantity above the article's
+    // stock typed and Enter; "Onvoldoende voorraad" is shown and the picker
+    // closes. The next Esc lands in the editor and asks: "Nee" (the default)
+    // keeps the invoice with its customer and line and the stock as it was;
+    // Esc again and "Ja" closes it and gives the stock back.
+    void escapeAfterTheStockMessageKeepsTheInvoice()
+    {
+        TestDatabase db;
+        FakeMessageService messages;
+        FakeSoundService sound;
+        const qint32 plank = addArticle(db, "1", "Plank", 100000, 11);
+        const qint32 balk = addArticle(db, "2", "Balk", 100000, 3);
+        const qint32 klant = addCustomer(db, QStringLiteral("Bakkerij"));
+        QPointer<frmFactuur> main = startWith(QStringLiteral("tlFacturerenArtikelen"));
+        QVERIFY(main);
+        child<frmFacturen>(main)->cmdNieuw->click();
+        QPointer<frmFactuurBewerken> editor = child<frmFactuurBewerken>(main);
+        QVERIFY(editor);
+        QVERIFY(pickCustomer(opened<frmKlant>(main, [&] { editor->cmdKlantZoeken->click(); }), klant));
+        QVERIFY(pickArticle(opened<frmArtikel>(main, [&] { editor->cmdNieuw->click(); }), plank, "2"));
+        QCOMPARE(stock(db, plank), 9);
+        QCoreApplication::sendPostedEvents(); // the editor comes back in front
+
+        QPointer<frmArtikel> picker = opened<frmArtikel>(main, [&] { editor->cmdNieuw->click(); });
+        QVERIFY(picker);
+        QCOMPARE(activeName(main), QStringLiteral("frmArtikel"));
+        QVERIFY(selectKey(*picker->fgrArtikelen(), balk));
+        picker->txtAantal->setFocus();
+        QCOMPARE(QApplication::focusWidget(), picker->txtAantal);
+        press(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        QCOMPARE(picker->txtAantal->text(), QStringLiteral("5"));
+        press(Qt::Key_Return, Qt::NoModifier);
+        EditorFixture::flushDeletes();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!picker);
+        QCOMPARE(messages.calls.size(), 1);
+        QCOMPARE(messages.calls[0].title, QStringLiteral("Onvoldoende voorraad"));
+        QCOMPARE(activeName(main), QStringLiteral("frmFactuurBewerken"));
+        QVERIFY(editor->isAncestorOf(QApplication::focusWidget()));
+
+        press(Qt::Key_Escape, Qt::NoModifier); // answered with the default
+        EditorFixture::flushDeletes();
+        QCOMPARE(messages.calls.size(), 2);
+        QVERIFY(isCloseUnsavedQuestion(messages.calls[1]));
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(editor->txtKlant->text(), QStringLiteral("Bakkerij"));
+        QCOMPARE(editor->fgrArtikelen->Rows(), 2);
+        QCOMPARE(editor->fgrArtikelen->RowData(1), plank);
+        QCOMPARE(stock(db, plank), 9);
+        QCOMPARE(stock(db, balk), 3);
+        QCOMPARE(invoiceCount(db), 0);
+
+        messages.answers << MessageService::Yes;
+        QVERIFY(editor->isAncestorOf(QApplication::focusWidget()));
+        press(Qt::Key_Escape, Qt::NoModifier);
+        EditorFixture::flushDeletes();
+        QCOMPARE(messages.calls.size(), 3);
+        QVERIFY(isCloseUnsavedQuestion(messages.calls[2]));
+        QVERIFY(!editor);
+        QCOMPARE(stock(db, plank), 11);
+        QCOMPARE(stock(db, balk), 3);
         QCOMPARE(invoiceCount(db), 0);
     }
 

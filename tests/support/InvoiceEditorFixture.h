@@ -10,6 +10,7 @@
 #include "invoicing/frmSelecteerDatum.h"
 #include "platform/FlexGrid.h"
 #include "support/EditorFixture.h"
+#include "support/FakeMessageService.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -27,6 +28,19 @@
 // line dialog edits a line. There is no main window: every window is a
 // window of its own.
 namespace InvoiceEditorFixture {
+
+// The question before an invoice editor with unsaved changes closes.
+inline const QString kCloseUnsavedQuestion = QStringLiteral(
+    "De factuur is gewijzigd en nog niet opgeslagen. Wilt u de factuur sluiten zonder de wijzigingen op te slaan?");
+
+// The message is that question: its text and title, "Ja" and "Nee" with "Nee"
+// the default.
+inline bool isCloseUnsavedQuestion(const FakeMessageService::Call& call)
+{
+    return call.text == kCloseUnsavedQuestion && call.title == QStringLiteral("Factuur sluiten")
+        && (call.buttons & 7) == MessageService::YesNo && call.icon == MessageService::Question
+        && call.defaultButton == MessageService::DefaultButton2;
+}
 
 // An article with its stock flags; returns its key.
 inline qint32 addArticle(const TestDatabase& db, const QString& nummer, const QString& omschrijving, qint64 prijsRaw,
