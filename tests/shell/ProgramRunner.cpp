@@ -10,28 +10,17 @@
 //     "Afsluiten"; once the program's event loop has ended, writes
 //     "afgesloten <n>" (n: the windows still shown) and goes on until its
 //     standard input closes, as a process that takes its time to end.
-//   ProgramRunner restore <folder> <backup> <step> <links|nolinks>
-//     holds the database as the program does and restores <backup> over
-//     <folder>/db.daa, dying at once (as a killed process) before <step>
-//     (CopyBackup, KeepOld, Swap, OpenRestored, RemoveOld), or running to
-//     its end (step "none"); "nolinks" works as on a file system without
-//     hard links. Writes "herstel" on standard output as the restore begins.
-#include "data/Connection.h"
-#include "data/DatabaseLock.h"
+// (A restore in a second program: tests/data/RestoreRunner.cpp.)
 #include "platform/ProgramFolder.h"
-#include "shell/DatabaseBackup.h"
 #include "shell/frmFactuur.h"
 #include "support/FakeHttpService.h"
 #include "support/SplashCloser.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
-#include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -68,45 +57,16 @@ int start(bool afsluiten)
     return code;
 }
 
-int restore(const QString& backup, const QString& stepName, bool links)
-{
-    static const QHash<QString, DatabaseBackup::RestoreStep> steps {
-        {QStringLiteral("CopyBackup"), DatabaseBackup::RestoreStep::CopyBackup},
-        {QStringLiteral("KeepOld"), DatabaseBackup::RestoreStep::KeepOld},
-        {QStringLiteral("Swap"), DatabaseBackup::RestoreStep::Swap},
-        {QStringLiteral("OpenRestored"), DatabaseBackup::RestoreStep::OpenRestored},
-        {QStringLiteral("RemoveOld"), DatabaseBackup::RestoreStep::RemoveOld},
-    };
-    const bool toTheEnd = stepName == QLatin1String("none");
-    if (!toTheEnd && !steps.contains(stepName)) return 64;
-    const DatabaseBackup::RestoreStep dieAt = steps.value(stepName);
-    DatabaseLock lock(databasePath());
-    if (lock.state() != DatabaseLock::Held) return 65;
-    gobjConnectie().open(databasePath());
-    DatabaseBackup::setHardLinksUsed(links);
-    DatabaseBackup::setRestoreStepHook([dieAt, toTheEnd](DatabaseBackup::RestoreStep step) {
-        if (!toTheEnd && step == dieAt) ::_exit(9);
-    });
-    std::fputs("herstel\n", stdout);
-    std::fflush(stdout);
-    DatabaseBackup::restoreBackup(backup);
-    return 0; // not reached when the step comes
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const bool afsluiten = argc >= 2 && qstrcmp(argv[1], "afsluiten") == 0;
     const bool starts = afsluiten || (argc >= 2 && qstrcmp(argv[1], "start") == 0);
-    // Windows only for the start-up.
-    std::unique_ptr<QCoreApplication> application
-        = starts ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    if (!starts) return 64;
+    QApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) return 64;
     setProgramFolder(args.at(2));
-    if (starts) return start(afsluiten);
-    if (args.at(1) == QLatin1String("restore") && args.size() == 6)
-        return restore(args.at(3), args.at(4), args.at(5) == QLatin1String("links"));
-    return 64;
+    return start(afsluiten);
 }

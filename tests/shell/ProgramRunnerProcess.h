@@ -15,13 +15,18 @@ struct Runner {
     QProcess process;
     // asUser: the process runs as that user (the tests run as root).
     explicit Runner(const QStringList& arguments, uid_t asUser = 0)
+        : Runner(QStringLiteral(PROGRAM_RUNNER), arguments, asUser)
+    {
+    }
+    // Another program of the tests (RESTORE_RUNNER).
+    Runner(const QString& program, const QStringList& arguments, uid_t asUser = 0)
     {
         if (asUser != 0) {
             process.setChildProcessModifier([asUser] {
                 if (::setgroups(0, nullptr) != 0 || ::setgid(asUser) != 0 || ::setuid(asUser) != 0) ::_exit(70);
             });
         }
-        process.start(QStringLiteral(PROGRAM_RUNNER), arguments);
+        process.start(program, arguments);
     }
     ~Runner()
     {
