@@ -254,6 +254,10 @@ void fill(const QString& target, const QString& scratch)
 {
     Handle handle(target, SqliteFile::Create);
     sqlite3* db = handle.get();
+    // The hidden copy is flushed to the disk as a whole once it is made, and
+    // a copy a crash interrupts is thrown away: no write needs to wait for
+    // the disk before.
+    run(db, QStringLiteral("PRAGMA synchronous=OFF"));
     run(db, QStringLiteral("PRAGMA journal_mode=DELETE"));
     run(db, QStringLiteral("BEGIN IMMEDIATE"));
     const QByteArray schema = SchemaFile::text().toUtf8();
@@ -265,7 +269,7 @@ void fill(const QString& target, const QString& scratch)
     sqlite3_busy_timeout(db, 5000);
     sqlite3_create_function_v2(db, "movrelta_leesbare_datum", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
         readableDate, nullptr, nullptr, nullptr);
-    run(db, QStringLiteral("PRAGMA synchronous=FULL"));
+
     run(db, QStringLiteral("PRAGMA cache_size=-65536"));
     run(db, QStringLiteral("ATTACH ?1 AS bron"), {SqliteFile::uri(scratch, SqliteFile::ReadOnly)});
     QStringList tables;

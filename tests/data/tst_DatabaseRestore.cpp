@@ -55,6 +55,19 @@ const QStringList kBackupRows {
     "DELETE FROM Factuur WHERE FactuurID = 3",
 };
 
+// Runs the statements on the file through one connection that does not wait
+// for the disk (a fixture, made once per row, not the program's data).
+void execOn(const QString& path, const QStringList& statements)
+{
+    sqlite3* handle = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &handle), SQLITE_OK);
+    const auto closeHandle = qScopeGuard([&] { sqlite3_close_v2(handle); });
+    QCOMPARE(sqlite3_exec(handle, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const QString& sql : statements)
+        QVERIFY2(sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK,
+            sqlite3_errmsg(handle));
+}
+
 // The statements that declare the table anew as the program's own
 // declaration with one text replaced and a text appended, rows kept.
 QStringList redeclared(const QString& table, const QString& from, const QString& to, const QString& appended = {})
@@ -149,7 +162,17 @@ private:
 
 class tst_DatabaseRestore : public QObject {
     Q_OBJECT
+    QTemporaryDir m_files;
+    QString m_backup; // a fresh database with the backup's rows, made once
+
 private slots:
+    void initTestCase()
+    {
+        m_backup = m_files.filePath(QStringLiteral("basis.bu1"));
+        SchemaFile::createDatabase(m_backup);
+        execOn(m_backup, kBackupRows);
+    }
+
     void hostileBackup_data()
     {
         QTest::addColumn<QStringList>("changes");
@@ -262,8 +285,9 @@ private slots:
         TestDatabase db;
         QTemporaryDir folder;
         const QString backup = folder.filePath(QStringLiteral("vreemd.bu1"));
-        SchemaFile::createDatabase(backup);
-        for (const QString& sql : kBackupRows + changes) TestDatabase::scalarOn(backup, sql);
+        QVERIFY(QFile::copy(m_backup, backup));
+        execOn(backup, changes);
+        if (QTest::currentTestFailed()) return;
         const QByteArray backupBytes = readFileBytes(backup);
         db.exec(QStringLiteral("INSERT INTO Klant (Bedrijfsnaam) VALUES ('Oud')"));
         gobjConnectie().open(db.path());
@@ -291,6 +315,8 @@ private slots:
                           "SELECT group_concat(Bedrijfsnaam) FROM (SELECT Bedrijfsnaam FROM Klant ORDER BY KlantID)"))
                     .toString(),
                 QStringLiteral("Uit de backup,Tweede"));
+            // What is saved next need not wait for the disk here.
+            gobjConnectie().exec(QStringLiteral("PRAGMA synchronous=OFF"));
             QCOMPARE(saveNewInvoice(), nextKey);
             QCOMPARE(linesPerInvoice(db), (QStringList {"1:1", "2:1", QString::number(nextKey) + ":2"}));
             const QString invoices
@@ -433,8 +459,7 @@ private slots:
         TestDatabase db;
         QTemporaryDir folder;
         const QString source = folder.filePath(QStringLiteral("bron.daa"));
-        SchemaFile::createDatabase(source);
-        for (const QString& sql : kBackupRows) TestDatabase::scalarOn(source, sql);
+        QVERIFY(QFile::copy(m_backup, source));
         const QByteArray before = readFileBytes(source);
         sqlite3* handle = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(source).constData(), &handle), SQLITE_OK);
