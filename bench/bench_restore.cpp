@@ -7,7 +7,7 @@
 #include "data/Connection.h"
 #include "data/SchemaFile.h"
 #include "platform/FileSync.h"
-#include "shell/DatabaseBackup.h"
+#include "data/DatabaseBackup.h"
 #include "support/OldSchema.h"
 
 #include <QCoreApplication>

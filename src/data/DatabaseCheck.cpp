@@ -1,13 +1,13 @@
 #include "data/DatabaseCheck.h"
 
 #include "data/SchemaFile.h"
+#include "data/SqliteFile.h"
 
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
-#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -140,11 +140,11 @@ const Shape& programShape()
 {
     static const Shape shape = [] {
         Shape made;
-        sqlite3* handle = nullptr;
-        if (sqlite3_open(":memory:", &handle) == SQLITE_OK
-            && sqlite3_exec(handle, SchemaFile::text().toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
-            readShape(handle, made);
-        sqlite3_close_v2(handle);
+        const SqliteFile memory;
+        if (memory.isOpen()
+            && sqlite3_exec(memory.get(), SchemaFile::text().toUtf8().constData(), nullptr, nullptr, nullptr)
+                == SQLITE_OK)
+            readShape(memory.get(), made);
         return made;
     }();
     return shape;
@@ -180,16 +180,6 @@ bool hasProgramShape(sqlite3* handle)
     return true;
 }
 
-// The file opened for the checks: ?mode=rw never creates it, ?mode=ro also
-// never writes it.
-int openFile(const QString& path, bool readOnly, sqlite3** handle)
-{
-    const QString mode = readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw");
-    const QByteArray uri = (QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + mode).toUtf8();
-    return sqlite3_open_v2(uri.constData(), handle, (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI,
-                           nullptr);
-}
-
 QString check(sqlite3* handle)
 {
     QString problem = schemaProblem(handle);
@@ -213,16 +203,17 @@ QString check(sqlite3* handle)
 QString problem(const QString& databasePath)
 {
     if (const QFileInfo info(databasePath); info.exists() && !info.isFile()) return kNotAFile;
-    sqlite3* handle = nullptr;
-    const int rc = openFile(databasePath, false, &handle);
     QString result;
-    if (rc != SQLITE_OK) {
-        result = cause(rc, handle);
-    } else {
-        sqlite3_busy_timeout(handle, 5000);
-        result = check(handle);
+    {
+        // Read-write: never creates the file.
+        const SqliteFile file(databasePath, SqliteFile::ReadWrite);
+        if (!file.isOpen()) {
+            result = cause(file.openResult(), nullptr);
+        } else {
+            sqlite3_busy_timeout(file.get(), 5000);
+            result = check(file.get());
+        }
     }
-    sqlite3_close_v2(handle);
     if (result == kReadOnly) result = unwritableCause(databasePath);
     return result;
 }
@@ -231,13 +222,11 @@ namespace {
 bool isSound(const QString& path, bool shapeChecked)
 {
     if (!QFileInfo(path).isFile()) return false;
-    sqlite3* handle = nullptr;
     // Read-only for a backup; read-write for the program's own file, so that
     // SQLite rolls back what a killed write left in its journal.
-    const bool sound = openFile(path, shapeChecked, &handle) == SQLITE_OK && passesIntegrityCheck(handle)
-        && schemaProblem(handle).isEmpty() && (!shapeChecked || hasProgramShape(handle));
-    sqlite3_close_v2(handle);
-    return sound;
+    const SqliteFile file(path, shapeChecked ? SqliteFile::ReadOnly : SqliteFile::ReadWrite);
+    return file.isOpen() && passesIntegrityCheck(file.get()) && schemaProblem(file.get()).isEmpty()
+        && (!shapeChecked || hasProgramShape(file.get()));
 }
 } // namespace
 

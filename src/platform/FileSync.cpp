@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileSync {
@@ -20,7 +22,9 @@ bool syncFile(const QString& path)
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return false;
     const bool synced = syncDescriptor(descriptor);
+    const int error = errno;
     ::close(descriptor);
+    errno = error;
     return synced;
 }
 
@@ -40,27 +44,47 @@ bool replaceFile(const QString& from, const QString& to)
 
 bool copyFile(const QString& from, const QString& to, CopyKind kind)
 {
-    const int source = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    // Never waits on a pipe or a device: only a regular file is read.
+    const int source = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (source < 0) return false;
+    struct stat status { };
+    if (::fstat(source, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(source);
+        errno = EINVAL;
+        return false;
+    }
     const int target = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     bool copied = target >= 0;
+    int error = copied ? 0 : errno; // the first failure's, for the caller
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     while (copied) {
         const ssize_t got = ::read(source, buffer.data(), size_t(buffer.size()));
-        if (got < 0) copied = false;
+        if (got < 0) {
+            copied = false;
+            error = errno;
+        }
         if (got <= 0) break;
         for (ssize_t done = 0; copied && done < got;) {
             const ssize_t put = ::write(target, buffer.constData() + done, size_t(got - done));
-            if (put <= 0)
+            if (put <= 0) {
                 copied = false;
-            else
+                error = put < 0 ? errno : ENOSPC;
+            } else {
                 done += put;
+            }
         }
     }
-    if (copied && kind == CopyKind::Kept) copied = syncDescriptor(target);
-    if (target >= 0 && ::close(target) != 0) copied = false;
+    if (copied && kind == CopyKind::Kept && !syncDescriptor(target)) {
+        copied = false;
+        error = errno;
+    }
+    if (target >= 0 && ::close(target) != 0 && copied) {
+        copied = false;
+        error = errno;
+    }
     ::close(source);
     if (!copied && target >= 0) QFile::remove(to);
+    if (!copied) errno = error;
     return copied;
 }
 

@@ -12,7 +12,7 @@
 #include "platform/Product.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SoundService.h"
-#include "shell/DatabaseBackup.h"
+#include "data/DatabaseBackup.h"
 #include "shell/clsControllerFactuur.h"
 #include "shell/clsXport.h"
 #include "shell/frmAbout.h"
@@ -167,11 +167,8 @@ frmFactuur::StartResult frmFactuur::MDIForm_Load()
         DatabaseLock::releaseForProcess();
         return StartFailed;
     }
-    if (lock == DatabaseLock::Held) {
-        DatabaseBackup::finishInterruptedRestore(database);
-        // The file that is now "db.daa" may be another one.
-        DatabaseLock::followFileForProcess();
-    }
+    // The lock goes with "db.daa" to a file put back in its place.
+    if (lock == DatabaseLock::Held) DatabaseBackup::finishInterruptedRestore(database);
 
     clsObjAppInstellingen appInstellingen;
     if (!appInstellingen.DatabaseNietOpAlleenLezen()) {
@@ -329,8 +326,6 @@ void frmFactuur::HerstelBackup()
         msgBox(QStringLiteral("Restore niet gelukt!\r\n") + error.Description(),
                MessageService::Exclamation, Product::title());
     }
-    // The lock goes with "db.daa" to the file now in its place.
-    DatabaseLock::followFileForProcess();
     readSettings();
 }
 

@@ -16,28 +16,19 @@
 //     (messages on standard error) and writes one line, "gestart" when the
 //     program ran (it is then ended and gives up the database) or
 //     "beeindigd <n>" with the start-up's exit code. Ends with its input.
-//   ProgramRunner restore <folder> <backup> <step> <links|nolinks>
-//     holds the database as the program does and restores <backup> over
-//     <folder>/db.daa, dying at once (as a killed process) before <step>
-//     (CopyBackup, KeepOld, Swap, OpenRestored, RemoveOld), or running to
-//     its end (step "none"); "nolinks" works as on a file system without
-//     hard links. Writes "herstel" on standard output as the restore begins.
+// (A restore in a second program: tests/data/RestoreRunner.cpp.)
 #include "data/Connection.h"
 #include "data/DatabaseLock.h"
 #include "platform/ProgramFolder.h"
-#include "shell/DatabaseBackup.h"
 #include "shell/frmFactuur.h"
 #include "support/FakeHttpService.h"
 #include "support/SplashCloser.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
-#include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -99,31 +90,6 @@ int serve()
     return 0;
 }
 
-int restore(const QString& backup, const QString& stepName, bool links)
-{
-    static const QHash<QString, DatabaseBackup::RestoreStep> steps {
-        {QStringLiteral("CopyBackup"), DatabaseBackup::RestoreStep::CopyBackup},
-        {QStringLiteral("KeepOld"), DatabaseBackup::RestoreStep::KeepOld},
-        {QStringLiteral("Swap"), DatabaseBackup::RestoreStep::Swap},
-        {QStringLiteral("OpenRestored"), DatabaseBackup::RestoreStep::OpenRestored},
-        {QStringLiteral("RemoveOld"), DatabaseBackup::RestoreStep::RemoveOld},
-    };
-    const bool toTheEnd = stepName == QLatin1String("none");
-    if (!toTheEnd && !steps.contains(stepName)) return 64;
-    const DatabaseBackup::RestoreStep dieAt = steps.value(stepName);
-    DatabaseLock lock(databasePath());
-    if (lock.state() != DatabaseLock::Held) return 65;
-    gobjConnectie().open(databasePath());
-    DatabaseBackup::setHardLinksUsed(links);
-    DatabaseBackup::setRestoreStepHook([dieAt, toTheEnd](DatabaseBackup::RestoreStep step) {
-        if (!toTheEnd && step == dieAt) ::_exit(9);
-    });
-    std::fputs("herstel\n", stdout);
-    std::fflush(stdout);
-    DatabaseBackup::restoreBackup(backup);
-    return 0; // not reached when the step comes
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -131,15 +97,11 @@ int main(int argc, char* argv[])
     const bool afsluiten = argc >= 2 && qstrcmp(argv[1], "afsluiten") == 0;
     const bool serves = argc >= 2 && qstrcmp(argv[1], "serve") == 0;
     const bool starts = afsluiten || serves || (argc >= 2 && qstrcmp(argv[1], "start") == 0);
-    // Windows only for the start-up.
-    std::unique_ptr<QCoreApplication> application
-        = starts ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    if (!starts) return 64;
+    QApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) return 64;
     setProgramFolder(args.at(2));
     if (serves) return serve();
-    if (starts) return start(afsluiten);
-    if (args.at(1) == QLatin1String("restore") && args.size() == 6)
-        return restore(args.at(3), args.at(4), args.at(5) == QLatin1String("links"));
-    return 64;
+    return start(afsluiten);
 }

@@ -18,6 +18,12 @@ struct Runner {
     // channels: MergedChannels puts standard error into the output, in order.
     explicit Runner(
         const QStringList& arguments, uid_t asUser = 0, QProcess::ProcessChannelMode channels = QProcess::SeparateChannels)
+        : Runner(QStringLiteral(PROGRAM_RUNNER), arguments, asUser, channels)
+    {
+    }
+    // Another program of the tests (RESTORE_RUNNER).
+    Runner(const QString& program, const QStringList& arguments, uid_t asUser = 0,
+        QProcess::ProcessChannelMode channels = QProcess::SeparateChannels)
     {
         process.setProcessChannelMode(channels);
         if (asUser != 0) {
@@ -25,7 +31,7 @@ struct Runner {
                 if (::setgroups(0, nullptr) != 0 || ::setgid(asUser) != 0 || ::setuid(asUser) != 0) ::_exit(70);
             });
         }
-        process.start(QStringLiteral(PROGRAM_RUNNER), arguments);
+        process.start(program, arguments);
     }
     ~Runner()
     {

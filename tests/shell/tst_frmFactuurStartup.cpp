@@ -370,7 +370,7 @@ private slots:
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
             "INSERT INTO Artikel (Omschrijving) SELECT 'Artikel met een lange omschrijving ' || i FROM n"));
 
-        Runner restore({QStringLiteral("restore"), db.folder(), backup, step,
+        Runner restore(QStringLiteral(RESTORE_RUNNER), {db.folder(), backup, step,
             links ? QStringLiteral("links") : QStringLiteral("nolinks")});
         QVERIFY(restore.finished());
         QCOMPARE(restore.process.exitCode(), 9); // died at the step

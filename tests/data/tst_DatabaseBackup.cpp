@@ -7,7 +7,7 @@
 #include "data/clsObjAppInstellingen.h"
 #include "data/clsObjKlant.h"
 #include "platform/AppError.h"
-#include "shell/DatabaseBackup.h"
+#include "data/DatabaseBackup.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/OldSchema.h"
@@ -21,6 +21,8 @@
 #include <QtTest>
 
 #include <optional>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -274,29 +276,56 @@ private slots:
         QCOMPARE(readFileBytes(backup), backupBytes);
     }
 
-    // A restore that fails after the check puts the old file back, open,
-    // with and without hard links.
+    // A restore that fails puts the old file back, open, with and without
+    // hard links, and says in Dutch what happened (a full disk named as
+    // such, never SQLite's words) and that the data is unchanged.
     void failedRestoreKeepsTheDatabase_data()
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<bool>("links");
-        QTest::newRow("disk full while copying, hard links") << "full" << true;
-        QTest::newRow("disk full while copying, no hard links") << "full" << false;
-        QTest::newRow("disk full while copying the old file aside") << "full later" << false;
-        QTest::newRow("failure after the swap, hard links") << "after swap" << true;
-        QTest::newRow("failure after the swap, no hard links") << "after swap" << false;
+        QTest::addColumn<QString>("message");
+        const QString full = QStringLiteral("De schijf is vol: de backup kan niet worden teruggezet.");
+        QTest::newRow("disk full while copying, hard links") << "full" << true << full;
+        QTest::newRow("disk full while copying, no hard links") << "full" << false << full;
+        QTest::newRow("disk full while SQLite writes the backup's -wal in") << "full in SQLite" << true << full;
+        QTest::newRow("disk full while copying the old file aside") << "full later" << false << full;
+        QTest::newRow("failure after the swap, hard links")
+            << "after swap" << true << "Het terugzetten van de backup is onverwacht afgebroken.";
+        QTest::newRow("failure after the swap, no hard links")
+            << "after swap" << false << "Het terugzetten van de backup is onverwacht afgebroken.";
     }
     void failedRestoreKeepsTheDatabase()
     {
         QFETCH(QString, failure);
         QFETCH(bool, links);
+        QFETCH(QString, message);
         TestDatabase db;
         addCustomer(db, QStringLiteral("Huidig"));
         QTemporaryDir folder;
         const QString backup = folder.filePath(QStringLiteral("x.bu1"));
         QVERIFY(QFile::copy(db.path(), backup));
-        execOn(backup, {kManyCustomers});
-        QVERIFY(DatabaseCheck::isSoundProgramDatabase(backup));
+        qint64 sqliteWriteLimit = 0;
+        if (failure == QLatin1String("full in SQLite")) {
+            // The many customers only in the backup's "-wal": the copies of
+            // the file and of its "-wal" fit, writing them into one does not.
+            const QString copy = folder.filePath(QStringLiteral("y.bu1"));
+            {
+                sqlite3* handle = nullptr;
+                QCOMPARE(sqlite3_open(QFile::encodeName(backup).constData(), &handle), SQLITE_OK);
+                const auto closeHandle = qScopeGuard([&] { sqlite3_close_v2(handle); });
+                const QByteArray sql
+                    = "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; " + kManyCustomers.toUtf8();
+                QCOMPARE(sqlite3_exec(handle, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+                QVERIFY(QFile::copy(backup, copy));
+                QVERIFY(QFile::copy(backup + QStringLiteral("-wal"), copy + QStringLiteral("-wal")));
+            }
+            QVERIFY(QFile::remove(backup) && QFile::rename(copy, backup));
+            QVERIFY(QFile::rename(copy + QStringLiteral("-wal"), backup + QStringLiteral("-wal")));
+            sqliteWriteLimit = qMax(QFileInfo(backup).size(), QFileInfo(backup + QStringLiteral("-wal")).size());
+        } else {
+            execOn(backup, {kManyCustomers});
+            QVERIFY(DatabaseCheck::isSoundProgramDatabase(backup));
+        }
         gobjConnectie().open(db.path());
         const QByteArray before = db.bytes();
         DatabaseBackup::setHardLinksUsed(links);
@@ -304,6 +333,8 @@ private slots:
         DatabaseBackup::setRestoreStepHook([&](DatabaseBackup::RestoreStep step) {
             if (failure == QLatin1String("full") && step == DatabaseBackup::RestoreStep::CopyBackup)
                 limit.emplace(16384);
+            if (failure == QLatin1String("full in SQLite") && step == DatabaseBackup::RestoreStep::CopyBackup)
+                limit.emplace(rlim_t(sqliteWriteLimit));
             // Room for the restored copy, none for a copy of the old file.
             if (failure == QLatin1String("full later") && step == DatabaseBackup::RestoreStep::KeepOld)
                 limit.emplace(before.size() / 2);
@@ -314,7 +345,13 @@ private slots:
             DatabaseBackup::setRestoreStepHook({});
             DatabaseBackup::setHardLinksUsed(true);
         });
-        QVERIFY_THROWS_EXCEPTION(AppError, DatabaseBackup::restoreBackup(backup));
+        try {
+            DatabaseBackup::restoreBackup(backup);
+            QFAIL("the restore went through");
+        } catch (const AppError& error) {
+            limit.reset();
+            QCOMPARE(error.Description(), message + QStringLiteral("\r\nDe gegevens zijn niet veranderd."));
+        }
         limit.reset();
         QVERIFY(gobjConnectie().isOpen());
         QCOMPARE(customers(), QStringList{"Huidig"});

@@ -7,7 +7,9 @@
 
 // Copies of "db.daa": the backup into a folder of the user's choice, and the
 // restore of such a copy in the place of "db.daa". Both work on the shared
-// connection's file and raise AppError on failure.
+// connection's file and raise AppError on failure. Every replacement of
+// "db.daa" here also moves the program's lock (DatabaseLock) to the file
+// now in its place; the menu's questions and messages are the main window's.
 //
 // Their temporary files are hidden and named after the file they become:
 // ".<backup name>.tmp-<id>" in the backup folder, ".db.daa.herstel-<id>" (the
@@ -44,7 +46,10 @@ constexpr long kRefusedBackup = 321;
 // none), and the finished copy is renamed over "db.daa". The old file is
 // removed once the connection has opened the new one and found it whole. On
 // any failure the old file is put back, the connection reopened on it, and
-// AppError raised.
+// AppError raised, its description in Dutch: what happened (a full disk
+// named as such) and that the data is unchanged. A backup that is no
+// regular file (a folder, a named pipe, a device, a dangling link) is
+// refused with kRefusedBackup before anything opens it.
 void restoreBackup(const QString& backup, const std::function<void()>& beforeReplacing = {});
 
 // What a restore left beside the database when it was killed, put right:

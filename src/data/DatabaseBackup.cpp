@@ -1,10 +1,11 @@
-#include "shell/DatabaseBackup.h"
+#include "data/DatabaseBackup.h"
 
 #include "data/Connection.h"
 #include "data/DatabaseCheck.h"
+#include "data/DatabaseLock.h"
 #include "platform/AppError.h"
 #include "platform/FileSync.h"
-#include "shell/RestoreCopy.h"
+#include "data/RestoreCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,12 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <cerrno>
+#include <exception>
+#include <new>
+
+#include <sys/stat.h>
 
 namespace DatabaseBackup {
 
@@ -64,10 +71,46 @@ QStringList hiddenFilesMatching(const QString& folder, const QRegularExpression&
 
 const QString kIdPattern = QStringLiteral("[0-9a-f]{32}");
 
-AppError refusedError()
+AppError refusedError(const QString& description
+    = QStringLiteral("Het gekozen bestand is geen geldige backup van dit programma."))
 {
-    return AppError(kRefusedBackup, QStringLiteral("DatabaseBackup"),
-        QStringLiteral("Het gekozen bestand is geen geldige backup van dit programma."));
+    return AppError(kRefusedBackup, QStringLiteral("DatabaseBackup"), description);
+}
+
+// Only a regular file (or a symbolic link to one) can be a backup. Asked
+// before anything opens it: opening a named pipe waits for a writer, and a
+// device never ends. (The copy opens it again without waiting and refuses
+// what is then no regular file.)
+void requireRegularFile(const QString& backup)
+{
+    struct stat status { };
+    if (::stat(QFile::encodeName(backup).constData(), &status) != 0)
+        throw refusedError(QStringLiteral("Het gekozen bestand bestaat niet (meer).\r\nEr is niets veranderd."));
+    if (!S_ISREG(status.st_mode))
+        throw refusedError(QStringLiteral("Het gekozen bestand is geen gewoon bestand (maar bijvoorbeeld een map, "
+                                          "een apparaat of een pipe) en kan dus geen backup zijn.\r\n"
+                                          "Er is niets veranderd."));
+}
+
+// The error a failed restore reports: what happened, in the program's own
+// words (never SQLite's or Qt's), and what became of the data.
+AppError restoreFailure(const std::exception_ptr& failure, bool unchanged)
+{
+    QString what = QStringLiteral("Het terugzetten van de backup is onverwacht afgebroken.");
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppError& error) {
+        if (error.Number() == kRefusedBackup) return error;
+        if (error.Source() == QLatin1String("DatabaseBackup") || error.Source() == QLatin1String("RestoreCopy"))
+            what = error.Description();
+    } catch (const std::bad_alloc&) {
+        what = QStringLiteral("Er is niet genoeg geheugen vrij om de backup over te nemen.");
+    } catch (...) {
+    }
+    return backupError(what + QStringLiteral("\r\n")
+        + (unchanged ? QStringLiteral("De gegevens zijn niet veranderd.")
+                     : QStringLiteral("Het oude databasebestand kon niet worden teruggezet; \"db.daa\" bevat nu de "
+                                      "gegevens uit de backup.")));
 }
 
 // Before a file is renamed to "db.daa", nothing of an earlier file of that
@@ -78,6 +121,16 @@ bool clearSideFiles(const QString& database)
     for (const QString& side : RestoreCopy::sideFiles(database))
         if (QFileInfo::exists(side) && !QFile::remove(side)) cleared = false;
     return cleared;
+}
+
+// The file at from becomes "db.daa" in one step, and the program's lock goes
+// with the name to it: every replacement of "db.daa" runs through here.
+bool putInPlace(const QString& from, const QString& database)
+{
+    if (!FileSync::replaceFile(from, database)) return false;
+    FileSync::syncFolderOf(database);
+    DatabaseLock::followFileForProcess();
+    return true;
 }
 
 } // namespace
@@ -135,8 +188,7 @@ void finishInterruptedRestore(const QString& database)
             // The broken file's journal must not meet the old file.
             if (!clearSideFiles(database)) return;
             FileSync::syncFolderOf(database);
-            if (FileSync::replaceFile(kept, database)) {
-                FileSync::syncFolderOf(database);
+            if (putInPlace(kept, database)) {
                 restored = true;
                 break;
             }
@@ -182,6 +234,7 @@ void restoreBackup(const QString& backup, const std::function<void()>& beforeRep
         if (QFile::exists(database + QStringLiteral("-journal")) || QFile::exists(database + QStringLiteral("-wal")))
             throw backupError(QStringLiteral("Het databasebestand is nog in gebruik."));
     };
+    requireRegularFile(backup);
     bool closed = false;
     bool kept = false;
     bool swapped = false;
@@ -210,41 +263,49 @@ void restoreBackup(const QString& backup, const std::function<void()>& beforeRep
         reachStep(RestoreStep::KeepOld);
         if (!(hardLinksUsed() && FileSync::linkFile(database, previous))) {
             if (!FileSync::copyFile(database, previous))
-                throw backupError(QStringLiteral("Het databasebestand kan niet apart worden gezet."));
+                throw backupError(RestoreCopy::isDiskFull(errno)
+                        ? RestoreCopy::kDiskFull
+                        : QStringLiteral("Het databasebestand kan niet apart worden gezet."));
             QFile::setPermissions(previous, rights);
         }
         kept = true;
         FileSync::syncFolderOf(database);
 
         reachStep(RestoreStep::Swap);
-        if (!clearSideFiles(database) || !FileSync::replaceFile(incoming, database))
+        if (!clearSideFiles(database) || !putInPlace(incoming, database))
             throw backupError(QStringLiteral("Het databasebestand kan niet worden vervangen."));
         swapped = true;
-        FileSync::syncFolderOf(database);
 
         // The old file goes once the new one is open for writing and whole.
         reachStep(RestoreStep::OpenRestored);
-        connection.open(database);
-        QSqlQuery check = connection.exec(QStringLiteral("PRAGMA quick_check"));
-        const bool whole = check.next() && check.value(0).toString() == QLatin1String("ok");
-        check.finish();
-        if (!whole) throw backupError(QStringLiteral("De teruggezette database is niet in orde."));
-    } catch (...) {
-        RestoreCopy::removeWithSideFiles(incoming);
-        // Before the copy was finished, nothing but the copy changed.
-        if (!closed) throw;
-        connection.close();
-        // The old file goes back over the restored one in one step, once
-        // nothing of the restored one's is left beside it.
-        if (swapped && clearSideFiles(database) && FileSync::replaceFile(previous, database))
-            FileSync::syncFolderOf(database);
-        if (kept && !swapped) QFile::remove(previous);
+        bool whole = false;
         try {
             connection.open(database);
+            QSqlQuery check = connection.exec(QStringLiteral("PRAGMA quick_check"));
+            whole = check.next() && check.value(0).toString() == QLatin1String("ok");
+            check.finish();
         } catch (const AppError&) {
-            // The error that stopped the restore is the one to report.
+            throw backupError(QStringLiteral("De teruggezette database kan niet worden geopend."));
         }
-        throw;
+        if (!whole) throw backupError(QStringLiteral("De teruggezette database is niet in orde."));
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        RestoreCopy::removeWithSideFiles(incoming);
+        // Before the copy was finished, nothing but the copy changed.
+        bool unchanged = true;
+        if (closed) {
+            connection.close();
+            // The old file goes back over the restored one in one step, once
+            // nothing of the restored one's is left beside it.
+            if (swapped) unchanged = clearSideFiles(database) && putInPlace(previous, database);
+            if (kept && !swapped) QFile::remove(previous);
+            try {
+                connection.open(database);
+            } catch (const AppError&) {
+                // The error that stopped the restore is the one to report.
+            }
+        }
+        throw restoreFailure(failure, unchanged);
     }
     reachStep(RestoreStep::RemoveOld);
     QFile::remove(previous);

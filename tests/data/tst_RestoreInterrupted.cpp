@@ -8,7 +8,7 @@
 #include "data/SchemaFile.h"
 #include "data/clsObjAppInstellingen.h"
 #include "platform/FileSync.h"
-#include "shell/DatabaseBackup.h"
+#include "data/DatabaseBackup.h"
 #include "support/DatabaseFiles.h"
 #include "support/FileBytes.h"
 #include "support/OldSchema.h"
@@ -27,13 +27,26 @@ using DatabaseFiles::filesIn;
 
 namespace {
 
+#ifdef MOVRELTA_SANITIZED
+// Under the sanitizers every step runs several times slower: a smaller
+// backup, and the instants spread over both ways of keeping the old file
+// (with hard links at 5, 45, 85 %, without at 25, 65, 105 %), keep the run
+// well inside its time. The Release run kills the large restore at every
+// instant both ways.
+constexpr int kInvoices = 10000;
+constexpr int kPercentStep = 40;
+constexpr int kFirstPercentWithoutLinks = 25;
+#else
 constexpr int kInvoices = 100000;
+constexpr int kPercentStep = 10;
+constexpr int kFirstPercentWithoutLinks = 5;
+#endif
 const QString kId = QStringLiteral("0123456789abcdef0123456789abcdef");
 
-// The restore in a second program (see ProgramRunner.cpp).
+// The restore in a second program (see RestoreRunner.cpp).
 struct Runner {
     QProcess process;
-    explicit Runner(const QStringList& arguments) { process.start(QStringLiteral(PROGRAM_RUNNER), arguments); }
+    explicit Runner(const QStringList& arguments) { process.start(QStringLiteral(RESTORE_RUNNER), arguments); }
     ~Runner()
     {
         if (process.state() != QProcess::NotRunning) {
@@ -83,7 +96,7 @@ class tst_RestoreInterrupted : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_files;
-    QString m_backup; // 100,000 invoices, the schema before the upgrade
+    QString m_backup; // kInvoices invoices, the schema before the upgrade
     QString m_old; // the data the restore replaces
     qint64 m_restoreMs = 0; // how long a whole restore took in the second program
     QStringList m_freshSchema;
@@ -158,7 +171,7 @@ private slots:
         TestDatabase db(false);
         placeOld(db);
         Runner restore(
-            {QStringLiteral("restore"), db.folder(), m_backup, QStringLiteral("none"), QStringLiteral("links")});
+            {db.folder(), m_backup, QStringLiteral("none"), QStringLiteral("links")});
         QVERIFY(restore.begun());
         QElapsedTimer timer;
         timer.start();
@@ -183,7 +196,7 @@ private slots:
                 QTest::newRow(qPrintable(QStringLiteral("before ") + step + how)) << step << 0 << links << "old";
             for (const char* step : {"OpenRestored", "RemoveOld"})
                 QTest::newRow(qPrintable(QStringLiteral("before ") + step + how)) << step << 0 << links << "restored";
-            for (int percent = 5; percent <= 105; percent += 10)
+            for (int percent = links ? 5 : kFirstPercentWithoutLinks; percent <= 105; percent += kPercentStep)
                 QTest::newRow(qPrintable(QString::number(percent) + QStringLiteral(" % into the restore") + how))
                     << "none" << percent << links << "either";
         }
@@ -197,7 +210,7 @@ private slots:
         TestDatabase db(false);
         placeOld(db);
         {
-            Runner restore({QStringLiteral("restore"), db.folder(), m_backup, step,
+            Runner restore({db.folder(), m_backup, step,
                 links ? QStringLiteral("links") : QStringLiteral("nolinks")});
             QVERIFY(restore.begun());
             if (step == QLatin1String("none")) {

@@ -1,19 +1,21 @@
-#include "shell/RestoreCopy.h"
+#include "data/RestoreCopy.h"
 
 #include "data/DatabaseCheck.h"
+#include "data/KeyRange.h"
+#include "data/NextNumber.h"
 #include "data/RecordSet.h"
 #include "data/SchemaFile.h"
+#include "data/SqliteFile.h"
 #include "data/SqlIdentifier.h"
 #include "platform/AppError.h"
 #include "platform/FileSync.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 
 #include <sqlite3.h>
 
-#include <limits>
+#include <cerrno>
 
 namespace RestoreCopy {
 
@@ -27,54 +29,47 @@ AppError copyError(const QString& description)
     return AppError(75, QStringLiteral("RestoreCopy"), description);
 }
 
+const QString kNotWritten = QStringLiteral("De kopie van de backup kan niet naar de schijf worden geschreven.");
+
+// A failed file operation (its errno): a full disk is named as such.
+[[noreturn]] void failFile(const QString& what, int systemError)
+{
+    throw copyError(isDiskFull(systemError) ? kDiskFull : what);
+}
+
 // A failed SQLite call: a file that cannot be read or written is a failure of
-// the restore; anything else lies in the backup's content and refuses it.
-[[noreturn]] void fail(int rc)
+// the restore, told in the program's own words; anything else lies in the
+// backup's content and refuses it.
+[[noreturn]] void fail(int rc, sqlite3* handle = nullptr)
 {
     switch (rc & 0xff) {
-    case SQLITE_FULL:
-    case SQLITE_IOERR:
+    case SQLITE_FULL: throw copyError(kDiskFull);
+    case SQLITE_IOERR: failFile(kNotWritten, handle ? sqlite3_system_errno(handle) : 0);
     case SQLITE_CANTOPEN:
     case SQLITE_READONLY:
-    case SQLITE_NOMEM:
+    case SQLITE_PERM:
+        throw copyError(QStringLiteral("In de map van het programma kan geen kopie van de backup worden gemaakt."));
+    case SQLITE_NOMEM: throw copyError(QStringLiteral("Er is niet genoeg geheugen vrij om de backup over te nemen."));
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-    case SQLITE_PERM:
-        throw copyError(QStringLiteral("De backup kan niet worden overgenomen: ")
-            + QString::fromUtf8(sqlite3_errstr(rc)) + QLatin1Char('.'));
-    default:
-        throw Refusal();
+        throw copyError(QStringLiteral("De kopie van de backup is in gebruik door een ander programma."));
+    default: throw Refusal();
     }
 }
 
-QByteArray uriOf(const QString& path, const char* mode)
-{
-    return (QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) + QLatin1String(mode))
-        .toUtf8();
-}
-
-// One open database file, closed when it goes.
+// One open database file, closed when it goes; a file that cannot be opened
+// fails the copy.
 class Handle {
 public:
-    explicit Handle(const QString& path)
+    explicit Handle(const QString& path, SqliteFile::Mode mode = SqliteFile::ReadWrite)
+        : m_file(path, mode)
     {
-        const int rc = sqlite3_open_v2(
-            uriOf(path, "?mode=rw").constData(), &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
-        if (rc != SQLITE_OK) {
-            // SQLite hands out a handle even when the open fails.
-            sqlite3_close_v2(m_handle);
-            m_handle = nullptr;
-            fail(rc);
-        }
-        sqlite3_extended_result_codes(m_handle, 1);
+        if (!m_file.isOpen()) fail(m_file.openResult());
     }
-    ~Handle() { sqlite3_close_v2(m_handle); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    sqlite3* get() const { return m_handle; }
+    sqlite3* get() const { return m_file.get(); }
 
 private:
-    sqlite3* m_handle = nullptr;
+    SqliteFile m_file;
 };
 
 // One statement with its bound texts; the rows are read with step().
@@ -83,7 +78,7 @@ public:
     Statement(sqlite3* handle, const QString& sql, const QStringList& bound = {})
     {
         const int rc = sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &m_statement, nullptr);
-        if (rc != SQLITE_OK) fail(rc);
+        if (rc != SQLITE_OK) fail(rc, handle);
         for (int i = 0; i < bound.size(); ++i) {
             const QByteArray text = bound.at(i).toUtf8();
             sqlite3_bind_text(m_statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
@@ -97,7 +92,7 @@ public:
     {
         const int rc = sqlite3_step(m_statement);
         if (rc == SQLITE_ROW) return true;
-        if (rc != SQLITE_DONE) fail(rc);
+        if (rc != SQLITE_DONE) fail(rc, sqlite3_db_handle(m_statement));
         return false;
     }
     QString text(int column) const
@@ -141,13 +136,13 @@ void readableDate(sqlite3_context* context, int, sqlite3_value** values)
 // and its journal mode is the program's.
 void settle(const QString& backup, const QString& scratch)
 {
-    if (!FileSync::copyFile(backup, scratch, FileSync::CopyKind::Scratch))
-        throw copyError(QStringLiteral("De backup kan niet worden gekopieerd."));
+    const QString unread = QStringLiteral("De backup kan niet worden gelezen of gekopieerd.");
+    if (!FileSync::copyFile(backup, scratch, FileSync::CopyKind::Scratch)) failFile(unread, errno);
     for (const char* side : {"-wal", "-journal"}) {
         const QString name = backup + QLatin1String(side);
         if (QFileInfo(name).isFile()
             && !FileSync::copyFile(name, scratch + QLatin1String(side), FileSync::CopyKind::Scratch))
-            throw copyError(QStringLiteral("De backup kan niet worden gekopieerd."));
+            failFile(unread, errno);
     }
     {
         Handle handle(scratch);
@@ -183,11 +178,14 @@ void copyTable(sqlite3* handle, const QString& table)
     QStringList names;
     QString key;
     QStringList dates;
+    QStringList withNul;
     for (const Column& column : columnsOf(handle, table, QStringLiteral("main"))) {
         if (column.key) key = column.name;
         if (!backupColumns.contains(column.name.toLower())) continue;
         names << quotedIdentifier(column.name);
         if (column.type == QLatin1String("DATETIME")) dates << quotedIdentifier(column.name);
+        withNul << QStringLiteral("(typeof(%1) = 'text' AND instr(CAST(%1 AS BLOB), x'00') > 0)")
+                       .arg(quotedIdentifier(column.name));
     }
     if (key.isEmpty() || !backupColumns.contains(key.toLower())) throw Refusal();
     const QString list = names.join(QLatin1String(", "));
@@ -197,10 +195,17 @@ void copyTable(sqlite3* handle, const QString& table)
                 .arg(quotedIdentifier(table), quotedIdentifier(key))))
         throw Refusal();
     run(handle, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM bron.%1").arg(quotedIdentifier(table), list));
-    // Keys are read as 32-bit whole numbers.
+    // Keys are read as 32-bit whole numbers, and the next key the table
+    // gives out must fit as well.
     if (anyRow(handle,
-            QStringLiteral("SELECT 1 FROM main.%1 WHERE %2 NOT BETWEEN -2147483648 AND 2147483647")
-                .arg(quotedIdentifier(table), quotedIdentifier(key))))
+            QStringLiteral("SELECT 1 FROM main.%1 WHERE %2 NOT BETWEEN -2147483648 AND %3")
+                .arg(quotedIdentifier(table), quotedIdentifier(key), QString::number(KeyRange::LargestWithRoom))))
+        throw Refusal();
+    // A text with a NUL in it would be cut short where the program passes it
+    // on (its own export could not be read back).
+    if (!withNul.isEmpty()
+        && anyRow(handle,
+            QStringLiteral("SELECT 1 FROM main.%1 WHERE %2").arg(quotedIdentifier(table), withNul.join(" OR "))))
         throw Refusal();
     for (const QString& date : std::as_const(dates))
         if (anyRow(handle,
@@ -218,8 +223,7 @@ void copyKeyCounters(sqlite3* handle, const QStringList& tables)
         Statement counter(
             handle, QStringLiteral("SELECT seq FROM bron.sqlite_sequence WHERE name = ?1 COLLATE NOCASE"), {table});
         while (counter.step()) {
-            if (counter.type(0) != SQLITE_INTEGER || counter.integer(0) > std::numeric_limits<qint32>::max())
-                throw Refusal();
+            if (counter.type(0) != SQLITE_INTEGER || !KeyRange::leavesRoom(counter.integer(0))) throw Refusal();
             const QString value = QString::number(counter.integer(0));
             run(handle,
                 QStringLiteral("UPDATE main.sqlite_sequence SET seq = CAST(?2 AS INTEGER) WHERE name = ?1 "
@@ -233,17 +237,41 @@ void copyKeyCounters(sqlite3* handle, const QStringList& tables)
     }
 }
 
-// Fills the fresh database at target with the rows of the settled backup.
+// What a new invoice needs of the restored rows (the settings row is there,
+// the file check saw to it): a visible VAT rate pair to take, and room for
+// the number after the largest stored invoice number.
+void requireInvoicing(sqlite3* handle)
+{
+    if (!anyRow(handle, QStringLiteral("SELECT 1 FROM main.BTW WHERE Zichtbaar = 1"))) throw Refusal();
+    Statement largest(handle, NextNumber::largestSql(QStringLiteral("Factuur")));
+    if (largest.step() && NextNumber::isLarger(largest.text(0), QString::number(KeyRange::LargestWithRoom)))
+        throw Refusal();
+}
+
+// Makes the database at target (a new name) fresh from the schema file and
+// fills it with the rows of the settled backup.
 void fill(const QString& target, const QString& scratch)
 {
-    Handle handle(target);
+    Handle handle(target, SqliteFile::Create);
     sqlite3* db = handle.get();
+    // The hidden copy is flushed to the disk as a whole once it is made, and
+    // a copy a crash interrupts is thrown away: no write needs to wait for
+    // the disk before.
+    run(db, QStringLiteral("PRAGMA synchronous=OFF"));
+    run(db, QStringLiteral("PRAGMA journal_mode=DELETE"));
+    run(db, QStringLiteral("BEGIN IMMEDIATE"));
+    const QByteArray schema = SchemaFile::text().toUtf8();
+    if (const int rc = sqlite3_exec(db, schema.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        fail(rc, db);
+    }
+    run(db, QStringLiteral("COMMIT"));
     sqlite3_busy_timeout(db, 5000);
     sqlite3_create_function_v2(db, "movrelta_leesbare_datum", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
         readableDate, nullptr, nullptr, nullptr);
-    run(db, QStringLiteral("PRAGMA synchronous=FULL"));
+
     run(db, QStringLiteral("PRAGMA cache_size=-65536"));
-    run(db, QStringLiteral("ATTACH ?1 AS bron"), {QString::fromUtf8(uriOf(scratch, "?mode=ro"))});
+    run(db, QStringLiteral("ATTACH ?1 AS bron"), {SqliteFile::uri(scratch, SqliteFile::ReadOnly)});
     QStringList tables;
     {
         Statement statement(db,
@@ -276,6 +304,7 @@ void fill(const QString& target, const QString& scratch)
         for (const QString& table : std::as_const(tables)) copyTable(db, table);
         copyKeyCounters(db, tables);
         for (const QString& index : std::as_const(indexes)) run(db, index);
+        requireInvoicing(db);
         run(db, QStringLiteral("COMMIT"));
     } catch (...) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -285,6 +314,13 @@ void fill(const QString& target, const QString& scratch)
 }
 
 } // namespace
+
+const QString kDiskFull = QStringLiteral("De schijf is vol: de backup kan niet worden teruggezet.");
+
+bool isDiskFull(int systemError)
+{
+    return systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT;
+}
 
 QStringList sideFiles(const QString& path)
 {
@@ -303,12 +339,11 @@ Outcome make(const QString& backup, const QString& target, const QString& scratc
     try {
         settle(backup, scratch);
         if (!DatabaseCheck::isSoundProgramDatabase(scratch)) throw Refusal();
-        SchemaFile::createDatabase(target);
+        if (QFileInfo::exists(target)) throw copyError(QStringLiteral("De kopie van de backup bestaat al."));
         fill(target, scratch);
         for (const QString& side : sideFiles(target))
             if (QFileInfo::exists(side)) throw copyError(QStringLiteral("De kopie van de backup is niet afgesloten."));
-        if (!FileSync::syncFile(target))
-            throw copyError(QStringLiteral("De kopie van de backup kan niet naar de schijf worden geschreven."));
+        if (!FileSync::syncFile(target)) failFile(kNotWritten, errno);
     } catch (const Refusal&) {
         outcome = Outcome::Refused;
     } catch (...) {
