@@ -1,5 +1,7 @@
 #include "platform/FileSync.h"
 
+#include "platform/RegularFile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileSync {
@@ -45,14 +46,8 @@ bool replaceFile(const QString& from, const QString& to)
 bool copyFile(const QString& from, const QString& to, CopyKind kind)
 {
     // Never waits on a pipe or a device: only a regular file is read.
-    const int source = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int source = RegularFile::openDescriptor(QFile::encodeName(from));
     if (source < 0) return false;
-    struct stat status { };
-    if (::fstat(source, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(source);
-        errno = EINVAL;
-        return false;
-    }
     const int target = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     bool copied = target >= 0;
     int error = copied ? 0 : errno; // the first failure's, for the caller

@@ -18,26 +18,36 @@ Open forReading(QFile& file, QString& why)
         return Open::Failed;
     }
     if (!S_ISREG(status.st_mode)) return Open::NotRegular;
-    int fd;
-    while ((fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) < 0 && errno == EINTR) {
-    }
+    const int fd = openDescriptor(name);
     if (fd < 0) {
+        if (errno == EINVAL) return Open::NotRegular;
         why = qt_error_string(errno);
         return Open::Failed;
     }
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return Open::NotRegular;
-    }
-    // Reading a regular file never waits; the descriptor reads as usual.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         why = file.errorString();
         ::close(fd);
         return Open::Failed;
     }
     return Open::Opened;
+}
+
+int openDescriptor(const QByteArray& name)
+{
+    int fd;
+    while ((fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) < 0 && errno == EINTR) {
+    }
+    if (fd < 0) return -1;
+    struct stat status { };
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    // Reading a regular file never waits; the descriptor reads as usual.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
 }
 
 } // namespace RegularFile

@@ -21,4 +21,9 @@ enum class Open {
 // system's reason.
 Open forReading(QFile& file, QString& why);
 
+// The descriptor of the named file opened read-only without waiting, once it
+// shows itself a regular file; -1 otherwise, with errno saying why (EINVAL:
+// it is no regular file).
+int openDescriptor(const QByteArray& name);
+
 } // namespace RegularFile
